@@ -1,0 +1,39 @@
+#include "model/TypeKey.h"
+
+namespace {
+const std::array<const char16_t*, kTypeKeyCount> kTexts = {
+    u"Baum", u"Stein", u"Zitadelle", u"Feld", u"Lager", u"DorfZ", u"Friedhof", u"Werkstatt",
+    u"Hütte", u"GrHütte", u"WSpender", u"WWunder", u"Tier", u"KGarten", u"DorfB",
+};
+} // namespace
+
+QString typeKeyText(TypeKey key)
+{
+    return QString::fromUtf16(kTexts[std::size_t(key)]);
+}
+
+std::optional<TypeKey> typeKeyFromText(QStringView text)
+{
+    for (std::size_t i = 0; i < kTexts.size(); ++i) {
+        if (text == QStringView(kTexts[i]))
+            return TypeKey(i);
+    }
+    return std::nullopt;
+}
+
+const std::array<TypeKey, kTypeKeyCount>& allTypeKeys()
+{
+    static const std::array<TypeKey, kTypeKeyCount> keys = [] {
+        std::array<TypeKey, kTypeKeyCount> k{};
+        for (int i = 0; i < kTypeKeyCount; ++i)
+            k[std::size_t(i)] = TypeKey(i);
+        return k;
+    }();
+    return keys;
+}
+
+QString typeKeyOfName(QStringView name)
+{
+    const qsizetype blank = name.lastIndexOf(u' ');
+    return (blank < 0 ? name : name.left(blank)).toString();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "store/SqliteHandle.h"
+#include "store/StoreBatch.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringView>
+#include <memory>
+
+// Per-user store of texts addressed by section and key, kept in one SQLite file.
+// Reads are served from memory; the writes of one batch go in as one transaction.
+// Another copy of the program may write the same file at the same time: before a read
+// that follows a call of expectOutsideChanges(), the store picks up what it committed.
+class SettingsStore {
+public:
+    struct Opened {
+        std::unique_ptr<SettingsStore> store;
+        // Set when the file could not be used and was moved aside: tell the user.
+        QString notice;
+    };
+
+    // Opens the file at `path`, creating it and its folder when missing. A file that
+    // cannot be opened or is corrupt is renamed aside (never deleted) and a new one
+    // takes its place. Never fails: as a last resort the store lives in memory only,
+    // and the notice says so.
+    static Opened open(const QString& path);
+
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // The value, or the empty text when nothing was written.
+    QString read(QStringView section, QStringView key) const;
+
+    [[nodiscard]] WriteResult write(const QString& section, const QString& key, const QString& value);
+    [[nodiscard]] WriteResult commit(const StoreBatch& batch);
+
+    // Marks the memory as possibly behind the file; the next read checks the file.
+    // Called once per round of the event loop, so every user action sees what the other
+    // copy committed before it, and the reads of one action see one consistent state.
+    void expectOutsideChanges() { mayBeBehind_ = true; }
+
+    QString path() const { return path_; }
+    qsizetype size() const { return values_.size(); }
+
+private:
+    SettingsStore() = default;
+    QString openFile();
+    QString prepare();
+    bool loadChanges(QString* error);
+    void catchUp() const;
+
+    QString path_;
+    SqliteDb db_;
+    SqliteStatement dataVersion_;
+    SqliteStatement changesSince_;
+    SqliteStatement maxRevision_;
+    SqliteStatement putSection_;
+    SqliteStatement putEntry_;
+
+    QHash<QString, QString> values_;
+    qint64 revision_ = 0;
+    qint64 seenDataVersion_ = -1;
+    bool mayBeBehind_ = false;
+    mutable QString lookupKey_;
+};

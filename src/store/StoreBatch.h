@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// The writes of one confirmation. They reach the store together or not at all.
+class StoreBatch {
+public:
+    struct Entry {
+        QString section;
+        QString key;
+        QString value;
+    };
+
+    StoreBatch() = default;
+    explicit StoreBatch(QString section) : section_(std::move(section)) {}
+
+    // Write into the section given at construction.
+    void set(const QString& key, const QString& value) { set(section_, key, value); }
+    void set(const QString& section, const QString& key, const QString& value)
+    {
+        entries_.push_back({section, key, value});
+    }
+
+    const std::vector<Entry>& entries() const { return entries_; }
+    bool isEmpty() const { return entries_.empty(); }
+
+private:
+    QString section_;
+    std::vector<Entry> entries_;
+};
+
+// The outcome of a write: either done, or a German sentence saying why not.
+struct WriteResult {
+    QString error;
+
+    static WriteResult done() { return {}; }
+    static WriteResult failed(QString why) { return {std::move(why)}; }
+    bool ok() const { return error.isEmpty(); }
+    explicit operator bool() const { return ok(); }
+};

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds Tolmarix on Debian 12, installing the packages it needs first.
+#   tools/build.sh start   build and start the editor
+#   tools/build.sh test    build and run every test
+#   tools/build.sh bench   build and run the benchmarks
+# With TOLMARIX_SANITIZE=1 it builds into build-sanitize with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+command=${1:-}
+case "$command" in
+  start|test|bench) ;;
+  *) echo "usage: tools/build.sh start|test|bench" >&2; exit 2 ;;
+esac
+
+packages=(cmake ninja-build g++ qt6-base-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
+done
+if ((${#missing[@]})); then
+  echo "Installing ${missing[*]}"
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+fi
+
+build=build
+options=(-DCMAKE_BUILD_TYPE=Release)
+if [ "${TOLMARIX_SANITIZE:-0}" = 1 ]; then
+  build=build-sanitize
+  options=(-DCMAKE_BUILD_TYPE=Debug -DTOLMARIX_SANITIZE=ON -DTOLMARIX_BENCHMARKS=OFF)
+fi
+cmake -S . -B "$build" -G Ninja "${options[@]}" >/dev/null
+cmake --build "$build"
+
+case "$command" in
+  start) exec "$build/tolmarix" ;;
+  test)
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+    export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+    ctest --test-dir "$build" --output-on-failure -j "$(nproc)" ;;
+  bench)
+    for program in "$build"/bench/*_bench; do "$program"; done ;;
+esac
