@@ -12,39 +12,38 @@ struct DoubleCase {
     const char* text;
 };
 
-class DoubleNumberText : public ::testing::TestWithParam<DoubleCase> {};
-
-TEST_P(DoubleNumberText, IsPlainDecimalWithSignPlace)
+TEST(NumberText, DoubleIsPlainDecimalWithFifteenDigits)
 {
-    EXPECT_EQ(numberText(GetParam().value), QString(GetParam().text));
+    const DoubleCase cases[] = {{35, " 35"},
+                                {0, " 0"},
+                                {-0.0, " 0"},
+                                {-5, "-5"},
+                                {100, " 100"},
+                                {0.1, " 0.1"},
+                                {-0.25, "-0.25"},
+                                {12.5, " 12.5"},
+                                {1e20, " 100000000000000000000"},
+                                {1.5e-7, " 0.00000015"},
+                                {1.0 / 3.0, " 0.333333333333333"},
+                                {123456789012345678.0, " 123456789012346000"}};
+    for (const DoubleCase& c : cases)
+        EXPECT_EQ(numberText(c.value), QString(c.text)) << c.text;
 }
-
-INSTANTIATE_TEST_SUITE_P(Values, DoubleNumberText,
-                         ::testing::Values(DoubleCase{35, " 35"}, DoubleCase{0, " 0"}, DoubleCase{-0.0, " 0"},
-                                           DoubleCase{-5, "-5"}, DoubleCase{100, " 100"},
-                                           DoubleCase{0.1, " 0.1"}, DoubleCase{-0.25, "-0.25"},
-                                           DoubleCase{12.5, " 12.5"}, DoubleCase{1e20, " 100000000000000000000"},
-                                           DoubleCase{1.5e-7, " 0.00000015"},
-                                           DoubleCase{1.0 / 3.0, " 0.333333333333333"},
-                                           DoubleCase{123456789012345678.0, " 123456789012346000"}));
 
 struct FloatCase {
     float value;
     const char* text;
 };
 
-class FloatNumberText : public ::testing::TestWithParam<FloatCase> {};
-
-TEST_P(FloatNumberText, KeepsSevenSignificantDigits)
+TEST(NumberText, SingleKeepsSevenSignificantDigits)
 {
-    EXPECT_EQ(numberText(GetParam().value), QString(GetParam().text));
+    const FloatCase cases[] = {{35.0f, " 35"},         {-5.0f, "-5"},
+                               {1754.2859f, " 1754.286"}, {100000.0f, " 100000"},
+                               {123456789.0f, " 123456800"}, {0.1f, " 0.1"},
+                               {3291.25f, " 3291.25"}};
+    for (const FloatCase& c : cases)
+        EXPECT_EQ(numberText(c.value), QString(c.text)) << c.text;
 }
-
-INSTANTIATE_TEST_SUITE_P(Values, FloatNumberText,
-                         ::testing::Values(FloatCase{35.0f, " 35"}, FloatCase{-5.0f, "-5"},
-                                           FloatCase{1754.2859f, " 1754.286"}, FloatCase{100000.0f, " 100000"},
-                                           FloatCase{123456789.0f, " 123456800"}, FloatCase{0.1f, " 0.1"},
-                                           FloatCase{3291.25f, " 3291.25"}));
 
 TEST(NumberText, DoesNotDependOnTheLocale)
 {
@@ -81,22 +80,17 @@ struct ReadCase {
     std::optional<double> value;
 };
 
-class ReadNumber : public ::testing::TestWithParam<ReadCase> {};
-
-TEST_P(ReadNumber, AcceptsOnlyWholeNumbers)
+TEST(ReadNumber, AcceptsOnlyWholeNumbers)
 {
-    EXPECT_EQ(readNumber(QString(GetParam().text)), GetParam().value) << GetParam().text;
+    const ReadCase cases[] = {{"100", 100},     {" 3", 3},          {"0100", 100},        {"-5", -5},
+                              {"+7", 7},        {" 12 ", 12},       {"1.5", 1.5},         {"12,5", 12.5},
+                              {".5", 0.5},      {"5.", 5},          {"", std::nullopt},   {"   ", std::nullopt},
+                              {"-", std::nullopt}, {"abc", std::nullopt}, {"12abc", std::nullopt},
+                              {"1.2.3", std::nullopt}, {"1e5", std::nullopt}, {"--5", std::nullopt},
+                              {"5-", std::nullopt}, {"١٢", std::nullopt}};
+    for (const ReadCase& c : cases)
+        EXPECT_EQ(readNumber(QString(c.text)), c.value) << c.text;
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ReadNumber,
-    ::testing::Values(ReadCase{"100", 100}, ReadCase{" 3", 3}, ReadCase{"0100", 100}, ReadCase{"-5", -5},
-                      ReadCase{"+7", 7}, ReadCase{" 12 ", 12}, ReadCase{"1.5", 1.5}, ReadCase{"12,5", 12.5},
-                      ReadCase{".5", 0.5}, ReadCase{"5.", 5}, ReadCase{"", std::nullopt},
-                      ReadCase{"   ", std::nullopt}, ReadCase{"-", std::nullopt}, ReadCase{"abc", std::nullopt},
-                      ReadCase{"12abc", std::nullopt}, ReadCase{"1.2.3", std::nullopt},
-                      ReadCase{"1e5", std::nullopt}, ReadCase{"--5", std::nullopt}, ReadCase{"5-", std::nullopt},
-                      ReadCase{"١٢", std::nullopt}));
 
 TEST(ReadNumber, RefusesWhatDoesNotFitADouble)
 {
