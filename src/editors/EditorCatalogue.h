@@ -1,0 +1,11 @@
+#pragma once
+
+#include "model/TypeKey.h"
+
+#include <memory>
+
+class EditorWindow;
+class Program;
+
+// The property editor of each object type; nullptr for the types that have none.
+std::unique_ptr<EditorWindow> createEditor(TypeKey key, Program& program);

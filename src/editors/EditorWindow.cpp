@@ -1,0 +1,65 @@
+#include "editors/EditorWindow.h"
+
+#include "model/SharedState.h"
+#include "store/SettingsStore.h"
+#include "workspace/Program.h"
+#include "workspace/Reporter.h"
+#include "workspace/WindowActivation.h"
+
+EditorWindow::EditorWindow(Program& program, const QString& name, const QString& caption)
+    : program_(program)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    WindowActivation::watch(this, [this] { restore(); });
+}
+
+void EditorWindow::openFor(int index)
+{
+    const bool switched = index != objectIndex_;
+    objectIndex_ = index;
+    show();
+    raise();
+    activateWindow();
+    // Already the active window: no activation will come to load the other object.
+    if (switched && isActiveWindow())
+        restore();
+}
+
+const ObjectRecord& EditorWindow::object() const
+{
+    return program_.state().objects[objectIndex_];
+}
+
+QString EditorWindow::section() const
+{
+    return object().name;
+}
+
+float EditorWindow::gameX() const
+{
+    return program_.state().gameX(objectIndex_);
+}
+
+float EditorWindow::gameZ() const
+{
+    return program_.state().gameZ(objectIndex_);
+}
+
+bool EditorWindow::confirm(const StoreBatch& batch, Afterwards afterwards)
+{
+    const WriteResult result = program_.store().commit(batch);
+    if (!result) {
+        program_.reporter().error(result.error);
+        return false;
+    }
+    hide();
+    if (afterwards == Afterwards::HideAndShowMainWindow)
+        program_.showMainWindow();
+    return true;
+}
+
+void EditorWindow::refuse(const QString& why)
+{
+    program_.reporter().error(why);
+}

@@ -1,0 +1,5 @@
+#include "editors/WonderDispenserEditor.h"
+
+WonderDispenserEditor::WonderDispenserEditor(Program& program) : EditorWindow(program, QStringLiteral("AForm11"), QStringLiteral("Eigenschaften Wunderspender")) {}
+
+void WonderDispenserEditor::restore() {}

@@ -1,0 +1,10 @@
+#include "export/ExportAction.h"
+
+#include "workspace/Program.h"
+
+#include <QtGlobal>
+
+void exportScript(Program& program)
+{
+    Q_UNUSED(program);
+}

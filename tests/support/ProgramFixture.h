@@ -1,0 +1,49 @@
+#pragma once
+
+#include "store/SettingsStore.h"
+#include "support/RecordingReporter.h"
+#include "support/TempDir.h"
+#include "workspace/Program.h"
+
+#include <QString>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+
+enum class TypeKey;
+
+// A fresh program per test: its own store file, a reporter in place of the message
+// boxes, an empty object table.
+class ProgramFixture : public ::testing::Test {
+protected:
+    ProgramFixture();
+    ~ProgramFixture() override;
+
+    // Creates the record of a new object at map-view position (x, y), as a placement does.
+    int place(TypeKey key, qint16 x, qint16 y);
+    // Reopens the store file, as a new run of the program would find it.
+    std::unique_ptr<SettingsStore> reopenStore() const;
+    QString read(const QString& section, const QString& key) { return store->read(section, key); }
+
+    TempDir dir;
+    std::unique_ptr<SettingsStore> store;
+    RecordingReporter reporter;
+    std::unique_ptr<Program> program;
+};
+
+// Waits until `window` is the active window; false after a few seconds.
+bool waitActive(QWidget* window);
+// Replaces the text of a text box or drop-down as a user does: select all, type.
+void typeInto(QWidget* box, const QString& text);
+// Clicks a button with the left mouse button.
+void click(QWidget* button);
+
+// The named control of a window; fails the test when it is missing.
+template <typename Control>
+Control* control(QWidget* window, const QString& name)
+{
+    auto* found = window->findChild<Control*>(name);
+    EXPECT_NE(found, nullptr) << "no control " << name.toStdString();
+    return found;
+}
