@@ -16,13 +16,12 @@ EditorWindow::EditorWindow(Program& program, const QString& name, const QString&
 
 void EditorWindow::openFor(int index)
 {
-    const bool switched = index != objectIndex_;
     objectIndex_ = index;
     show();
     raise();
     activateWindow();
-    // Already the active window: no activation will come to load the other object.
-    if (switched && isActiveWindow())
+    // Already the active window: no activation will come to load the object.
+    if (isActiveWindow())
         restore();
 }
 
