@@ -1,11 +1,13 @@
 #include "support/ProgramFixture.h"
 
+#include "editors/EditorWindow.h"
 #include "model/TypeKey.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+#include <sqlite3.h>
 
 ProgramFixture::ProgramFixture()
 {
@@ -30,6 +32,30 @@ int ProgramFixture::place(TypeKey key, qint16 x, qint16 y)
 std::unique_ptr<SettingsStore> ProgramFixture::reopenStore() const
 {
     return SettingsStore::open(dir.file("kavrel/kavrel.sqlite3")).store;
+}
+
+EditorWindow* ProgramFixture::openEditor(int index)
+{
+    const auto key = typeKeyFromText(typeKeyOfName(program->state().objects[index].name));
+    EditorWindow* editor = key ? program->editor(*key) : nullptr;
+    EXPECT_NE(editor, nullptr);
+    if (!editor)
+        return nullptr;
+    editor->openFor(index);
+    EXPECT_TRUE(waitActive(editor));
+    return editor;
+}
+
+void ProgramFixture::refuseStoreWrites()
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.file("kavrel/kavrel.sqlite3").toUtf8().constData(), &db), SQLITE_OK);
+    const char* sql = "CREATE TRIGGER full_insert BEFORE INSERT ON entries "
+                      "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;"
+                      "CREATE TRIGGER full_update BEFORE UPDATE ON entries "
+                      "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;";
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
 }
 
 bool waitActive(QWidget* window)

@@ -12,6 +12,7 @@
 
 
 enum class TypeKey;
+class EditorWindow;
 
 // A fresh program per test: its own store file, a reporter in place of the message
 // boxes, an empty object table.
@@ -25,6 +26,10 @@ protected:
     // Reopens the store file, as a new run of the program would find it.
     std::unique_ptr<SettingsStore> reopenStore() const;
     QString read(const QString& section, const QString& key) { return store->read(section, key); }
+    // Opens the editor of the object at `index`, as the dispatch does, and waits until it is active.
+    EditorWindow* openEditor(int index);
+    // From now on every write to the store file fails, as on a full disk.
+    void refuseStoreWrites();
 
     TempDir dir;
     std::unique_ptr<SettingsStore> store;

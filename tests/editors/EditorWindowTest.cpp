@@ -1,0 +1,74 @@
+#include "editors/EditorWindow.h"
+#include "model/TypeKey.h"
+#include "store/StoreBatch.h"
+#include "support/ProgramFixture.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// A minimal editor: one box, restored from and stored under "text".
+class TextEditor : public EditorWindow {
+public:
+    explicit TextEditor(Program& program) : EditorWindow(program, "AFormTest", "Test")
+    {
+        box = new QLineEdit(this);
+        box->setObjectName("text");
+    }
+    bool ok()
+    {
+        StoreBatch batch(section());
+        batch.set("text", box->text());
+        return confirm(batch, Afterwards::Hide);
+    }
+    QLineEdit* box;
+    int restores = 0;
+
+protected:
+    void restore() override
+    {
+        ++restores;
+        box->setText(program_.store().read(section(), u"text"));
+    }
+};
+
+class EditorWindowTest : public ProgramFixture {};
+
+TEST_F(EditorWindowTest, KeepsItsObjectWhenAnotherBecomesCurrent)
+{
+    place(TypeKey::Zitadelle, 10, 10);
+    const int hut = place(TypeKey::Huette, 100, 100);
+    ASSERT_TRUE(store->write("Hütte 1", "text", "stored").ok());
+    TextEditor editor(*program);
+    editor.openFor(hut);
+    ASSERT_TRUE(waitActive(&editor));
+    EXPECT_EQ(editor.box->text(), "stored");
+
+    place(TypeKey::Huette, 200, 200); // the new hut becomes current
+    typeInto(editor.box, "changed");
+    ASSERT_TRUE(editor.ok());
+    EXPECT_EQ(read("Hütte 1", "text"), "changed");
+    EXPECT_EQ(read("Hütte 2", "text"), QString());
+    EXPECT_TRUE(editor.isHidden());
+}
+
+TEST_F(EditorWindowTest, FailedWriteKeepsTheWindowAndTheTexts)
+{
+    place(TypeKey::Zitadelle, 10, 10);
+    const int hut = place(TypeKey::Huette, 100, 100);
+    TextEditor editor(*program);
+    editor.openFor(hut);
+    ASSERT_TRUE(waitActive(&editor));
+    refuseStoreWrites();
+    typeInto(editor.box, "typed");
+
+    EXPECT_FALSE(editor.ok());
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.box->text(), "typed");
+    ASSERT_EQ(reporter.errors().size(), 1);
+    EXPECT_TRUE(reporter.errors().first().contains("disk is full"));
+    EXPECT_EQ(read("Hütte 1", "text"), QString());
+}
+
+} // namespace
