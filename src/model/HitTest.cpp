@@ -6,12 +6,3 @@ bool inHitBox(const ObjectRecord& record, qint16 mx, qint16 my)
     const float py = my;
     return record.x < px && px < record.x + 15.0f && record.y < py && py < record.y + 15.0f;
 }
-
-int firstHit(const ObjectTable& table, qint16 mx, qint16 my)
-{
-    for (const ObjectRecord& record : table) {
-        if (inHitBox(record, mx, my))
-            return record.index;
-    }
-    return 0;
-}

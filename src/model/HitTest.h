@@ -4,6 +4,3 @@
 
 // The open 15 x 15 square right of and below a record's corner; its border is outside.
 bool inHitBox(const ObjectRecord& record, qint16 mx, qint16 my);
-
-// Index of the first record, in table order, whose hit box holds (mx, my); 0 for none.
-int firstHit(const ObjectTable& table, qint16 mx, qint16 my);

@@ -1,7 +1,87 @@
 #include "model/ObjectTable.h"
 
-ObjectRecord& ObjectTable::append(float x, float y, QString name)
+#include "model/HitTest.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double kCellSize = 16; // more than the 15 pixels of a hit box
+}
+
+ObjectTable::Cell ObjectTable::cellOf(float x, float y) const
+{
+    const auto cx = qint64(std::floor((double(x) - shiftX_) / kCellSize));
+    const auto cy = qint64(std::floor((double(y) - shiftY_) / kCellSize));
+    return (quint64(quint32(qint32(cx))) << 32) | quint32(qint32(cy));
+}
+
+void ObjectTable::insertIntoCell(int index)
+{
+    const ObjectRecord& record = (*this)[index];
+    std::vector<int>& cell = cells_[cellOf(record.x, record.y)];
+    cell.insert(std::upper_bound(cell.begin(), cell.end(), index), index);
+}
+
+void ObjectTable::removeFromCell(int index)
+{
+    const ObjectRecord& record = (*this)[index];
+    const auto it = cells_.find(cellOf(record.x, record.y));
+    if (it == cells_.end())
+        return;
+    std::vector<int>& cell = *it;
+    cell.erase(std::lower_bound(cell.begin(), cell.end(), index));
+    if (cell.empty())
+        cells_.erase(it);
+}
+
+const ObjectRecord& ObjectTable::append(float x, float y, QString name)
 {
     records_.push_back({x, y, std::move(name), qint16(records_.size() + 1)});
+    cells_[cellOf(x, y)].push_back(co());
     return records_.back();
+}
+
+void ObjectTable::moveTo(int index, float x, float y)
+{
+    removeFromCell(index);
+    ObjectRecord& record = records_[std::size_t(index - 1)];
+    record.x = x;
+    record.y = y;
+    insertIntoCell(index);
+}
+
+void ObjectTable::shift(float dx, float dy)
+{
+    for (ObjectRecord& record : records_) {
+        record.x += dx;
+        record.y += dy;
+    }
+    shiftX_ += dx;
+    shiftY_ += dy;
+}
+
+int ObjectTable::firstHit(qint16 mx, qint16 my) const
+{
+    // A box that holds the point has its corner less than 15 pixels left of and above
+    // it, so at most four cells can hold such a corner.
+    const Cell corners[] = {cellOf(mx - 15.0f, my - 15.0f), cellOf(mx, my - 15.0f), cellOf(mx - 15.0f, my),
+                            cellOf(mx, my)};
+    int first = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (std::find(corners, corners + i, corners[i]) != corners + i)
+            continue;
+        const auto it = cells_.constFind(corners[i]);
+        if (it == cells_.cend())
+            continue;
+        for (int index : *it) {
+            if (first != 0 && index > first)
+                break;
+            if (inHitBox((*this)[index], mx, my)) {
+                first = index;
+                break;
+            }
+        }
+    }
+    return first;
 }

@@ -1,17 +1,20 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <vector>
 
-// One placed object. Positions are map-view pixels relative to the scrolled view.
+// One placed object. Positions are whole map-view pixels relative to the scrolled view.
 struct ObjectRecord {
     float x = 0;
     float y = 0;
-    QString name;   // type key, one blank, serial: also the object's store section
+    QString name;     // type key, one blank, serial: also the object's store section
     qint16 index = 0; // the record's own position, 1-based
 };
 
 // The placed objects of this run, 1-based. Records are only appended, never removed.
+// Positions change only through the table, which keeps a grid of them so the first
+// record under the mouse is found without visiting every record.
 class ObjectTable {
 public:
     // `co` is a 16-bit count: the table never holds more.
@@ -19,19 +22,30 @@ public:
 
     int co() const { return int(records_.size()); }
     bool isFull() const { return co() >= kCapacity; }
-
-    ObjectRecord& operator[](int index) { return records_[std::size_t(index - 1)]; }
-    const ObjectRecord& operator[](int index) const { return records_[std::size_t(index - 1)]; }
     bool contains(int index) const { return index >= 1 && index <= co(); }
+    const ObjectRecord& operator[](int index) const { return records_[std::size_t(index - 1)]; }
 
     // Appends a record with the next index; the caller checks isFull() first.
-    ObjectRecord& append(float x, float y, QString name);
+    const ObjectRecord& append(float x, float y, QString name);
+    void moveTo(int index, float x, float y);
+    // Scrolling: every record, deleted ones included, moves by (dx, dy).
+    void shift(float dx, float dy);
 
-    auto begin() { return records_.begin(); }
-    auto end() { return records_.end(); }
+    // Index of the first record, in table order, whose hit box holds (mx, my); 0 for none.
+    int firstHit(qint16 mx, qint16 my) const;
+
     auto begin() const { return records_.begin(); }
     auto end() const { return records_.end(); }
 
 private:
+    using Cell = quint64;
+    Cell cellOf(float x, float y) const;
+    void insertIntoCell(int index);
+    void removeFromCell(int index);
+
     std::vector<ObjectRecord> records_;
+    // Cells of 16 x 16 pixels in a frame that scrolling does not move.
+    QHash<Cell, std::vector<int>> cells_;
+    double shiftX_ = 0;
+    double shiftY_ = 0;
 };

@@ -1,7 +1,6 @@
 #include "model/SharedState.h"
 
 #include "model/Coordinates.h"
-#include "model/HitTest.h"
 #include "model/NumberText.h"
 
 int SharedState::createRecord(TypeKey key)
@@ -19,7 +18,7 @@ int SharedState::createRecord(TypeKey key)
 
 bool SharedState::scanFirstHit()
 {
-    const int hit = firstHit(objects, mousex, mousey);
+    const int hit = objects.firstHit(mousex, mousey);
     if (hit != 0)
         curindex = qint16(hit);
     return hit != 0;
@@ -29,16 +28,14 @@ void SharedState::scrollHorizontally(qint16 value)
 {
     const float d = float(qint16(value - lasth));
     lasth = value;
-    for (ObjectRecord& record : objects)
-        record.x -= d;
+    objects.shift(-d, 0);
 }
 
 void SharedState::scrollVertically(qint16 value)
 {
     const float d = float(qint16(value - lastv));
     lastv = value;
-    for (ObjectRecord& record : objects)
-        record.y -= d;
+    objects.shift(0, -d);
 }
 
 float SharedState::gameX(int index) const
@@ -56,16 +53,14 @@ void SharedState::deleteCurrent()
     scanFirstHit();
     if (!objects.contains(curindex))
         return;
-    objects[curindex].x = kDeletedPosition;
-    objects[curindex].y = kDeletedPosition;
+    objects.moveTo(curindex, kDeletedPosition, kDeletedPosition);
 }
 
 void SharedState::moveCurrentTo(qint16 pictureX, qint16 pictureY)
 {
     if (!objects.contains(curindex))
         return;
-    objects[curindex].x = float(pictureX - lasth);
-    objects[curindex].y = float(pictureY - lastv);
+    objects.moveTo(curindex, float(pictureX - lasth), float(pictureY - lastv));
 }
 
 const ObjectRecord* SharedState::current() const

@@ -3,6 +3,7 @@
 #include "model/SharedState.h"
 
 #include <QStringList>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -123,16 +124,52 @@ TEST(HitBox, FirstHitTakesTheLowestIndex)
     EXPECT_EQ(state.curindex, 3);
 }
 
+TEST(HitBox, FirstHitAgreesWithAScanOfEveryRecord)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> coordinate(-40, 120);
+    SharedState state;
+    auto scan = [&] {
+        for (const ObjectRecord& record : state.objects) {
+            if (inHitBox(record, state.mousex, state.mousey))
+                return int(record.index);
+        }
+        return 0;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        state.mousex = qint16(coordinate(random));
+        state.mousey = qint16(coordinate(random));
+        switch (step % 5) {
+        case 0:
+        case 1:
+            state.createRecord(TypeKey::Huette);
+            break;
+        case 2:
+            state.scrollHorizontally(qint16(coordinate(random) + 40));
+            break;
+        case 3:
+            state.scrollVertically(qint16(coordinate(random) + 40));
+            break;
+        case 4:
+            state.curindex = qint16(1 + step % state.co());
+            state.moveCurrentTo(qint16(coordinate(random)), qint16(coordinate(random)));
+            break;
+        }
+        ASSERT_EQ(state.objects.firstHit(state.mousex, state.mousey), scan()) << "step " << step;
+    }
+}
+
 TEST(Scrolling, ShiftsEveryRecordAndComesBack)
 {
     SharedState state;
     place(state, TypeKey::Zitadelle, 100, 100);
     place(state, TypeKey::Huette, 600, 50);
-    state.objects[2].x = SharedState::kDeletedPosition;
+    state.objects.moveTo(2, SharedState::kDeletedPosition, 600);
 
     state.scrollHorizontally(490);
     EXPECT_EQ(state.objects[1].x, -390.0f);
     EXPECT_EQ(state.objects[2].x, 100000.0f - 490.0f);
+    EXPECT_EQ(state.objects[2].y, 600.0f);
     EXPECT_EQ(state.gameX(1), worldx(100, 0));
 
     state.scrollHorizontally(980);
