@@ -1,9 +1,96 @@
 #include "actions/MoveWindow.h"
 
+#include "model/Coordinates.h"
+#include "model/SharedState.h"
+#include "workspace/Pictures.h"
 #include "workspace/Program.h"
+#include "workspace/WindowActivation.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <functional>
+
+namespace {
+
+// picIcon: shows its picture at natural size, reports mouse moves and clicks in its pixels.
+class PictureBox : public QWidget {
+public:
+    PictureBox(QWidget* parent, std::function<void(QPointF)> moved, std::function<void()> clicked)
+        : QWidget(parent), moved_(std::move(moved)), clicked_(std::move(clicked))
+    {
+        setObjectName(QStringLiteral("picIcon"));
+        setMouseTracking(true);
+    }
+
+    void setPicture(const QImage& picture)
+    {
+        picture_ = picture;
+        setFixedSize(picture.size());
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, picture_); }
+    void mouseMoveEvent(QMouseEvent* event) override { moved_(event->position()); }
+    void mousePressEvent(QMouseEvent* event) override { pressed_ = event->button() == Qt::LeftButton; }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            clicked_();
+        pressed_ = false;
+    }
+
+private:
+    std::function<void(QPointF)> moved_;
+    std::function<void()> clicked_;
+    QImage picture_;
+    bool pressed_ = false;
+};
+
+} // namespace
 
 MoveWindow::MoveWindow(Program& program) : program_(program)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Verschiebefenster"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    area_ = new QScrollArea(this);
+    layout->addWidget(area_);
+    picture_ = new PictureBox(
+        area_,
+        [this](QPointF position) {
+            program_.state().mousex = recordedMouse(position.x());
+            program_.state().mousey = recordedMouse(position.y());
+        },
+        [this] { picked(); });
+    area_->setWidget(picture_);
+    resize(731, 598);
+    WindowActivation::watch(this);
+}
+
+void MoveWindow::pickPosition()
+{
+    static_cast<PictureBox*>(picture_)->setPicture(landscapePicture());
+    show();
+    raise();
+    activateWindow();
+}
+
+void MoveWindow::picked()
+{
+    SharedState& state = program_.state();
+    state.moveCurrentTo(state.mousex, state.mousey);
+    hide();
+    program_.showMainWindow();
+}
+
+void MoveWindow::closeEvent(QCloseEvent* event)
+{
+    // Closed without a pick: the object stays where it was, and the map comes back.
+    event->accept();
+    program_.showMainWindow();
 }

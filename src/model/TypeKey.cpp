@@ -32,8 +32,20 @@ const std::array<TypeKey, kTypeKeyCount>& allTypeKeys()
     return keys;
 }
 
-QString typeKeyOfName(QStringView name)
+namespace {
+QStringView keyPartOf(QStringView name)
 {
     const qsizetype blank = name.lastIndexOf(u' ');
-    return (blank < 0 ? name : name.left(blank)).toString();
+    return blank < 0 ? name : name.left(blank);
+}
+} // namespace
+
+QString typeKeyOfName(QStringView name)
+{
+    return keyPartOf(name).toString();
+}
+
+std::optional<TypeKey> typeOfName(QStringView name)
+{
+    return typeKeyFromText(keyPartOf(name));
 }

@@ -35,3 +35,5 @@ const std::array<TypeKey, kTypeKeyCount>& allTypeKeys();
 // The type key part of an object name: the text before its last blank
 // ("Hütte 12" gives "Hütte"). A name without blank is returned whole.
 QString typeKeyOfName(QStringView name);
+// The type of an object name, when the text before its last blank is a type key.
+std::optional<TypeKey> typeOfName(QStringView name);

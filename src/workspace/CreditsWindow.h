@@ -11,6 +11,8 @@ class CreditsWindow : public QDialog {
 public:
     explicit CreditsWindow(Program& program);
 
+    void reject() override;
+
 private:
     Program& program_;
 };

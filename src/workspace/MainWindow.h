@@ -2,9 +2,16 @@
 
 #include <QMainWindow>
 
+class ImageList;
+class MapView;
+class Palette;
 class Program;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QTimer;
 
-// Form1: palette, map view, "Erstellen" and the menus.
+// Form1: the palette, the map view with its scroll bars, "Erstellen" and the menus.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -13,7 +20,31 @@ public:
 
     // Paints every record's palette picture, scaled to size x size, at its position.
     void iconPass(int size);
+    MapView& mapView() { return *view_; }
+    // The scroll values that picked picture positions are converted with.
+    int horizontalScroll() const;
+    int verticalScroll() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildMenus();
+    void activated();
+    void scrolled(QScrollBar* bar);
+    void mouseButton(Qt::MouseButton button);
+    void placeobject();
+    void openobject();
+    void showDialogAtMouse();
+    void paintLandscape();
+
     Program& program_;
+    ImageList* pictures_;
+    Palette* palette_;
+    QLabel* label_;
+    QPushButton* createButton_;
+    MapView* view_;
+    QScrollBar* hscroll_;
+    QScrollBar* vscroll_;
+    QTimer* timer_;
 };

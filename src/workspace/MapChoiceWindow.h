@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class Program;
+class QComboBox;
 
 // "Kartenwahl": the landscape of the new map, the first window of a run.
 class MapChoiceWindow : public QDialog {
@@ -11,6 +12,12 @@ class MapChoiceWindow : public QDialog {
 public:
     explicit MapChoiceWindow(Program& program);
 
+    // "Abbrechen", Escape and closing the window end the program without storing anything.
+    void reject() override;
+
 private:
+    void confirm();
+
     Program& program_;
+    QComboBox* combo_;
 };

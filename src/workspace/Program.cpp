@@ -9,6 +9,8 @@
 #include "workspace/MainWindow.h"
 #include "workspace/MapChoiceWindow.h"
 
+#include <QCoreApplication>
+
 namespace {
 template <typename Window>
 Window& createdOnce(std::unique_ptr<Window>& slot, Program& program)
@@ -64,6 +66,12 @@ EditorWindow* Program::editor(TypeKey key)
     if (!slot)
         slot = createEditor(key, *this);
     return slot.get();
+}
+
+void Program::end()
+{
+    // exit(), not quit(): quit() first asks every window to close, and a window may refuse.
+    QCoreApplication::exit(0);
 }
 
 void Program::showMainWindow()

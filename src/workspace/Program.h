@@ -43,6 +43,8 @@ public:
 
     // Shows the main window without modality and brings it to the front.
     void showMainWindow();
+    // Ends the run at once, whatever windows are open; everything confirmed is stored already.
+    void end();
 
 private:
     SettingsStore& store_;

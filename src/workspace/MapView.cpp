@@ -1,0 +1,75 @@
+#include "workspace/MapView.h"
+
+#include "model/ObjectTable.h"
+#include "model/TypeKey.h"
+#include "workspace/Pictures.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+
+MapView::MapView(QWidget* parent) : QWidget(parent), buffer_(kWidth, kHeight, QImage::Format_RGB32)
+{
+    setObjectName(QStringLiteral("Pic1"));
+    setFixedSize(kWidth, kHeight);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    buffer_.fill(Qt::black);
+}
+
+void MapView::paintLandscape(int h, int v)
+{
+    QPainter painter(&buffer_);
+    painter.drawImage(QPoint(0, 0), landscapePicture(), QRect(h, v, kWidth, kHeight));
+    update();
+}
+
+void MapView::paintPicture(const QImage& picture, float x, float y)
+{
+    // Pictures are opaque and already scaled: copying rows is all a paint needs.
+    const float left = std::max(x, 0.0f);
+    const float top = std::max(y, 0.0f);
+    const float right = std::min(x + float(picture.width()), float(kWidth));
+    const float bottom = std::min(y + float(picture.height()), float(kHeight));
+    if (left >= right || top >= bottom)
+        return;
+    const int x0 = int(left);
+    const int y0 = int(top);
+    const int sx = x0 - int(x);
+    const int sy = y0 - int(y);
+    const int w = int(right) - x0;
+    const int h = int(bottom) - y0;
+    for (int row = 0; row < h; ++row) {
+        std::memcpy(reinterpret_cast<QRgb*>(buffer_.scanLine(y0 + row)) + x0,
+                    reinterpret_cast<const QRgb*>(picture.constScanLine(sy + row)) + sx, std::size_t(w) * 4);
+    }
+}
+
+void MapView::paintIcons(const ObjectTable& table, ImageList& pictures, int size)
+{
+    for (const ObjectRecord& record : table) {
+        if (record.x >= kWidth || record.y >= kHeight || record.x + float(size) <= 0 || record.y + float(size) <= 0)
+            continue;
+        if (const std::optional<TypeKey> type = typeOfName(record.name))
+            paintPicture(pictures.scaled(*type, size), record.x, record.y);
+    }
+    update();
+}
+
+void MapView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, buffer_);
+}
+
+void MapView::mouseMoveEvent(QMouseEvent* event)
+{
+    Q_EMIT mouseMoved(event->position());
+}
+
+void MapView::mousePressEvent(QMouseEvent* event)
+{
+    Q_EMIT buttonPressed(event->button());
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class ImageList;
+class ObjectTable;
+
+// Pic1: the visible 696 x 577 pixels of the landscape with the object pictures painted
+// on top. Painting is immediate: what the last paint left stays until the next one.
+class MapView : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 696;
+    static constexpr int kHeight = 577;
+
+    explicit MapView(QWidget* parent);
+
+    // The landscape with picture pixel (h, v) at the top-left corner; wipes every object picture.
+    void paintLandscape(int h, int v);
+    // A picture with its top-left corner at (x, y); what falls outside the view is cut off.
+    void paintPicture(const QImage& picture, float x, float y);
+    // Every record's picture of its type, scaled to size x size, at the record's position.
+    void paintIcons(const ObjectTable& table, ImageList& pictures, int size);
+
+    const QImage& shown() const { return buffer_; }
+
+Q_SIGNALS:
+    void mouseMoved(QPointF position);
+    void buttonPressed(Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QImage buffer_;
+};

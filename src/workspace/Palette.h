@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QTreeWidget>
+
+class ImageList;
+
+// TreeView1: the palette of object types. Each node has a key, a text, a parent and an
+// image key; its index (1 to 18, in the order of adding) decides whether it places.
+class Palette : public QTreeWidget {
+    Q_OBJECT
+
+public:
+    Palette(QWidget* parent, const ImageList& pictures);
+
+    static constexpr int kKeyRole = Qt::UserRole;
+    static constexpr int kIndexRole = Qt::UserRole + 1;
+    static constexpr int kImageKeyRole = Qt::UserRole + 2;
+
+    // The selected node's key and index; index 0 when no node is selected.
+    QString selectedKey() const;
+    int selectedIndex() const;
+};

@@ -1,0 +1,129 @@
+#include "actions/ActionDialog.h"
+#include "editors/EditorWindow.h"
+#include "model/SharedState.h"
+#include "support/MapFixture.h"
+#include "workspace/MainWindow.h"
+#include "workspace/MapView.h"
+#include "workspace/Pictures.h"
+
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+class MapViewTest : public MapFixture {
+protected:
+    ImageList& pictures() { return *form1->findChild<ImageList*>("ImageList1"); }
+    SharedState& state() { return program->state(); }
+
+    // The view shows `picture` at (x, y).
+    bool showsAt(const QImage& picture, int x, int y)
+    {
+        return pic1->shown().copy(x, y, picture.width(), picture.height()) == picture;
+    }
+    bool showsLandscape()
+    {
+        return pic1->shown()
+            == landscapePicture().copy(hscroll()->value(), vscroll()->value(), MapView::kWidth, MapView::kHeight);
+    }
+};
+
+TEST_F(MapViewTest, ViewAndScrollBarsHaveTheirSizesAndSteps)
+{
+    EXPECT_EQ(pic1->size(), QSize(696, 577));
+    const struct {
+        QScrollBar* bar;
+        int maximum, small, large;
+    } bars[] = {{hscroll(), 980, 20, 490}, {vscroll(), 944, 20, 477}};
+    for (const auto& b : bars) {
+        EXPECT_EQ(b.bar->minimum(), 0);
+        EXPECT_EQ(b.bar->maximum(), b.maximum);
+        EXPECT_EQ(b.bar->singleStep(), b.small);
+        EXPECT_EQ(b.bar->pageStep(), b.large);
+        EXPECT_EQ(b.bar->value(), 0);
+    }
+    auto* timer = control<QTimer>(form1, "Timer1");
+    EXPECT_EQ(timer->interval(), 500);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(form1->windowTitle(), "Tolmarix        V 0.9b");
+}
+
+TEST_F(MapViewTest, PlacementPaintsFiveThenTheTimerFifteen)
+{
+    placeAt("Zitadelle", 100, 100);
+    EXPECT_TRUE(showsAt(pictures().scaled(TypeKey::Zitadelle, 5), 100, 100));
+    form1->iconPass(15);
+    EXPECT_TRUE(showsAt(pictures().scaled(TypeKey::Zitadelle, 15), 100, 100));
+}
+
+TEST_F(MapViewTest, ScrollingShowsBareLandscapeAndShiftsEveryRecord)
+{
+    placeAt("Zitadelle", 100, 100);
+    placeAt("Feld", 600, 300);
+    form1->iconPass(15);
+
+    hscroll()->triggerAction(QScrollBar::SliderPageStepAdd);
+    ASSERT_EQ(hscroll()->value(), 490);
+    EXPECT_TRUE(showsLandscape());
+    EXPECT_EQ(state().objects[1].x, -390.0f);
+    EXPECT_EQ(state().objects[2].x, 110.0f);
+    form1->iconPass(15);
+    EXPECT_TRUE(showsAt(pictures().scaled(TypeKey::Feld, 15), 110, 300));
+
+    scrollTo(hscroll(), 980);
+    scrollTo(hscroll(), 0);
+    scrollTo(vscroll(), 944);
+    scrollTo(vscroll(), 0);
+    EXPECT_EQ(state().objects[1].x, 100.0f);
+    EXPECT_EQ(state().objects[1].y, 100.0f);
+    EXPECT_EQ(state().objects[2].x, 600.0f);
+    form1->iconPass(15);
+    EXPECT_TRUE(showsAt(pictures().scaled(TypeKey::Zitadelle, 15), 100, 100));
+}
+
+TEST_F(MapViewTest, EveryRecordIsDrawnWhateverItsSerial)
+{
+    placeAt("Zitadelle", 5, 5);
+    for (int i = 0; i < 1200; ++i) {
+        state().mousex = qint16(20 + i % 600);
+        state().mousey = qint16(20 + (i / 600) * 40);
+        state().createRecord(i < 1100 ? TypeKey::Huette : TypeKey::GrHuette);
+    }
+    state().mousex = 400;
+    state().mousey = 400;
+    state().createRecord(TypeKey::DorfZ);
+    ASSERT_EQ(state().objects[1101].name, "Hütte 1100");
+    form1->iconPass(15);
+    const ObjectRecord& hut = state().objects[1101];
+    EXPECT_TRUE(showsAt(pictures().scaled(TypeKey::Huette, 15), int(hut.x), int(hut.y)));
+    EXPECT_TRUE(showsAt(pictures().scaled(TypeKey::DorfZ, 15), 400, 400));
+}
+
+TEST_F(MapViewTest, PicturesAreCutAtTheEdges)
+{
+    placeAt("Zitadelle", 690, 570);
+    state().mousex = -20;
+    state().mousey = 100;
+    state().createRecord(TypeKey::Stein);
+    form1->iconPass(15);
+    const QImage citadel = pictures().scaled(TypeKey::Zitadelle, 15);
+    EXPECT_EQ(pic1->shown().copy(690, 570, 6, 7), citadel.copy(0, 0, 6, 7));
+    EXPECT_EQ(pic1->shown().pixel(0, 100), landscapePicture().pixel(0, 100)); // fully left of the view
+}
+
+TEST_F(MapViewTest, ActivationRepaintsTheLandscapeWithSmallPictures)
+{
+    placeAt("Zitadelle", 100, 100);
+    placeAt("Hütte", 300, 300);
+    form1->iconPass(15);
+    ASSERT_TRUE(waitActive(program->editor(TypeKey::Huette)));
+    program->dialog().hide();
+    program->editor(TypeKey::Huette)->hide();
+    program->showMainWindow();
+    ASSERT_TRUE(waitActive(form1));
+    EXPECT_TRUE(showsAt(pictures().scaled(TypeKey::Huette, 5), 300, 300));
+    // The rest of the former 15 x 15 picture is landscape again.
+    EXPECT_EQ(pic1->shown().pixel(312, 312), landscapePicture().pixel(312, 312));
+}
+
+} // namespace

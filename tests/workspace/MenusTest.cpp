@@ -1,0 +1,91 @@
+#include "export/MapOptionsWindow.h"
+#include "support/MapFixture.h"
+#include "workspace/CreditsWindow.h"
+#include "workspace/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class MenusTest : public MapFixture {
+protected:
+    QAction* entry(const char* name) { return control<QAction>(form1, name); }
+};
+
+TEST_F(MenusTest, MenuBarHoldsItsEntriesInOrder)
+{
+    const QList<QAction*> menus = form1->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 3);
+    const std::pair<const char*, QStringList> expected[] = {{"Datei", {"Ende"}},
+                                                             {"Map", {"Mapoptionen"}},
+                                                             {"?", {"Hilfe", "Info"}}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(menus[i]->text(), QString(expected[i].first));
+        QStringList entries;
+        for (QAction* action : menus[i]->menu()->actions())
+            entries << action->text();
+        EXPECT_EQ(entries, expected[i].second);
+    }
+    for (const char* name : {"MenuDatei", "MenuMap", "MenuHelp"})
+        EXPECT_NE(form1->findChild<QMenu*>(name), nullptr) << name;
+    EXPECT_EQ(entry("HelpHilfe")->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+TEST_F(MenusTest, F1ShowsTheHelpNotice)
+{
+    QTest::keyClick(form1, Qt::Key_F1);
+    ASSERT_EQ(reporter.boxes.size(), 1);
+    EXPECT_EQ(reporter.boxes[0].title, "HILFE");
+    EXPECT_EQ(reporter.boxes[0].text,
+              "Bitte schau in die Readme Datei. Die Hilfedatei ist in dieser Version noch nicht enthalten");
+    EXPECT_FALSE(reporter.boxes[0].isError);
+}
+
+TEST_F(MenusTest, InfoShowsOneCreditsWindowAndItsOkReturns)
+{
+    entry("HelpInfo")->trigger();
+    CreditsWindow* credits = &program->credits();
+    ASSERT_TRUE(waitActive(credits));
+    entry("HelpInfo")->trigger();
+    EXPECT_EQ(&program->credits(), credits);
+    EXPECT_EQ(QApplication::topLevelWidgets().count(credits), 1);
+    EXPECT_EQ(credits->windowTitle(), "Info");
+    EXPECT_TRUE(form1->isVisible());
+
+    auto* ok = control<QPushButton>(credits, "Command1");
+    EXPECT_EQ(ok->text(), "&OK");
+    click(ok);
+    EXPECT_FALSE(credits->isVisible());
+    EXPECT_TRUE(waitActive(form1));
+}
+
+TEST_F(MenusTest, MapOptionsOpenWithoutHidingTheMap)
+{
+    entry("MapOption")->trigger();
+    MapOptionsWindow* options = &program->mapOptions();
+    EXPECT_TRUE(waitActive(options));
+    EXPECT_EQ(options->objectName(), "AForm5");
+    EXPECT_TRUE(form1->isVisible());
+}
+
+TEST_F(MenusTest, EndAndClosingTheMainWindowEndTheRunWithWindowsOpen)
+{
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Ende", [this] { entry("DateiEnde")->trigger(); }},
+        {"closing", [this] { form1->close(); }},
+    };
+    for (const auto& [way, end] : ways) {
+        entry("HelpInfo")->trigger();
+        entry("MapOption")->trigger();
+        QTimer::singleShot(0, form1, end);
+        EXPECT_EQ(QApplication::exec(), 0) << way;
+    }
+}
+
+} // namespace

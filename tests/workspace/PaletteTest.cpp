@@ -1,0 +1,72 @@
+#include "model/SharedState.h"
+#include "support/MapFixture.h"
+#include "workspace/MainWindow.h"
+#include "workspace/Palette.h"
+
+#include <QLabel>
+#include <QTreeWidget>
+
+namespace {
+
+class PaletteTest : public MapFixture {};
+
+TEST_F(PaletteTest, HoldsTheEighteenNodesInOrder)
+{
+    struct Node {
+        const char* key;
+        const char* text;
+        const char* parent;
+        const char* image;
+    };
+    const Node nodes[] = {
+        {"Nichts", "Nichts", "", ""},
+        {"Geb", "Gebäude", "", "Gebäude"},
+        {"Land", "Landschaft", "", "Landschaft"},
+        {"Baum", "Baum", "Land", "Baum"},
+        {"Stein", "Stein", "Land", "Stein"},
+        {"Zitadelle", "Zitadelle", "Geb", "Zitadelle"},
+        {"Feld", "Feld", "Geb", "Feld"},
+        {"Lager", "Lager", "Geb", "Lager"},
+        {"DorfZ", "Dorfzentrum", "Geb", "DorfZ"},
+        {"Friedhof", "Friedhof", "Geb", "Friedhof"},
+        {"Werkstatt", "Werkstatt", "Geb", "Werkstatt"},
+        {"Hütte", "Hütte", "Geb", "Hütte"},
+        {"GrHütte", "Große Hütte", "Geb", "GrHütte"},
+        {"WSpender", "Wunderspender", "Geb", "WSpender"},
+        {"WWunder", "Weltwunder", "Geb", "WWunder"},
+        {"Tier", "Tier", "Geb", "Tier"},
+        {"KGarten", "Kindergarten", "Geb", "KGarten"},
+        {"DorfB", "Dorfbewohner", "Geb", "DorfB"},
+    };
+    int index = 0;
+    for (const Node& expected : nodes) {
+        ++index;
+        QTreeWidgetItem* item = node(expected.key);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(0), QString(expected.text));
+        EXPECT_EQ(item->data(0, Palette::kIndexRole).toInt(), index) << expected.key;
+        const QString parent = item->parent() ? item->parent()->data(0, Palette::kKeyRole).toString() : QString();
+        EXPECT_EQ(parent, QString(expected.parent)) << expected.key;
+        EXPECT_EQ(item->data(0, Palette::kImageKeyRole).toString(), QString(expected.image)) << expected.key;
+        EXPECT_EQ(item->icon(0).isNull(), QString(expected.image).isEmpty()) << expected.key;
+        EXPECT_FALSE(item->isExpanded());
+    }
+    ASSERT_EQ(palette->topLevelItemCount(), 3);
+    EXPECT_EQ(palette->topLevelItem(1)->childCount(), 13);
+    EXPECT_EQ(palette->topLevelItem(2)->childCount(), 2);
+}
+
+TEST_F(PaletteTest, ClickShowsTheKeyAndExpansionArmsPlacement)
+{
+    auto* label = control<QLabel>(form1, "Label1");
+    EXPECT_EQ(label->text(), "Label1");
+    EXPECT_FALSE(program->state().clickedflag);
+
+    select("GrHütte");
+    EXPECT_EQ(label->text(), "Sie setzen nun einen GrHütte");
+    EXPECT_TRUE(program->state().clickedflag);
+    select("Nichts");
+    EXPECT_EQ(label->text(), "Sie setzen nun einen Nichts");
+}
+
+} // namespace
