@@ -20,9 +20,10 @@ void EditorWindow::openFor(int index)
     show();
     raise();
     activateWindow();
-    // Already the active window: no activation will come to load the object.
-    if (isActiveWindow())
-        restore();
+    // Opening loads the object at once: a window that kept the platform's focus while it
+    // was hidden, or is active already, gets no activation. One that does follow only
+    // loads the same texts again.
+    restore();
 }
 
 const ObjectRecord& EditorWindow::object() const

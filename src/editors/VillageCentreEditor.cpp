@@ -1,5 +1,127 @@
 #include "editors/VillageCentreEditor.h"
 
-VillageCentreEditor::VillageCentreEditor(Program& program) : EditorWindow(program, QStringLiteral("AForm4"), QStringLiteral("Eigenschaften des Dorfes")) {}
+#include "editors/BeliefCaptions.h"
+#include "editors/Owners.h"
+#include "model/SpellTable.h"
+#include "model/TribeTable.h"
+#include "workspace/Controls.h"
+#include "workspace/Program.h"
 
-void VillageCentreEditor::restore() {}
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    return frame;
+}
+
+} // namespace
+
+VillageCentreEditor::VillageCentreEditor(Program& program)
+    : EditorWindow(program, QStringLiteral("AForm4"), QStringLiteral("Eigenschaften des Dorfes"))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Eigenschaften des #Dorfzentrums#")));
+
+    QGroupBox* ownerFrame = makeFrame(this, QStringLiteral("besitzer_gb"), QStringLiteral("Besitzer:"));
+    auto* ownerRow = new QHBoxLayout(ownerFrame);
+    ownerRow->addWidget(makeLabel(ownerFrame, QStringLiteral("Label9"), QStringLiteral("Besitzer des Dorfes:")));
+    owner_ = makeDropDown(ownerFrame, QStringLiteral("besitzer"), ownerNames(), QStringLiteral("keiner"));
+    ownerRow->addWidget(owner_);
+    layout->addWidget(ownerFrame);
+
+    QGroupBox* tribeFrame = makeFrame(this, QStringLiteral("stamm_gb"), QStringLiteral("Stamm:"));
+    auto* tribeRow = new QHBoxLayout(tribeFrame);
+    tribeRow->addWidget(makeLabel(tribeFrame, QStringLiteral("Label13"), QStringLiteral("Stamm:")));
+    tribe_ = makeDropDown(tribeFrame, QStringLiteral("stamm"), tribeNames(), QStringLiteral("Kelten"));
+    tribeRow->addWidget(tribe_);
+    layout->addWidget(tribeFrame);
+
+    QGroupBox* spellFrame = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Zauber"));
+    auto* spellGrid = new QGridLayout(spellFrame);
+    for (int slot = 0; slot < 6; ++slot) {
+        spellGrid->addWidget(makeLabel(spellFrame, QStringLiteral("Label%1").arg(slot + 2),
+                                       QStringLiteral("%1. Zauber:").arg(slot + 1)),
+                             slot, 0);
+        spells_[std::size_t(slot)] = makeDropDown(spellFrame, QStringLiteral("mag%1").arg(slot + 1), spellList(),
+                                                  QStringLiteral("keiner"));
+        spellGrid->addWidget(spells_[std::size_t(slot)], slot, 1);
+    }
+    layout->addWidget(spellFrame);
+
+    QGroupBox* beliefFrame = makeFrame(this, QStringLiteral("glauben_gb"), QStringLiteral("Glauben:"));
+    auto* beliefGrid = new QGridLayout(beliefFrame);
+    const char* const labelNames[] = {"Label8", "Label10", "Label11", "Label12"};
+    for (int player = 1; player <= 4; ++player) {
+        const std::size_t i = std::size_t(player - 1);
+        beliefLabels_[i] = makeLabel(beliefFrame, QString::fromLatin1(labelNames[i]),
+                                     QStringLiteral("Glauben an Player%1:").arg(player));
+        beliefs_[i] = makeTextBox(beliefFrame, QStringLiteral("glauben_plyr%1").arg(player), QStringLiteral("0"));
+        beliefGrid->addWidget(beliefLabels_[i], int(i), 0);
+        beliefGrid->addWidget(beliefs_[i], int(i), 1);
+    }
+    layout->addWidget(beliefFrame);
+
+    QPushButton* okButton = makeButton(this, QStringLiteral("aok_button4"), QStringLiteral("&OK"));
+    layout->addWidget(okButton);
+    connect(okButton, &QPushButton::clicked, this, &VillageCentreEditor::ok);
+
+    connect(owner_, &QComboBox::editTextChanged, this, &VillageCentreEditor::relabel);
+    // Also catches owner changes that announce no text change.
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("Timer1"));
+    timer->setInterval(10);
+    connect(timer, &QTimer::timeout, this, &VillageCentreEditor::relabel);
+    timer->start();
+}
+
+void VillageCentreEditor::restore()
+{
+    const TownTexts texts = readTownTexts(program_.store(), section());
+    owner_->setEditText(texts.owner);
+    tribe_->setEditText(texts.tribe);
+    for (std::size_t slot = 0; slot < spells_.size(); ++slot)
+        spells_[slot]->setEditText(texts.spells[slot]);
+    for (std::size_t player = 0; player < beliefs_.size(); ++player)
+        beliefs_[player]->setText(texts.beliefs[player]);
+}
+
+void VillageCentreEditor::relabel()
+{
+    const auto captions = beliefCaptions(owner_->currentText());
+    if (!captions)
+        return;
+    for (std::size_t player = 0; player < beliefLabels_.size(); ++player)
+        beliefLabels_[player]->setText((*captions)[player]);
+}
+
+TownTexts VillageCentreEditor::shownTexts() const
+{
+    TownTexts texts;
+    texts.owner = owner_->currentText();
+    texts.tribe = tribe_->currentText();
+    for (std::size_t slot = 0; slot < spells_.size(); ++slot)
+        texts.spells[slot] = spells_[slot]->currentText();
+    for (std::size_t player = 0; player < beliefs_.size(); ++player)
+        texts.beliefs[player] = beliefs_[player]->text();
+    return texts;
+}
+
+void VillageCentreEditor::ok()
+{
+    const TownConfirmation confirmation = confirmTown(shownTexts(), memory_, section(), gameX(), gameZ());
+    // The remembered codes follow only a confirmation that was stored.
+    if (confirm(confirmation.batch, Afterwards::HideAndShowMainWindow))
+        memory_ = confirmation.memory;
+}

@@ -1,8 +1,16 @@
 #pragma once
 
 #include "editors/EditorWindow.h"
+#include "editors/TownStatements.h"
 
-// The village centre editor.
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// "Eigenschaften des Dorfes": owner, tribe, six spells and the four players' beliefs of
+// a village centre. OK stores its town, spell and belief statements.
 class VillageCentreEditor : public EditorWindow {
     Q_OBJECT
 
@@ -11,4 +19,17 @@ public:
 
 protected:
     void restore() override;
+
+private:
+    void relabel();
+    void ok();
+    TownTexts shownTexts() const;
+
+    QComboBox* owner_;
+    QComboBox* tribe_;
+    std::array<QComboBox*, 6> spells_;
+    std::array<QLineEdit*, 4> beliefs_;
+    std::array<QLabel*, 4> beliefLabels_;
+    // Shared by all village centres for the whole run, like the window itself.
+    TownMemory memory_;
 };

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "editors/DispenserStatement.h"
 #include "editors/EditorWindow.h"
 
-// The wonder dispenser editor.
+class QComboBox;
+class QLineEdit;
+
+// "Eigenschaften Wunderspender": the spell a wonder dispenser hands out, the village
+// centre it belongs to and its recharge time. OK stores its creation statement.
 class WonderDispenserEditor : public EditorWindow {
     Q_OBJECT
 
@@ -11,4 +16,13 @@ public:
 
 protected:
     void restore() override;
+
+private:
+    void ok();
+
+    QComboBox* spell_;
+    QComboBox* centre_;
+    QLineEdit* rechargeTime_;
+    // Shared by all wonder dispensers for the whole run, like the window itself.
+    DispenserMemory memory_;
 };

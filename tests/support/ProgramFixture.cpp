@@ -4,6 +4,7 @@
 #include "model/TypeKey.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -60,6 +61,8 @@ void ProgramFixture::refuseStoreWrites()
 
 bool waitActive(QWidget* window)
 {
+    // Activations still queued would otherwise land after the test has typed.
+    QCoreApplication::processEvents();
     return QTest::qWaitForWindowActive(window, 5000);
 }
 

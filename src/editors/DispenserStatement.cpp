@@ -1,0 +1,49 @@
+#include "editors/DispenserStatement.h"
+
+#include "editors/CentreChoice.h"
+#include "model/NumberText.h"
+#include "model/ObjectTable.h"
+#include "model/SpellTable.h"
+#include "store/SettingsStore.h"
+
+namespace {
+const QString kCentreKey = QStringLiteral("c1");
+} // namespace
+
+QString readDispenserCentre(const SettingsStore& store, const QString& section)
+{
+    return store.read(section, kCentreKey);
+}
+
+DispenserConfirmation confirmDispenser(const DispenserTexts& texts, const DispenserMemory& before,
+                                       const QString& section, float gameX, float gameZ,
+                                       const ObjectTable& objects, const SettingsStore& store)
+{
+    const std::optional<double> number = centreNumber(texts.centre);
+    if (!number) {
+        return {QStringLiteral("Bitte ein Dorfzentrum aus der Liste wählen. "
+                               "Nach „Dorfzentrum“ muss seine Nummer stehen."),
+                {}, before};
+    }
+    DispenserMemory memory = before;
+    if (const int found = lastIndexNamed(objects, centreName(texts.centre)))
+        memory.centreIndex = found;
+    if (!objects.contains(memory.centreIndex)) {
+        return {QStringLiteral("Bitte ein Dorfzentrum aus der Liste wählen. "
+                               "„%1“ ist kein platziertes Dorfzentrum.").arg(texts.centre),
+                {}, before};
+    }
+    if (const auto code = lookupSpell(texts.spell))
+        memory.spellCode = *code;
+    memory.digitCount = int(texts.centre.size()) - 12;
+
+    const QString tribe = store.read(objects[memory.centreIndex].name, u"Rasse");
+    StoreBatch batch(section);
+    batch.set(QStringLiteral("homezeile"),
+              QStringLiteral("CREATE_SPELL_DISPENCER(") + plainIntegerText(*number - 1) + QStringLiteral(", ")
+                  + positionArgument(gameX, gameZ) + QStringLiteral(", \"") + tribe
+                  + QStringLiteral("_ABODE_SPELL_DISPENSER\", ") + memory.spellCode
+                  + QStringLiteral(", 0.000000, 1.000000, ") + texts.rechargeTime + QLatin1Char(')'));
+    batch.set(kCentreKey, texts.centre);
+    return {QString(), batch, memory};
+}

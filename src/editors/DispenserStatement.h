@@ -1,0 +1,44 @@
+#pragma once
+
+#include "store/StoreBatch.h"
+
+#include <QString>
+
+class ObjectTable;
+class SettingsStore;
+
+// The texts of the wonder dispenser editor's boxes, as shown.
+struct DispenserTexts {
+    QString spell;
+    QString centre; // "Dorfzentrum 3": the village centre the dispenser belongs to
+    QString rechargeTime;
+};
+
+// What the dispenser editor remembers from its last stored confirmation, shared by all
+// wonder dispensers.
+struct DispenserMemory {
+    QString spellCode;   // kept when the spell text names no spell
+    int centreIndex = 0; // record of the chosen village centre; kept when the name matches none
+    int digitCount = 0;  // characters of the centre text after its twelfth
+
+    bool operator==(const DispenserMemory&) const = default;
+};
+
+// One confirmation: either a refusal, in German, and nothing to store, or the batch
+// for the dispenser's section and the memory as it becomes once that batch is stored.
+struct DispenserConfirmation {
+    QString refusal;
+    StoreBatch batch;
+    DispenserMemory memory;
+};
+
+// The village-centre text last confirmed for the dispenser named `section`.
+QString readDispenserCentre(const SettingsStore& store, const QString& section);
+
+// Composes the creation statement of the dispenser named `section` at game position
+// (gameX, gameZ). The tribe is read from the chosen village centre's section in `store`.
+// Refused when the centre text carries no number after its twelfth character, or when
+// its centre matches no record and none has matched before.
+DispenserConfirmation confirmDispenser(const DispenserTexts& texts, const DispenserMemory& before,
+                                       const QString& section, float gameX, float gameZ,
+                                       const ObjectTable& objects, const SettingsStore& store);

@@ -1,0 +1,94 @@
+#include "editors/TownStatements.h"
+
+#include "editors/Owners.h"
+#include "model/NumberText.h"
+#include "model/SpellTable.h"
+#include "model/TribeTable.h"
+#include "store/SettingsStore.h"
+
+namespace {
+
+QString quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString spellStatement(const QString& town, const QString& code)
+{
+    return QStringLiteral("CREATE_NEW_TOWN_SPELL(") + town + QStringLiteral(", ") + quoted(code) + QLatin1Char(')');
+}
+
+QString beliefStatement(const QString& town, std::optional<int> owner, int player, const QString& belief)
+{
+    // Players other than a named owner still have to convert the village.
+    const bool converting = owner && *owner != player;
+    return (converting ? QStringLiteral("SET_TOWN_BELIEF_CAP(") : QStringLiteral("SET_TOWN_BELIEF(")) + town
+        + QStringLiteral(", ") + quoted(ownerCode(player)) + QStringLiteral(", ") + belief + QLatin1Char(')');
+}
+
+// Visits each box text with the key it is stored under, in the order of the boxes.
+template <typename Texts, typename Visit>
+void forEachBoxText(Texts& texts, Visit visit)
+{
+    visit(QStringLiteral("bes"), texts.owner);
+    visit(QStringLiteral("stamm"), texts.tribe);
+    for (std::size_t slot = 0; slot < texts.spells.size(); ++slot)
+        visit(QStringLiteral("mag%1").arg(slot + 1), texts.spells[slot]);
+    for (std::size_t player = 0; player < texts.beliefs.size(); ++player)
+        visit(QStringLiteral("glauben_plyr%1").arg(player + 1), texts.beliefs[player]);
+}
+
+} // namespace
+
+TownTexts readTownTexts(const SettingsStore& store, const QString& section)
+{
+    TownTexts texts;
+    forEachBoxText(texts, [&](const QString& key, QString& text) { text = store.read(section, key); });
+    return texts;
+}
+
+QString townNumberText(QStringView centreName)
+{
+    const int serial = centreName.mid(centreName.lastIndexOf(QLatin1Char(' ')) + 1).toInt();
+    return numberText(double(serial) - 1);
+}
+
+TownConfirmation confirmTown(const TownTexts& texts, const TownMemory& before, const QString& section,
+                             float gameX, float gameZ)
+{
+    TownMemory memory = before;
+    const std::optional<int> owner = ownerEntry(texts.owner);
+    if (owner)
+        memory.ownerCode = ownerCode(*owner);
+    if (const auto tribe = lookupTribe(texts.tribe))
+        memory.tribeCode = *tribe;
+    for (std::size_t slot = 0; slot < texts.spells.size(); ++slot) {
+        if (const auto code = lookupSpell(texts.spells[slot]))
+            memory.spellCodes[slot] = *code;
+    }
+
+    const QString town = townNumberText(section);
+    StoreBatch batch(section);
+    batch.set(QStringLiteral("Centercode"),
+              QStringLiteral("CREATE_TOWN(") + town + QStringLiteral(", ") + positionArgument(gameX, gameZ)
+                  + QStringLiteral(", ") + quoted(memory.ownerCode) + QStringLiteral(", 7, ")
+                  + quoted(memory.tribeCode) + QLatin1Char(')'));
+    batch.set(QStringLiteral("Rasse"), memory.tribeCode);
+    for (std::size_t slot = 0; slot < memory.spellCodes.size(); ++slot)
+        batch.set(QStringLiteral("Spell%1code").arg(slot + 1), spellStatement(town, memory.spellCodes[slot]));
+    for (std::size_t slot = 0; slot < memory.spellCodes.size(); ++slot) {
+        const QString& code = memory.spellCodes[slot];
+        const int level = spellLevel(code);
+        batch.set(QStringLiteral("Spell%1bucode").arg(slot + 1),
+                  level > 0 ? spellStatement(town, baseSpellCode(code)) : QString());
+        if (level == 2)
+            batch.set(QStringLiteral("Spell%1bu2code").arg(slot + 1), spellStatement(town, levelOneSpellCode(code)));
+    }
+    for (int player = 1; player <= 4; ++player) {
+        batch.set(QStringLiteral("Bel%1code").arg(player),
+                  beliefStatement(town, owner, player, texts.beliefs[std::size_t(player - 1)]));
+    }
+
+    forEachBoxText(texts, [&](const QString& key, const QString& text) { batch.set(key, text); });
+    return {batch, memory};
+}
