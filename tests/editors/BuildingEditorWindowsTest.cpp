@@ -122,7 +122,7 @@ TEST_F(BuildingEditorWindowsTest, CitadelForgetsNothingOnAFailedWrite)
     typeInto(control<QComboBox>(editor, "Kreatur"), "Tiger");
     click(control<QPushButton>(editor, "ok_button"));
     ASSERT_EQ(reporter.errors().size(), 1);
-    EXPECT_TRUE(reporter.errors().first().startsWith("Die Einstellungen konnten nicht in")) << reporter.errors().first().toStdString();
+    EXPECT_TRUE(reporter.errors().first().startsWith("Die Einstellungen konnten nicht in"));
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(control<QComboBox>(editor, "Kreatur")->currentText(), "Tiger");
     EXPECT_EQ(read("Zitadelle 3", "creature"), QString());
