@@ -1,9 +1,47 @@
 #include "editors/AbodeEditor.h"
 
+#include "editors/CentreChoice.h"
+#include "store/SettingsStore.h"
+#include "workspace/Controls.h"
+#include "workspace/Program.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 AbodeEditor::AbodeEditor(Program& program, AbodeKind kind)
-    : EditorWindow(program, QStringLiteral("AForm7"), QStringLiteral("Eigenschaften Hütte"))
+    : EditorWindow(program, abodeTraits(kind).windowName, abodeTraits(kind).caption), kind_(kind)
 {
-    Q_UNUSED(kind);
+    centre_ = makeDropDown(this, QStringLiteral("Combo1"));
+    QPushButton* okButton = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &AbodeEditor::ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Welchem Dorfzentrum zugehörig?")));
+    layout->addWidget(centre_);
+    const QString& warning = abodeTraits(kind).warning;
+    if (!warning.isEmpty())
+        layout->addWidget(makeLabel(this, QStringLiteral("Label1"), warning));
+    layout->addWidget(okButton);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void AbodeEditor::restore() {}
+void AbodeEditor::restore()
+{
+    const int centres = program_.state().counter(TypeKey::DorfZ);
+    if (centres > 0)
+        replaceEntries(centre_, centreEntries(centres, CentreEntryStyle::OneBlank));
+    centre_->setEditText(program_.store().read(section(), u"c1"));
+}
+
+void AbodeEditor::ok()
+{
+    const Confirmation confirmation = confirmAbode(kind_, section(), centre_->currentText(), gameX(), gameZ(),
+                                                   program_.state().objects, program_.store());
+    if (confirmation.refused())
+        refuse(confirmation.refusal);
+    else
+        confirm(confirmation.batch, Afterwards::Hide);
+}

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "editors/AbodeStatement.h"
 #include "editors/EditorWindow.h"
 
-enum class AbodeKind { Hut, BigHut, Graveyard, Field };
+class QComboBox;
 
 // The editors that attach a hut, big hut, graveyard or field to a village centre.
 class AbodeEditor : public EditorWindow {
@@ -13,4 +14,10 @@ public:
 
 protected:
     void restore() override;
+
+private:
+    void ok();
+
+    AbodeKind kind_;
+    QComboBox* centre_;
 };

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "editors/CitadelStatements.h"
 #include "editors/EditorWindow.h"
+
+class QComboBox;
+class QLabel;
 
 // The creature and citadel editor.
 class CitadelEditor : public EditorWindow {
@@ -11,4 +15,11 @@ public:
 
 protected:
     void restore() override;
+
+private:
+    void ok();
+
+    QLabel* question_;
+    QComboBox* creature_;
+    CitadelMemory memory_;
 };

@@ -1,10 +1,58 @@
 #include "editors/StockEditor.h"
 
+#include "editors/CentreChoice.h"
+#include "store/SettingsStore.h"
+#include "workspace/Controls.h"
+#include "workspace/Program.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 StockEditor::StockEditor(Program& program, StockKind kind)
-    : EditorWindow(program, kind == StockKind::StoragePit ? QStringLiteral("AForm2") : QStringLiteral("AForm3"),
-                   kind == StockKind::StoragePit ? QStringLiteral("Eigenschaften des Lagers")
-                                                 : QStringLiteral("Eigenschaften der Werkstätte"))
+    : EditorWindow(program, stockTraits(kind).windowName, stockTraits(kind).caption), kind_(kind)
 {
+    const StockTraits& traits = stockTraits(kind);
+    wood_ = makeTextBox(this, QStringLiteral("holz_lager"), QStringLiteral("0"));
+    second_ = makeTextBox(this, QStringLiteral("gerueste_lager"), QStringLiteral("0"));
+    centre_ = makeDropDown(this, QStringLiteral("Combo1"));
+    QPushButton* okButton = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &StockEditor::ok);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label1"), traits.caption), 0, 0, 1, 2);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Holz:")), 1, 0);
+    layout->addWidget(wood_, 1, 1);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label3"), traits.secondAmountName + QLatin1Char(':')), 2, 0);
+    layout->addWidget(second_, 2, 1);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Welchem Dorfzentrum zugehörig?")),
+                      3, 0, 1, 2);
+    layout->addWidget(centre_, 4, 0, 1, 2);
+    layout->addWidget(okButton, 5, 0, 1, 2);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void StockEditor::restore() {}
+void StockEditor::restore()
+{
+    const int centres = program_.state().counter(TypeKey::DorfZ);
+    if (centres > 0)
+        replaceEntries(centre_, centreEntries(centres, CentreEntryStyle::TwoBlanks));
+    const SettingsStore& store = program_.store();
+    centre_->setEditText(store.read(section(), u"c1"));
+    wood_->setText(store.read(section(), u"holz_lager"));
+    second_->setText(store.read(section(), u"gerueste_lager"));
+}
+
+void StockEditor::ok()
+{
+    const StockBoxes boxes{centre_->currentText(), wood_->text(), second_->text()};
+    const Confirmation confirmation =
+        confirmStock(kind_, section(), boxes, gameX(), gameZ(), program_.store());
+    if (confirmation.refused())
+        refuse(confirmation.refusal);
+    else
+        confirm(confirmation.batch, Afterwards::HideAndShowMainWindow);
+}

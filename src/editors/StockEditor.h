@@ -1,8 +1,10 @@
 #pragma once
 
 #include "editors/EditorWindow.h"
+#include "editors/StockStatement.h"
 
-enum class StockKind { StoragePit, Workshop };
+class QComboBox;
+class QLineEdit;
 
 // The storage pit and workshop editors.
 class StockEditor : public EditorWindow {
@@ -13,4 +15,12 @@ public:
 
 protected:
     void restore() override;
+
+private:
+    void ok();
+
+    StockKind kind_;
+    QLineEdit* wood_;
+    QLineEdit* second_;
+    QComboBox* centre_;
 };

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "editors/EditorWindow.h"
+#include "editors/VillagerStatement.h"
+
+class QComboBox;
+class QSlider;
 
 // The villager editor.
 class VillagerEditor : public EditorWindow {
@@ -11,4 +15,14 @@ public:
 
 protected:
     void restore() override;
+
+private:
+    void ok();
+
+    QComboBox* tribe_;
+    QComboBox* profession_;
+    QSlider* age_;
+    QComboBox* centre_;
+    QComboBox* hut_;
+    VillagerMemory memory_;
 };

@@ -59,6 +59,20 @@ void ProgramFixture::refuseStoreWrites()
     sqlite3_close(db);
 }
 
+namespace {
+// QTest::keyClicks knows ASCII keys only: other letters ("ü", "ß") go in as key events
+// that carry just their text, as a keyboard layout that has them sends.
+void typeCharacters(QWidget* edit, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(edit, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+} // namespace
+
 bool waitActive(QWidget* window)
 {
     // Activations still queued would otherwise land after the test has typed.
@@ -77,7 +91,7 @@ void typeInto(QWidget* box, const QString& text)
     if (text.isEmpty())
         QTest::keyClick(edit, Qt::Key_Delete);
     else
-        QTest::keyClicks(edit, text);
+        typeCharacters(edit, text);
 }
 
 void click(QWidget* button)

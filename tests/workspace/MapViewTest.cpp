@@ -84,10 +84,10 @@ TEST_F(MapViewTest, ScrollingShowsBareLandscapeAndShiftsEveryRecord)
 TEST_F(MapViewTest, EveryRecordIsDrawnWhateverItsSerial)
 {
     placeAt("Zitadelle", 5, 5);
-    for (int i = 0; i < 1200; ++i) {
-        state().mousex = qint16(20 + i % 600);
-        state().mousey = qint16(20 + (i / 600) * 40);
-        state().createRecord(i < 1100 ? TypeKey::Huette : TypeKey::GrHuette);
+    for (int i = 1; i <= 1200; ++i) {
+        state().mousex = qint16(i == 1100 ? 300 : -50); // only the 1100th hut lies in the view
+        state().mousey = 300;
+        state().createRecord(i <= 1100 ? TypeKey::Huette : TypeKey::GrHuette);
     }
     state().mousex = 400;
     state().mousey = 400;

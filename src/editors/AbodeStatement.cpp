@@ -1,0 +1,77 @@
+#include "editors/AbodeStatement.h"
+
+#include "editors/CentreChoice.h"
+#include "model/NumberText.h"
+#include "store/SettingsStore.h"
+
+#include <array>
+
+namespace {
+
+const QString kWarningTwo = QStringLiteral("ACHTUNG!!! MAXIMAL 2 BEWOHNER PRO HÜTTE!!!!!!!!!!");
+const QString kWarningFive = QStringLiteral("ACHTUNG!!! MAXIMAL 5 BEWOHNER PRO HÜTTE!!!!!!!!!!");
+
+const std::array<AbodeTraits, 4> kTraits = {{
+    {QStringLiteral("AForm7"), QStringLiteral("Eigenschaften Hütte"), kWarningTwo, QStringLiteral("_ABODE_A")},
+    {QStringLiteral("AForm10"), QStringLiteral("Eigenschaften der Großen Hütte"), kWarningFive,
+     QStringLiteral("_ABODE_E")},
+    {QStringLiteral("AForm9"), QStringLiteral("Eigenschaften des Friedhofes"), QString(),
+     QStringLiteral("_ABODE_GRAVEYARD")},
+    {QStringLiteral("AForm8"), QStringLiteral("Eigenschaften des Feldes"), QString(), QString()},
+}};
+
+QString fieldStatement(const QString& town, float gameX, float gameZ)
+{
+    return QStringLiteral("CREATE_NEW_TOWN_FIELD(") + town + QStringLiteral(", ") + positionArgument(gameX, gameZ)
+        + QStringLiteral(", 0, 0.000000)");
+}
+
+} // namespace
+
+const AbodeTraits& abodeTraits(AbodeKind kind)
+{
+    return kTraits[std::size_t(kind)];
+}
+
+QString abodeStatement(const QString& town, float gameX, float gameZ, const QString& typeArgument,
+                       const QString& wood, const QString& food)
+{
+    return QStringLiteral("CREATE_ABODE(") + town + QStringLiteral(", ") + positionArgument(gameX, gameZ)
+        + QStringLiteral(", \"") + typeArgument + QStringLiteral("\", 0, 1000,") + wood + QLatin1Char(',') + food
+        + QLatin1Char(')');
+}
+
+QString townText(double centreNumber)
+{
+    return plainIntegerText(centreNumber - 1);
+}
+
+Confirmation confirmAbode(AbodeKind kind, const QString& section, const QString& centreText, float gameX,
+                          float gameZ, const ObjectTable& objects, const SettingsStore& store)
+{
+    const std::optional<double> number = centreNumber(centreText);
+    if (!number)
+        return Confirmation::refusedBecause(missingCentreNumberMessage());
+    const QString town = townText(*number);
+
+    QString statement;
+    if (kind == AbodeKind::Field) {
+        statement = fieldStatement(town, gameX, gameZ);
+    } else {
+        const int centre = lastIndexNamed(objects, centreName(centreText));
+        if (centre == 0) {
+            return Confirmation::refusedBecause(
+                QStringLiteral("„%1“ ist kein gesetztes Dorfzentrum. Bitte im Feld „Welchem Dorfzentrum "
+                               "zugehörig?“ ein Dorfzentrum aus der Liste wählen.")
+                    .arg(centreText));
+        }
+        const QString tribe = store.read(objects[centre].name, u"Rasse");
+        const QString none = numberText(0.0);
+        statement = abodeStatement(town, gameX, gameZ, tribe + abodeTraits(kind).typeSuffix, none, none);
+    }
+
+    Confirmation confirmation{StoreBatch(section), {}};
+    confirmation.batch.set(QStringLiteral("homezeile"), statement);
+    confirmation.batch.set(QStringLiteral("c1"), centreText);
+    return confirmation;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "store/StoreBatch.h"
+
+#include <QString>
+
+// What one press of an editor's OK button stores, or why it stores nothing.
+struct Confirmation {
+    StoreBatch batch;
+    QString refusal; // a German sentence for the user; set when nothing may be stored
+
+    bool refused() const { return !refusal.isEmpty(); }
+    static Confirmation refusedBecause(QString why) { return {{}, std::move(why)}; }
+};
+
+// The chosen village centre text carries no number after "Dorfzentrum".
+QString missingCentreNumberMessage();

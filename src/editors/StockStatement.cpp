@@ -1,0 +1,57 @@
+#include "editors/StockStatement.h"
+
+#include "editors/AbodeStatement.h"
+#include "editors/CentreChoice.h"
+#include "model/NumberReading.h"
+#include "model/NumberText.h"
+#include "store/SettingsStore.h"
+
+#include <array>
+
+namespace {
+
+const std::array<StockTraits, 2> kTraits = {{
+    {QStringLiteral("AForm2"), QStringLiteral("Eigenschaften des Lagers"), QStringLiteral("Nahrung"),
+     QStringLiteral("CELTIC_ABODE_STORAGE_PIT"), false},
+    {QStringLiteral("AForm3"), QStringLiteral("Eigenschaften der Werkstätte"), QStringLiteral("Gerüste"),
+     QStringLiteral("_ABODE_WORKSHOP"), true},
+}};
+
+QString noAmountMessage(const QString& boxName)
+{
+    return QStringLiteral("Im Feld „%1“ steht keine Zahl. Bitte eine Menge eintragen, zum Beispiel 0.").arg(boxName);
+}
+
+} // namespace
+
+const StockTraits& stockTraits(StockKind kind)
+{
+    return kTraits[std::size_t(kind)];
+}
+
+Confirmation confirmStock(StockKind kind, const QString& section, const StockBoxes& boxes, float gameX,
+                          float gameZ, const SettingsStore& store)
+{
+    const StockTraits& traits = stockTraits(kind);
+    const std::optional<double> centre = centreNumber(boxes.centre);
+    if (!centre)
+        return Confirmation::refusedBecause(missingCentreNumberMessage());
+    const std::optional<double> wood = readNumber(boxes.wood);
+    if (!wood)
+        return Confirmation::refusedBecause(noAmountMessage(QStringLiteral("Holz")));
+    const std::optional<double> second = readNumber(boxes.second);
+    if (!second)
+        return Confirmation::refusedBecause(noAmountMessage(traits.secondAmountName));
+
+    QString typeArgument = traits.typeArgument;
+    if (traits.afterCentreTribe)
+        typeArgument.prepend(store.read(QStringLiteral("DorfZ ") + plainIntegerText(*centre), u"Rasse"));
+
+    Confirmation confirmation{StoreBatch(section), {}};
+    confirmation.batch.set(QStringLiteral("Zeile"), abodeStatement(townText(*centre), gameX, gameZ, typeArgument,
+                                                                   numberText(*wood), numberText(*second)));
+    confirmation.batch.set(QStringLiteral("c1"), boxes.centre);
+    confirmation.batch.set(QStringLiteral("holz_lager"), boxes.wood);
+    confirmation.batch.set(QStringLiteral("gerueste_lager"), boxes.second);
+    return confirmation;
+}

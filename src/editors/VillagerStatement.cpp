@@ -1,0 +1,67 @@
+#include "editors/VillagerStatement.h"
+
+#include "editors/CentreChoice.h"
+#include "editors/ProfessionTable.h"
+#include "model/NumberText.h"
+#include "model/SharedState.h"
+#include "model/TribeTable.h"
+
+namespace {
+
+const QString kHutPrefix = QStringLiteral("Hütte ");
+
+// The list entries carry one blank more than the names: the key drops the first seven
+// characters ("Hütte  3" gives "Hütte 3").
+constexpr qsizetype kHutEntryPrefixLength = 7;
+
+QString hutRefusal(const QString& hutText)
+{
+    if (hutText.size() <= kHutEntryPrefixLength)
+        return QStringLiteral("Im Feld „Welcher Hütte zugehörig?“ ist keine Hütte gewählt. "
+                              "Bitte eine Hütte aus der Liste wählen.");
+    return QStringLiteral("„%1“ ist keine gesetzte Hütte. Bitte im Feld „Welcher Hütte zugehörig?“ "
+                          "eine Hütte aus der Liste wählen.")
+        .arg(hutText);
+}
+
+} // namespace
+
+QStringList hutEntries(int count)
+{
+    QStringList entries;
+    entries.reserve(count);
+    for (int n = 1; n <= count; ++n)
+        entries << kHutPrefix + numberText(double(n));
+    return entries;
+}
+
+VillagerConfirmation confirmVillager(int villager, const VillagerChoice& choice, const SharedState& state,
+                                     const VillagerMemory& before)
+{
+    const int hut = choice.hut.size() > kHutEntryPrefixLength
+        ? lastIndexNamed(state.objects, kHutPrefix + choice.hut.mid(kHutEntryPrefixLength))
+        : 0;
+    if (hut == 0)
+        return {Confirmation::refusedBecause(hutRefusal(choice.hut)), before};
+
+    VillagerMemory memory = before;
+    if (const auto tribe = lookupTribe(choice.tribe))
+        memory.tribeCode = *tribe;
+    if (const auto suffix = lookupProfession(choice.profession))
+        memory.villagerType = memory.tribeCode + *suffix;
+
+    const QString age = QString::number(choice.age);
+    const QString statement = QStringLiteral("CREATE_VILLAGER_POS(")
+        + positionArgument(state.gameX(hut), state.gameZ(hut)) + QStringLiteral(", ")
+        + positionArgument(state.gameX(villager), state.gameZ(villager)) + QStringLiteral(", \"")
+        + memory.villagerType + QStringLiteral("\",") + age + QLatin1Char(')');
+
+    VillagerConfirmation confirmation{{StoreBatch(state.objects[villager].name), {}}, memory};
+    confirmation.batch.set(QStringLiteral("menschzeile"), statement);
+    confirmation.batch.set(QStringLiteral("c1"), choice.centre);
+    confirmation.batch.set(QStringLiteral("c2"), choice.hut);
+    confirmation.batch.set(QStringLiteral("stamm"), choice.tribe);
+    confirmation.batch.set(QStringLiteral("alter"), age);
+    confirmation.batch.set(QStringLiteral("beruf"), choice.profession);
+    return confirmation;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "editors/Confirmation.h"
+
+#include <QString>
+#include <QStringList>
+
+class SharedState;
+
+// The huts a villager may live in: "Hütte " and the number text of N, for N from 1 to
+// `count` ("Hütte  1", two blanks). Big huts are not offered.
+QStringList hutEntries(int count);
+
+// Kept from the last stored confirmation for a tribe or profession text outside its
+// table.
+struct VillagerMemory {
+    QString tribeCode;
+    QString villagerType;
+};
+
+// The texts and the age chosen in the window.
+struct VillagerChoice {
+    QString centre;     // Combo1: stored only
+    QString hut;        // Combo2
+    QString tribe;      // stamm
+    QString profession; // beruf
+    int age = 0;        // Slider1
+};
+
+struct VillagerConfirmation : Confirmation {
+    VillagerMemory memory; // what the window remembers once the batch is stored
+};
+
+// Writes "menschzeile", "c1", "c2", "stamm", "alter" and "beruf". Refused when the hut
+// text names no placed hut: the statement would carry another villager's hut.
+VillagerConfirmation confirmVillager(int villager, const VillagerChoice& choice, const SharedState& state,
+                                     const VillagerMemory& before);
