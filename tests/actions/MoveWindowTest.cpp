@@ -1,0 +1,91 @@
+#include "actions/ActionDialog.h"
+#include "actions/MoveWindow.h"
+#include "model/SharedState.h"
+#include "support/MapFixture.h"
+#include "workspace/MainWindow.h"
+
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+class MoveWindowTest : public MapFixture {
+protected:
+    SharedState& state() { return program->state(); }
+
+    QWidget* startMove(int x, int y)
+    {
+        select("Nichts");
+        dialog()->hide();
+        rightClick(x, y);
+        click(control<QPushButton>(dialog(), "Command3"));
+        MoveWindow* window = &program->moveWindow();
+        EXPECT_TRUE(waitActive(window));
+        return window;
+    }
+    void pick(QWidget* window, int x, int y)
+    {
+        auto* picture = control<QWidget>(window, "picIcon");
+        window->findChild<QScrollArea*>()->ensureVisible(x, y);
+        QTest::mouseMove(picture, QPoint(x + 1, y));
+        QTest::mouseMove(picture, QPoint(x, y));
+        QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(x, y));
+    }
+};
+
+TEST_F(MoveWindowTest, PickedPicturePositionBecomesTheRecordPosition)
+{
+    const struct {
+        int scroll, pickX, pickY;
+        float x, y;
+    } cases[] = {{0, 300, 250, 300, 250}, {490, 600, 250, 110, 250}, {980, 1600, 1500, 620, 1500}};
+    placeAt("Zitadelle", 10, 10);
+    placeAt("Hütte", 200, 150);
+    for (const auto& c : cases) {
+        scrollTo(hscroll(), c.scroll);
+        const ObjectRecord& hut = state().objects[2];
+        QWidget* window = startMove(int(hut.x) + 1, int(hut.y) + 1);
+        EXPECT_EQ(window->windowTitle(), "Verschiebefenster");
+        EXPECT_FALSE(form1->isVisible());
+        EXPECT_FALSE(dialogShown());
+        pick(window, c.pickX, c.pickY);
+        EXPECT_EQ(hut.x, c.x) << c.pickX;
+        EXPECT_EQ(hut.y, c.y) << c.pickX;
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(form1->isVisible());
+        ASSERT_TRUE(waitActive(form1));
+        // Back to a position where the next case can right-click it.
+        scrollTo(hscroll(), 0);
+        scrollTo(vscroll(), 0);
+        if (hut.x > 680 || hut.y > 560) {
+            QWidget* again = startMove(int(hut.x) + 1, int(hut.y) + 1);
+            pick(again, 200, 150);
+        }
+    }
+}
+
+TEST_F(MoveWindowTest, ShowsTheWholeLandscapeFromItsCorner)
+{
+    placeAt("Zitadelle", 10, 10);
+    placeAt("Hütte", 200, 150);
+    scrollTo(vscroll(), 300);
+    scrollTo(vscroll(), 0);
+    QWidget* window = startMove(201, 151);
+    EXPECT_EQ(control<QWidget>(window, "picIcon")->size(), QSize(1676, 1521));
+    EXPECT_EQ(window->size(), QSize(731, 598));
+}
+
+TEST_F(MoveWindowTest, ClosingWithoutAPickLeavesTheObjectAndShowsTheMap)
+{
+    placeAt("Zitadelle", 10, 10);
+    placeAt("Hütte", 200, 150);
+    QWidget* window = startMove(201, 151);
+    window->close();
+    EXPECT_TRUE(form1->isVisible());
+    EXPECT_EQ(state().objects[2].x, 200.0f);
+    EXPECT_EQ(state().objects[2].y, 150.0f);
+}
+
+} // namespace
