@@ -133,13 +133,17 @@ QString SettingsStore::prepare()
 {
     sqlite3* db = db_.get();
     dataVersion_ = SqliteStatement(db, "PRAGMA data_version");
+    // The first load reads the table in its own order; later ones follow the index.
+    countAll_ = SqliteStatement(db, "SELECT COUNT(*) FROM entries");
+    loadAll_ = SqliteStatement(db, "SELECT fold, value, revision FROM entries NOT INDEXED");
     changesSince_ = SqliteStatement(db, "SELECT fold, value, revision FROM entries WHERE revision > ?");
     maxRevision_ = SqliteStatement(db, "SELECT COALESCE(MAX(revision), 0) FROM entries");
     putSection_ = SqliteStatement(db, "INSERT OR IGNORE INTO sections(fold, name) VALUES(?, ?)");
     putEntry_ = SqliteStatement(db, "INSERT INTO entries(fold, key, value, revision) VALUES(?, ?, ?, ?) "
                                     "ON CONFLICT(fold) DO UPDATE SET value = excluded.value, "
                                     "revision = excluded.revision");
-    for (const SqliteStatement* s : {&dataVersion_, &changesSince_, &maxRevision_, &putSection_, &putEntry_}) {
+    for (const SqliteStatement* s :
+         {&dataVersion_, &countAll_, &loadAll_, &changesSince_, &maxRevision_, &putSection_, &putEntry_}) {
         if (!s->isValid())
             return isBusy(s->prepareError()) ? QStringLiteral("busy") : sqliteMessage(db);
     }
@@ -153,13 +157,19 @@ bool SettingsStore::loadChanges(QString* error)
         seenDataVersion_ = dataVersion_.int64At(0);
     dataVersion_.reset();
 
-    changesSince_.bind(1, revision_);
-    int rc;
-    while ((rc = changesSince_.step()) == SQLITE_ROW) {
-        values_.insert(changesSince_.textAt(0), changesSince_.textAt(1));
-        revision_ = std::max(revision_, changesSince_.int64At(2));
+    SqliteStatement& query = revision_ == 0 ? loadAll_ : changesSince_;
+    if (revision_ != 0) {
+        query.bind(1, revision_);
+    } else if (countAll_.step() == SQLITE_ROW) {
+        values_.reserve(std::size_t(countAll_.int64At(0)));
+        countAll_.reset();
     }
-    changesSince_.reset();
+    int rc;
+    while ((rc = query.step()) == SQLITE_ROW) {
+        values_.insert_or_assign(query.textAt(0), query.textAt(1));
+        revision_ = std::max(revision_, query.int64At(2));
+    }
+    query.reset();
     if (rc == SQLITE_DONE)
         return true;
     if (error)
@@ -184,8 +194,8 @@ QString SettingsStore::read(QStringView section, QStringView key) const
     if (mayBeBehind_)
         catchUp();
     composeEntryKey(lookupKey_, section, key);
-    const auto it = values_.constFind(lookupKey_);
-    return it == values_.cend() ? QString() : *it;
+    const auto it = values_.find(lookupKey_);
+    return it == values_.end() ? QString() : it->second;
 }
 
 WriteResult SettingsStore::write(const QString& section, const QString& key, const QString& value)
@@ -242,7 +252,7 @@ WriteResult SettingsStore::commit(const StoreBatch& batch)
         return fail(sqliteMessage(db));
 
     for (std::size_t i = 0; i < keys.size(); ++i)
-        values_.insert(keys[i], batch.entries()[i].value);
+        values_.insert_or_assign(keys[i], batch.entries()[i].value);
     revision_ = revision;
     return WriteResult::done();
 }

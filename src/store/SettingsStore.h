@@ -3,10 +3,11 @@
 #include "store/SqliteHandle.h"
 #include "store/StoreBatch.h"
 
-#include <QHash>
+#include <QHashFunctions>
 #include <QString>
 #include <QStringView>
 #include <memory>
+#include <unordered_map>
 
 // Per-user store of texts addressed by section and key, kept in one SQLite file.
 // Reads are served from memory; the writes of one batch go in as one transaction.
@@ -42,7 +43,7 @@ public:
     void expectOutsideChanges() { mayBeBehind_ = true; }
 
     QString path() const { return path_; }
-    qsizetype size() const { return values_.size(); }
+    qsizetype size() const { return qsizetype(values_.size()); }
 
 private:
     SettingsStore() = default;
@@ -54,12 +55,17 @@ private:
     QString path_;
     SqliteDb db_;
     SqliteStatement dataVersion_;
+    SqliteStatement countAll_;
+    SqliteStatement loadAll_;
     SqliteStatement changesSince_;
     SqliteStatement maxRevision_;
     SqliteStatement putSection_;
     SqliteStatement putEntry_;
 
-    QHash<QString, QString> values_;
+    struct NameHash {
+        std::size_t operator()(const QString& name) const noexcept { return qHash(name); }
+    };
+    std::unordered_map<QString, QString, NameHash> values_;
     qint64 revision_ = 0;
     qint64 seenDataVersion_ = -1;
     bool mayBeBehind_ = false;
