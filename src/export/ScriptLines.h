@@ -33,12 +33,12 @@ public:
     const QString& problem() const { return problem_; }
 
     // The lines in Windows-1252, no byte-order mark. Only meaningful without a problem.
-    QByteArray encoded();
+    QByteArray encoded() const;
 
 private:
     bool holdsProblem(QStringView stored, TextOrigin origin);
 
     QString text_;
     QString problem_;
-    QStringEncoder encoder_;
+    QStringEncoder checker_; // of the stored texts that are not plain ASCII
 };
