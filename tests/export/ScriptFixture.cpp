@@ -18,7 +18,17 @@ void ScriptFixture::set(const QString& section, const QString& key, const QStrin
 
 int ScriptFixture::place(TypeKey key)
 {
+    state.mousex = qint16(20 * (state.co() + 1));
+    state.mousey = 20;
     return state.createRecord(key);
+}
+
+void ScriptFixture::deleteObject(int index)
+{
+    state.mousex = qint16(state.objects[index].x + 5);
+    state.mousey = qint16(state.objects[index].y + 5);
+    state.deleteCurrent();
+    ASSERT_EQ(state.objects[index].x, SharedState::kDeletedPosition);
 }
 
 QByteArray ScriptFixture::exported()

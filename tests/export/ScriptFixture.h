@@ -17,7 +17,10 @@ protected:
     ScriptFixture();
 
     void set(const QString& section, const QString& key, const QString& value);
+    // Places an object of type `key`, each one at its own spot.
     int place(TypeKey key);
+    // "Löschen" on the object at `index`: its record stays, far off the landscape.
+    void deleteObject(int index);
     // Writes the script, expecting success, and returns the bytes of "<map name>.txt".
     QByteArray exported();
     // The files and folders in the script folder, hidden ones included.

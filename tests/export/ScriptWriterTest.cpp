@@ -131,10 +131,8 @@ TEST_F(ScriptWriterTest, PassesCopyEveryTypeAsABlockInTableOrder)
     for (TypeKey key : placements)
         place(key);
     // Deleting keeps the record and its name: its statements are still written.
-    for (int deleted : {13, 26}) { // "Lager 2", "DorfZ 2"
-        state.objects[deleted].x = SharedState::kDeletedPosition;
-        state.objects[deleted].y = SharedState::kDeletedPosition;
-    }
+    deleteObject(13); // "Lager 2"
+    deleteObject(26); // "DorfZ 2"
 
     set("Friedhof 1", "homezeile", "GRAVEYARD_1");
     set("Friedhof 2", "homezeile", "GRAVEYARD_2");
