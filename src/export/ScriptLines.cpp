@@ -3,21 +3,22 @@
 namespace {
 
 constexpr QStringView kLineEnd = u"\r\n";
-constexpr const char* kEncoding = "windows-1252";
 
 QString describe(char32_t codePoint)
 {
-    const QString shown = QChar::isSurrogate(codePoint) ? QString() : QString::fromUcs4(&codePoint, 1);
     const QString hex = QStringLiteral("U+%1").arg(uint(codePoint), 4, 16, QLatin1Char('0')).toUpper();
-    return shown.isEmpty() ? hex : QStringLiteral("„%1“ (%2)").arg(shown, hex);
+    // A lone surrogate is no character that could be shown.
+    if (QChar::isSurrogate(codePoint))
+        return hex;
+    return QStringLiteral("„%1“ (%2)").arg(QString::fromUcs4(&codePoint, 1), hex);
 }
 
 } // namespace
 
-ScriptLines::ScriptLines() : checker_(kEncoding)
+ScriptLines::ScriptLines() : encoder_("windows-1252")
 {
     // Qt offers Windows-1252 only through ICU; a build without it cannot write the script.
-    if (!checker_.isValid())
+    if (!encoder_.isValid())
         problem_ = QStringLiteral("Dieses System bietet die Zeichenkodierung Windows-1252 nicht an.");
 }
 
@@ -25,18 +26,22 @@ void ScriptLines::add(QStringView fixed)
 {
     if (!problem_.isEmpty())
         return;
-    text_.append(fixed);
-    text_.append(kLineEnd);
+    appendAscii(fixed);
+    appendAscii(kLineEnd);
 }
 
 void ScriptLines::add(QStringView before, QStringView stored, QStringView after, TextOrigin origin)
 {
-    if (!problem_.isEmpty() || holdsProblem(stored, origin))
+    if (!problem_.isEmpty())
         return;
-    text_.append(before);
-    text_.append(stored);
-    text_.append(after);
-    text_.append(kLineEnd);
+    const qsizetype start = bytes_.size();
+    appendAscii(before);
+    if (!appendStored(stored, origin)) {
+        bytes_.truncate(start);
+        return;
+    }
+    appendAscii(after);
+    appendAscii(kLineEnd);
 }
 
 void ScriptLines::addUnlessEmpty(QStringView stored, TextOrigin origin)
@@ -45,41 +50,62 @@ void ScriptLines::addUnlessEmpty(QStringView stored, TextOrigin origin)
         add(stored, origin);
 }
 
-bool ScriptLines::holdsProblem(QStringView stored, TextOrigin origin)
+// Windows-1252 keeps ASCII as it is, so plain ASCII needs no trip through the encoder.
+void ScriptLines::appendAscii(QStringView ascii)
 {
-    const auto report = [&](const QString& what) {
-        problem_ = QStringLiteral("Der Eintrag „%1“ von „%2“ enthält %3.").arg(origin.key, origin.section, what);
+    const qsizetype start = bytes_.size();
+    bytes_.resize(start + ascii.size());
+    char* out = bytes_.data() + start;
+    for (QChar c : ascii)
+        *out++ = char(c.unicode());
+}
+
+bool ScriptLines::appendStored(QStringView stored, TextOrigin origin)
+{
+    bool ascii = true;
+    for (QChar c : stored) {
+        if (c == u'\r' || c == u'\n') {
+            report(origin, QStringLiteral("einen Zeilenumbruch; im Skript muss jede Anweisung in einer Zeile stehen"));
+            return false;
+        }
+        ascii = ascii && c.unicode() < 0x80;
+    }
+    if (ascii) {
+        appendAscii(stored);
         return true;
-    };
-    const auto unrepresentable = [&](char32_t codePoint) {
-        return report(QStringLiteral("das Zeichen %1, das Windows-1252 nicht darstellen kann")
-                          .arg(describe(codePoint)));
-    };
-    for (qsizetype i = 0; i < stored.size(); ++i) {
-        const char16_t c = stored[i].unicode();
-        if (c == u'\r' || c == u'\n')
-            return report(QStringLiteral("einen Zeilenumbruch; im Skript muss jede Anweisung in einer Zeile stehen"));
-        if (c < 0x80)
+    }
+    if (const std::optional<char32_t> unrepresentable = firstUnrepresentable(stored)) {
+        report(origin, QStringLiteral("das Zeichen %1, das Windows-1252 nicht darstellen kann")
+                           .arg(describe(*unrepresentable)));
+        return false;
+    }
+    bytes_ += encoder_.encode(stored);
+    return true;
+}
+
+std::optional<char32_t> ScriptLines::firstUnrepresentable(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() < 0x80)
             continue;
-        // Most stored texts are plain ASCII; only the others go through the encoder here.
-        const bool pair = QChar::isHighSurrogate(c) && i + 1 < stored.size() && stored[i + 1].isLowSurrogate();
-        // A lone surrogate is no character at all; the encoder would hold it back
-        // waiting for its other half.
-        if (QChar::isSurrogate(c) && !pair)
-            return unrepresentable(c);
-        // encode() is lazy: it runs when its bytes are taken. The checker counts errors
-        // from its start, which is fine as checking stops at the first one.
-        const QByteArray bytes = checker_.encode(stored.mid(i, pair ? 2 : 1));
-        if (checker_.hasError())
-            return unrepresentable(pair ? QChar::surrogateToUcs4(c, stored[i + 1].unicode()) : c);
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        // A lone surrogate is no character; the encoder would even hold one back, waiting
+        // for its other half, and put it before the next text.
+        if (c.isSurrogate() && !pair)
+            return c.unicode();
+        // encode() runs when its bytes are taken. The encoder counts errors from its
+        // start, which is fine: the first one ends the script.
+        const QByteArray bytes = encoder_.encode(text.mid(i, pair ? 2 : 1));
+        if (encoder_.hasError())
+            return pair ? QChar::surrogateToUcs4(c, text[i + 1]) : c.unicode();
         if (pair)
             ++i;
     }
-    return false;
+    return std::nullopt;
 }
 
-QByteArray ScriptLines::encoded() const
+void ScriptLines::report(TextOrigin origin, const QString& what)
 {
-    QStringEncoder encoder(kEncoding);
-    return encoder.encode(text_);
+    problem_ = QStringLiteral("Der Eintrag „%1“ von „%2“ enthält %3.").arg(origin.key, origin.section, what);
 }

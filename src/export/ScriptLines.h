@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringEncoder>
 #include <QStringView>
+#include <optional>
 
 // Where a stored text in the script came from, so a text that cannot be written can be
 // traced back to the object and key that hold it.
@@ -12,7 +13,7 @@ struct TextOrigin {
     QStringView key;
 };
 
-// The lines of the script as they will stand in the file, each ended by CR LF.
+// The lines of the script in Windows-1252 (no byte-order mark), each ended by CR LF.
 // Stored texts are checked as they come: one that holds a line break (it would split a
 // statement) or a character that Windows-1252 cannot hold is a problem. The first
 // problem is kept and every later line is ignored.
@@ -20,7 +21,7 @@ class ScriptLines {
 public:
     ScriptLines();
 
-    // A line of the program's own text.
+    // A line of the program's own text, plain ASCII.
     void add(QStringView fixed);
     // A line made of a stored text between two fixed pieces.
     void add(QStringView before, QStringView stored, QStringView after, TextOrigin origin);
@@ -31,14 +32,17 @@ public:
 
     // Empty while every line could be taken; otherwise a German sentence about the first problem.
     const QString& problem() const { return problem_; }
-
-    // The lines in Windows-1252, no byte-order mark. Only meaningful without a problem.
-    QByteArray encoded() const;
+    // The bytes of the lines taken so far.
+    const QByteArray& bytes() const { return bytes_; }
 
 private:
-    bool holdsProblem(QStringView stored, TextOrigin origin);
+    void appendAscii(QStringView ascii);
+    // Appends `stored` or, when it cannot stand in the script, sets the problem.
+    bool appendStored(QStringView stored, TextOrigin origin);
+    std::optional<char32_t> firstUnrepresentable(QStringView text);
+    void report(TextOrigin origin, const QString& what);
 
-    QString text_;
+    QByteArray bytes_;
     QString problem_;
-    QStringEncoder checker_; // of the stored texts that are not plain ASCII
+    QStringEncoder encoder_;
 };

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QStringView>
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -90,17 +92,31 @@ void addLandscape(ScriptLines& lines, const QString& chosen)
     }
 }
 
-// An object belongs to a pass when its name starts with the pass's type key, letter case
-// counting; "GrHütte 1" does not start with "Hütte".
-template <typename Visit>
-void forEachOfType(const ObjectTable& objects, TypeKey type, Visit visit)
-{
-    const QString key = typeKeyText(type);
-    for (const ObjectRecord& record : objects) {
-        if (record.name.startsWith(key))
-            visit(record.name);
+// The objects by type, in table order: one walk over the table instead of one per pass.
+// An object is of a type when its name starts with the type key, letter case counting;
+// "GrHütte 1" does not start with "Hütte". No type key starts another one.
+class ObjectsByType {
+public:
+    explicit ObjectsByType(const ObjectTable& objects)
+    {
+        std::array<QString, kTypeKeyCount> keys;
+        for (TypeKey type : allTypeKeys())
+            keys[std::size_t(type)] = typeKeyText(type);
+        for (const ObjectRecord& record : objects) {
+            for (std::size_t type = 0; type < keys.size(); ++type) {
+                if (record.name.startsWith(keys[type])) {
+                    sections_[type].push_back(&record.name);
+                    break;
+                }
+            }
+        }
     }
-}
+    // The names, which are also the objects' sections in the store.
+    const std::vector<const QString*>& operator[](TypeKey type) const { return sections_[std::size_t(type)]; }
+
+private:
+    std::array<std::vector<const QString*>, kTypeKeyCount> sections_;
+};
 
 ScriptLines composeScript(const SettingsStore& store, const ObjectTable& objects, const QString& mapName)
 {
@@ -112,15 +128,15 @@ ScriptLines composeScript(const SettingsStore& store, const ObjectTable& objects
     lines.add(u"ADD_GAME_MESSAGE_LINE(\"", store.read(kMapSection, kMessageKey), u"\", 3)",
               {kMapSection, kMessageKey});
 
-    forEachOfType(objects, TypeKey::DorfZ,
-                  [&](const QString& section) { writeTownSection(store, section, lines); });
+    const ObjectsByType byType(objects);
+    for (const QString* section : byType[TypeKey::DorfZ])
+        writeTownSection(store, *section, lines);
     for (std::size_t i = 0; i < std::size(kStatementPasses); ++i) {
         if (i == kPassesBeforeComputerPlayers)
             addAll(lines, kComputerPlayers);
         const StatementPass& pass = kStatementPasses[i];
-        forEachOfType(objects, pass.type, [&](const QString& section) {
-            lines.addUnlessEmpty(store.read(section, pass.key), {section, pass.key});
-        });
+        for (const QString* section : byType[pass.type])
+            lines.addUnlessEmpty(store.read(*section, pass.key), {*section, pass.key});
     }
     addAll(lines, kTrailer);
     return lines;
@@ -134,7 +150,7 @@ WriteResult writeScript(const SettingsStore& store, const ObjectTable& objects, 
     const QString path = QDir(folder).filePath(mapName + QStringLiteral(".txt"));
 
     ScriptLines lines = composeScript(store, objects, mapName);
-    WriteResult result = lines.problem().isEmpty() ? replaceFile(path, lines.encoded())
+    WriteResult result = lines.problem().isEmpty() ? replaceFile(path, lines.bytes())
                                                    : WriteResult::failed(lines.problem());
     if (!result)
         result.error = QStringLiteral("Die Skriptdatei „%1“ wurde nicht erstellt. %2 Eine frühere Datei "
