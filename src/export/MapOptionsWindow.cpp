@@ -1,9 +1,107 @@
 #include "export/MapOptionsWindow.h"
 
+#include "export/ChanceText.h"
+#include "export/SpellChances.h"
+#include "store/SettingsStore.h"
+#include "workspace/Controls.h"
 #include "workspace/Program.h"
+#include "workspace/Reporter.h"
+#include "workspace/WindowActivation.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kRowsPerColumn = 15;
+const QString kMapSection = QStringLiteral("mapoption");
+} // namespace
 
 MapOptionsWindow::MapOptionsWindow(Program& program) : program_(program)
 {
     setObjectName(QStringLiteral("AForm5"));
     setWindowTitle(QStringLiteral("Mapoptionen"));
+    WindowActivation::watch(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Mapoptionen")));
+
+    auto* mapTexts = new QFormLayout;
+    name_ = makeTextBox(this, QStringLiteral("name_karte"));
+    message_ = makeTextBox(this, QStringLiteral("startnachricht_karte"));
+    mapTexts->addRow(QStringLiteral("Name der Karte:"), name_);
+    mapTexts->addRow(QStringLiteral("Nachricht am Start des Spieles:"), message_);
+    layout->addLayout(mapTexts);
+
+    auto* frame = new QGroupBox(QStringLiteral("Chance um einen Einwegzauber zu finden: (In Prozent)"), this);
+    frame->setObjectName(QStringLiteral("chance_zauber_gb"));
+    auto* grid = new QGridLayout(frame);
+    int row = 0;
+    for (const SpellChance& chance : spellChances()) {
+        auto* box = makeTextBox(frame, chance.boxName.toString());
+        auto* label = new QLabel(chance.caption.toString(), frame);
+        label->setBuddy(box);
+        const int column = row / kRowsPerColumn * 2;
+        grid->addWidget(label, row % kRowsPerColumn, column);
+        grid->addWidget(box, row % kRowsPerColumn, column + 1);
+        chances_ << box;
+        ++row;
+    }
+    layout->addWidget(frame);
+
+    QPushButton* ok = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
+    layout->addWidget(ok, 0, Qt::AlignRight);
+    connect(ok, &QPushButton::clicked, this, &MapOptionsWindow::confirm);
+
+    showDefaults();
+}
+
+void MapOptionsWindow::reject()
+{
+    showDefaults();
+    QDialog::reject();
+}
+
+void MapOptionsWindow::showDefaults()
+{
+    name_->clear();
+    message_->clear();
+    const auto chances = spellChances();
+    for (qsizetype i = 0; i < chances_.size(); ++i)
+        chances_[i]->setText(chances[std::size_t(i)].percent.toString());
+}
+
+void MapOptionsWindow::confirm()
+{
+    const auto chances = spellChances();
+    StoreBatch batch(kMapSection);
+    // Every box is read before anything is stored: one that holds no number stops it all.
+    for (qsizetype i = 0; i < chances_.size(); ++i) {
+        const std::optional<QString> chance = storedChance(chances_[i]->text(), QLocale());
+        if (!chance) {
+            QString label = chances[std::size_t(i)].caption.toString();
+            label.chop(1); // its colon
+            program_.reporter().error(
+                QStringLiteral("Im Feld „%1“ steht keine Zahl. Bitte eine Chance in Prozent eintragen; "
+                               "es wurde nichts gespeichert.")
+                    .arg(label));
+            chances_[i]->setFocus();
+            return;
+        }
+        batch.set(chanceKey(int(i) + 1), *chance);
+    }
+    batch.set(QStringLiteral("name"), name_->text());
+    batch.set(QStringLiteral("message"), message_->text());
+
+    const WriteResult result = program_.store().commit(batch);
+    if (!result) {
+        program_.reporter().error(result.error);
+        return;
+    }
+    hide();
+    program_.showMainWindow();
 }

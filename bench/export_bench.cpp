@@ -1,0 +1,175 @@
+// "Erstellen" on the largest map the table holds, beside a plain buffered write of the
+// same bytes. Prints both times and their ratio.
+#include "export/ScriptWriter.h"
+#include "model/SharedState.h"
+#include "store/SettingsStore.h"
+
+#include <QByteArrayList>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+const QString kPosition = QStringLiteral("\"1754.28,3191.23\"");
+
+// Every statement an editor could have stored for the object `name` of type `type`.
+void storeStatements(StoreBatch& batch, TypeKey type, const QString& name, int serial)
+{
+    const QString town = QString::number(serial - 1);
+    const auto abode = [&](const char* kind) {
+        return QStringLiteral("CREATE_ABODE( %1, %2, \"NORSE_%3\", 0, 1000, 0, 0)").arg(town, kPosition, kind);
+    };
+    switch (type) {
+    case TypeKey::DorfZ:
+        batch.set(name, "Centercode",
+                  QStringLiteral("CREATE_TOWN( %1, %2, \"PLAYER_TWO\", 7, \"NORSE\")").arg(town, kPosition));
+        for (int slot = 1; slot <= 6; ++slot) {
+            const QString spell = QStringLiteral("CREATE_NEW_TOWN_SPELL( %1, \"%2\")").arg(town);
+            batch.set(name, QStringLiteral("Spell%1code").arg(slot), spell.arg("LIGHTNING_BOLT_PU2"));
+            batch.set(name, QStringLiteral("Spell%1bucode").arg(slot), spell.arg("LIGHTNING_BOLT"));
+            batch.set(name, QStringLiteral("Spell%1bu2code").arg(slot), spell.arg("LIGHTNING_BOLT_PU1"));
+        }
+        for (int player = 1; player <= 4; ++player) {
+            const char* code[] = {"PLAYER_ONE", "PLAYER_TWO", "PLAYER_THREE", "PLAYER_FOUR"};
+            batch.set(name, QStringLiteral("Bel%1code").arg(player),
+                      QStringLiteral("SET_TOWN_BELIEF_CAP( %1, \"%2\", 100)").arg(town, code[player - 1]));
+        }
+        break;
+    case TypeKey::Zitadelle:
+        batch.set(name, "Zeile", QStringLiteral("CREATE_CREATURE_FROM_FILE(\"PLAYER_TWO\", \"CREATURE_TYPE_TIGER\", %1)").arg(kPosition));
+        batch.set(name, "Zeile2", QStringLiteral("CREATE_PLAYER_TEMPLE(\"PLAYER_TWO\", %1)").arg(kPosition));
+        break;
+    case TypeKey::Lager:
+        batch.set(name, "Zeile", abode("STORAGE_PIT"));
+        break;
+    case TypeKey::Werkstatt:
+        batch.set(name, "Zeile", abode("WORKSHOP"));
+        break;
+    case TypeKey::DorfB:
+        batch.set(name, "menschzeile",
+                  QStringLiteral("CREATE_VILLAGER_POS(%1, %1, \"NORSE\", \"FORESTER\", 25)").arg(kPosition));
+        break;
+    case TypeKey::Huette:
+    case TypeKey::GrHuette:
+    case TypeKey::Feld:
+    case TypeKey::Friedhof:
+    case TypeKey::WSpender:
+        batch.set(name, "homezeile", abode("ABODE_A"));
+        break;
+    default:
+        break;
+    }
+}
+
+struct LargestMap {
+    QTemporaryDir dir;
+    std::unique_ptr<SettingsStore> store;
+    SharedState state;
+    QString folder;
+
+    LargestMap()
+    {
+        store = SettingsStore::open(dir.filePath("kavrel.sqlite3")).store;
+        folder = dir.filePath("maps");
+        QDir().mkpath(folder);
+        const TypeKey cycle[] = {TypeKey::Zitadelle, TypeKey::DorfZ,  TypeKey::Lager,    TypeKey::Huette,
+                                 TypeKey::Huette,    TypeKey::GrHuette, TypeKey::DorfB,  TypeKey::DorfB,
+                                 TypeKey::Feld,      TypeKey::Werkstatt, TypeKey::Friedhof, TypeKey::WSpender,
+                                 TypeKey::Baum,      TypeKey::Stein};
+        StoreBatch batch;
+        batch.set("mapoption", "scape", "FourGods");
+        batch.set("mapoption", "name", "Gross");
+        batch.set("mapoption", "message", "Die groesste Karte");
+        for (int i = 0; !state.objects.isFull(); ++i) {
+            const TypeKey type = cycle[i % std::size(cycle)];
+            state.createRecord(type);
+            storeStatements(batch, type, state.objects[state.co()].name, state.counter(type));
+        }
+        if (!store->commit(batch))
+            std::abort();
+    }
+};
+
+LargestMap& largestMap()
+{
+    static LargestMap map;
+    return map;
+}
+
+void exportLargestMap(benchmark::State& state)
+{
+    LargestMap& map = largestMap();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        const WriteResult result = writeScript(*map.store, map.state.objects, map.folder);
+        if (!result) {
+            state.SkipWithError(result.error.toStdString().c_str());
+            return;
+        }
+        bytes = QFileInfo(QDir(map.folder).filePath("Gross.txt")).size();
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+// The same lines through a C stream: no store, no encoding, no temporary file, no sync.
+void plainBufferedWrite(benchmark::State& state)
+{
+    LargestMap& map = largestMap();
+    if (!writeScript(*map.store, map.state.objects, map.folder)) {
+        state.SkipWithError("export failed");
+        return;
+    }
+    QFile exported(QDir(map.folder).filePath("Gross.txt"));
+    exported.open(QIODevice::ReadOnly);
+    const QByteArray all = exported.readAll();
+    QByteArrayList lines = all.split('\n');
+    lines.removeLast(); // after the last line end
+    const QByteArray path = QDir(map.folder).filePath("plain.txt").toLocal8Bit();
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(path.constData(), "wb");
+        for (const QByteArray& line : lines) {
+            std::fwrite(line.constData(), 1, std::size_t(line.size()), file);
+            std::fputc('\n', file);
+        }
+        std::fclose(file);
+    }
+    state.SetBytesProcessed(state.iterations() * all.size());
+}
+
+BENCHMARK(exportLargestMap)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(plainBufferedWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Remembers the mean time of each benchmark for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+    }
+    std::map<std::string, double> milliseconds;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    largestMap();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double exportMs = reporter.milliseconds["exportLargestMap"];
+    const double plainMs = reporter.milliseconds["plainBufferedWrite"];
+    if (exportMs > 0 && plainMs > 0)
+        std::printf("export %.1f ms, plain buffered write %.1f ms, ratio %.2f (%d objects)\n", exportMs, plainMs,
+                    exportMs / plainMs, largestMap().state.co());
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringEncoder>
+#include <QStringView>
+#include <optional>
+
+// Where a stored text in the script came from, so a text that cannot be written can be
+// traced back to the object and key that hold it.
+struct TextOrigin {
+    QStringView section;
+    QStringView key;
+};
+
+// The lines of the script in Windows-1252 (no byte-order mark), each ended by CR LF.
+// Stored texts are checked as they come: one that holds a line break (it would split a
+// statement) or a character that Windows-1252 cannot hold is a problem. The first
+// problem is kept and every later line is ignored.
+class ScriptLines {
+public:
+    ScriptLines();
+
+    // A line of the program's own text, plain ASCII.
+    void add(QStringView fixed);
+    // A line made of a stored text between two fixed pieces.
+    void add(QStringView before, QStringView stored, QStringView after, TextOrigin origin);
+    // A line that is one stored text, written even when empty.
+    void add(QStringView stored, TextOrigin origin) { add({}, stored, {}, origin); }
+    // A line that is one stored text, left out when empty.
+    void addUnlessEmpty(QStringView stored, TextOrigin origin);
+
+    // Empty while every line could be taken; otherwise a German sentence about the first problem.
+    const QString& problem() const { return problem_; }
+    // The bytes of the lines taken so far.
+    const QByteArray& bytes() const { return bytes_; }
+
+private:
+    void appendAscii(QStringView ascii);
+    // Appends `stored` or, when it cannot stand in the script, sets the problem.
+    bool appendStored(QStringView stored, TextOrigin origin);
+    std::optional<char32_t> firstUnrepresentable(QStringView text);
+    void report(TextOrigin origin, const QString& what);
+
+    QByteArray bytes_;
+    QString problem_;
+    QStringEncoder encoder_;
+};

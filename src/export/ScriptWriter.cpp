@@ -1,0 +1,160 @@
+#include "export/ScriptWriter.h"
+
+#include "export/FileReplacement.h"
+#include "export/ScriptLines.h"
+#include "export/TownSectionWriter.h"
+#include "model/ObjectTable.h"
+#include "model/TypeKey.h"
+#include "store/SettingsStore.h"
+
+#include <QDir>
+#include <QStringView>
+#include <array>
+#include <vector>
+
+namespace {
+
+constexpr QStringView kMapSection = u"mapoption";
+constexpr QStringView kNameKey = u"name";
+constexpr QStringView kMessageKey = u"message";
+constexpr QStringView kLandscapeKey = u"scape";
+
+constexpr QStringView kHeadBeforeLandscape[] = {
+    u"VERSION(2.300000)",
+    u"SET_LAND_NUMBER (0)",
+};
+
+struct Landscape {
+    QStringView name; // as the chooser offers it, in small letters
+    QStringView line;
+};
+constexpr Landscape kLandscapes[] = {
+    {u"fourgods", u"LOAD_LANDSCAPE (\".\\DATA\\LANDSCAPE\\MULTI_PLAYER\\MPM_4P_1.lnd\")"},
+    {u"threegods", u"LOAD_LANDSCAPE (\".\\DATA\\LANDSCAPE\\MULTI_PLAYER\\MPM_3P_1.lnd\")"},
+    {u"twogods", u"LOAD_LANDSCAPE (\".\\DATA\\LANDSCAPE\\MULTI_PLAYER\\MPM_2P_1.lnd\")"},
+};
+
+constexpr QStringView kHeadAfterLandscape[] = {
+    u"START_CAMERA_POS (\"2816.90,2740.75\")",
+    u"SET_GLOBAL_LAND_BALANCE(4, 2.750000)",
+    u"SET_GLOBAL_LAND_BALANCE(5, 4.000000)",
+    u"SET_GLOBAL_LAND_BALANCE(6, 20.000000)",
+    u"SET_TOWN_INFLUENCE_MULTIPLIER (0.4)",
+    u"SET_PLAYER_INFLUENCE_MULTIPLIER (0.7)",
+    u"SET_NIGHTTIME(1000.000000, 0.230000, 0.170000)",
+};
+
+// Written for every landscape, also for two players.
+constexpr QStringView kComputerPlayers[] = {
+    u"SET_COMPUTER_PLAYER_CREATURE_LIKE(\"PLAYER_TWO\",\"PLAYER_ONE\")",
+    u"SET_COMPUTER_PLAYER_CREATURE_LIKE(\"PLAYER_THREE\",\"PLAYER_ONE\")",
+    u"SET_COMPUTER_PLAYER_CREATURE_LIKE(\"PLAYER_FOUR\",\"PLAYER_ONE\")",
+};
+
+constexpr QStringView kTrailer[] = {
+    u"CREATE_WEATHER_CLIMATE(0, 0, \"2560.00,2560.00\", 5120.000000, 5120.000000)",
+    u"CREATE_WEATHER_CLIMATE_RAIN(0, 0.000000, 0, 0, 0)",
+    u"CREATE_WEATHER_CLIMATE_TEMP(0, 12.000000, 12.000000)",
+    u"CREATE_WEATHER_CLIMATE_WIND(0, 0.000000, 0.000000, 0.000000)",
+};
+
+// The passes after the village centres: each copies one key of every object of one type.
+struct StatementPass {
+    TypeKey type;
+    QStringView key;
+};
+constexpr StatementPass kStatementPasses[] = {
+    {TypeKey::Lager, u"Zeile"},
+    {TypeKey::Zitadelle, u"Zeile"},  // the citadel's creature
+    {TypeKey::Zitadelle, u"Zeile2"}, // the citadel itself
+    {TypeKey::Huette, u"homezeile"},
+    {TypeKey::GrHuette, u"homezeile"},
+    {TypeKey::DorfB, u"menschzeile"},
+    {TypeKey::Feld, u"homezeile"},
+    {TypeKey::Werkstatt, u"Zeile"},
+    {TypeKey::Friedhof, u"homezeile"},
+};
+// The computer-player lines stand between the creature and the citadel statements.
+constexpr std::size_t kPassesBeforeComputerPlayers = 2;
+
+void addAll(ScriptLines& lines, const auto& fixedLines)
+{
+    for (QStringView line : fixedLines)
+        lines.add(line);
+}
+
+void addLandscape(ScriptLines& lines, const QString& chosen)
+{
+    const QString name = chosen.toLower();
+    for (const Landscape& landscape : kLandscapes) {
+        if (name == landscape.name)
+            lines.add(landscape.line);
+    }
+}
+
+// The objects by type, in table order: one walk over the table instead of one per pass.
+// An object is of a type when its name starts with the type key, letter case counting;
+// "GrHütte 1" does not start with "Hütte". No type key starts another one.
+class ObjectsByType {
+public:
+    explicit ObjectsByType(const ObjectTable& objects)
+    {
+        std::array<QString, kTypeKeyCount> keys;
+        for (TypeKey type : allTypeKeys())
+            keys[std::size_t(type)] = typeKeyText(type);
+        for (const ObjectRecord& record : objects) {
+            for (std::size_t type = 0; type < keys.size(); ++type) {
+                if (record.name.startsWith(keys[type])) {
+                    sections_[type].push_back(&record.name);
+                    break;
+                }
+            }
+        }
+    }
+    // The names, which are also the objects' sections in the store.
+    const std::vector<const QString*>& operator[](TypeKey type) const { return sections_[std::size_t(type)]; }
+
+private:
+    std::array<std::vector<const QString*>, kTypeKeyCount> sections_;
+};
+
+ScriptLines composeScript(const SettingsStore& store, const ObjectTable& objects, const QString& mapName)
+{
+    ScriptLines lines;
+    addAll(lines, kHeadBeforeLandscape);
+    addLandscape(lines, store.read(kMapSection, kLandscapeKey));
+    addAll(lines, kHeadAfterLandscape);
+    lines.add(u"START_GAME_MESSAGE(\"", mapName, u"\", 3)", {kMapSection, kNameKey});
+    lines.add(u"ADD_GAME_MESSAGE_LINE(\"", store.read(kMapSection, kMessageKey), u"\", 3)",
+              {kMapSection, kMessageKey});
+
+    const ObjectsByType byType(objects);
+    for (const QString* section : byType[TypeKey::DorfZ])
+        writeTownSection(store, *section, lines);
+    for (std::size_t i = 0; i < std::size(kStatementPasses); ++i) {
+        if (i == kPassesBeforeComputerPlayers)
+            addAll(lines, kComputerPlayers);
+        const StatementPass& pass = kStatementPasses[i];
+        for (const QString* section : byType[pass.type])
+            lines.addUnlessEmpty(store.read(*section, pass.key), {*section, pass.key});
+    }
+    addAll(lines, kTrailer);
+    return lines;
+}
+
+} // namespace
+
+WriteResult writeScript(const SettingsStore& store, const ObjectTable& objects, const QString& folder)
+{
+    const QString mapName = store.read(kMapSection, kNameKey);
+    const QString path = QDir(folder).filePath(mapName + QStringLiteral(".txt"));
+
+    ScriptLines lines = composeScript(store, objects, mapName);
+    WriteResult result = lines.problem().isEmpty() ? replaceFile(path, lines.bytes())
+                                                   : WriteResult::failed(lines.problem());
+    if (!result)
+        result.error = QStringLiteral("Die Skriptdatei „%1“ wurde nicht erstellt. %2 Eine frühere Datei "
+                                      "dieses Namens bleibt unverändert.")
+                           .arg(QDir::toNativeSeparators(path), result.error);
+    return result;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "store/StoreBatch.h"
+
+#include <QString>
+
+class ObjectTable;
+class SettingsStore;
+
+// "Erstellen": writes the map's script to "<map name>.txt" in `folder` (a map name with
+// folder separators names a file below it). The statements are copied as the editors
+// stored them, pass by pass; the store and the table are only read.
+// The file is replaced only by a complete script: on failure an earlier file of that
+// name stays as it was and the result says in German what failed.
+WriteResult writeScript(const SettingsStore& store, const ObjectTable& objects, const QString& folder);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+class ScriptLines;
+class SettingsStore;
+
+// Appends one village centre's lines: its town statement, the statements of its six
+// spell slots (each spell after its lower levels) and the four belief statements.
+// `section` is the village centre's name.
+void writeTownSection(const SettingsStore& store, const QString& section, ScriptLines& lines);

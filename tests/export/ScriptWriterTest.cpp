@@ -1,0 +1,302 @@
+#include "ScriptFixture.h"
+
+#include "export/ScriptWriter.h"
+
+#include <QDir>
+
+namespace {
+
+class ScriptWriterTest : public ScriptFixture {};
+
+TEST_F(ScriptWriterTest, EmptyMapIsNineteenLines)
+{
+    set("mapoption", "scape", "FourGods");
+    set("mapoption", "name", "Leer");
+    set("mapoption", "message", "Willkommen");
+
+    const QByteArray expected = "VERSION(2.300000)\r\n"
+                                "SET_LAND_NUMBER (0)\r\n"
+                                "LOAD_LANDSCAPE (\".\\DATA\\LANDSCAPE\\MULTI_PLAYER\\MPM_4P_1.lnd\")\r\n"
+                                "START_CAMERA_POS (\"2816.90,2740.75\")\r\n"
+                                "SET_GLOBAL_LAND_BALANCE(4, 2.750000)\r\n"
+                                "SET_GLOBAL_LAND_BALANCE(5, 4.000000)\r\n"
+                                "SET_GLOBAL_LAND_BALANCE(6, 20.000000)\r\n"
+                                "SET_TOWN_INFLUENCE_MULTIPLIER (0.4)\r\n"
+                                "SET_PLAYER_INFLUENCE_MULTIPLIER (0.7)\r\n"
+                                "SET_NIGHTTIME(1000.000000, 0.230000, 0.170000)\r\n"
+                                "START_GAME_MESSAGE(\"Leer\", 3)\r\n"
+                                "ADD_GAME_MESSAGE_LINE(\"Willkommen\", 3)\r\n"
+                                "SET_COMPUTER_PLAYER_CREATURE_LIKE(\"PLAYER_TWO\",\"PLAYER_ONE\")\r\n"
+                                "SET_COMPUTER_PLAYER_CREATURE_LIKE(\"PLAYER_THREE\",\"PLAYER_ONE\")\r\n"
+                                "SET_COMPUTER_PLAYER_CREATURE_LIKE(\"PLAYER_FOUR\",\"PLAYER_ONE\")\r\n"
+                                "CREATE_WEATHER_CLIMATE(0, 0, \"2560.00,2560.00\", 5120.000000, 5120.000000)\r\n"
+                                "CREATE_WEATHER_CLIMATE_RAIN(0, 0.000000, 0, 0, 0)\r\n"
+                                "CREATE_WEATHER_CLIMATE_TEMP(0, 12.000000, 12.000000)\r\n"
+                                "CREATE_WEATHER_CLIMATE_WIND(0, 0.000000, 0.000000, 0.000000)\r\n";
+    const QByteArray bytes = exported();
+    EXPECT_EQ(bytes, expected);
+    EXPECT_EQ(bytes.count("\r\n"), 19);
+    EXPECT_EQ(folderEntries(), QStringList{"Leer.txt"});
+}
+
+TEST_F(ScriptWriterTest, EmptyMapWithUnknownLandscapeIsEighteenLines)
+{
+    set("mapoption", "scape", "Three Gods");
+    set("mapoption", "name", "Leer");
+
+    const QByteArray expected = "VERSION(2.300000)\r\n"
+                                "SET_LAND_NUMBER (0)\r\n"
+                                "START_CAMERA_POS (\"2816.90,2740.75\")\r\n"
+                                "SET_GLOBAL_LAND_BALANCE(4, 2.750000)\r\n"
+                                "SET_GLOBAL_LAND_BALANCE(5, 4.000000)\r\n"
+                                "SET_GLOBAL_LAND_BALANCE(6, 20.000000)\r\n"
+                                "SET_TOWN_INFLUENCE_MULTIPLIER (0.4)\r\n"
+                                "SET_PLAYER_INFLUENCE_MULTIPLIER (0.7)\r\n"
+                                "SET_NIGHTTIME(1000.000000, 0.230000, 0.170000)\r\n"
+                                "START_GAME_MESSAGE(\"Leer\", 3)\r\n"
+                                "ADD_GAME_MESSAGE_LINE(\"\", 3)\r\n"
+                                "SET_COMPUTER_PLAYER_CREATURE_LIKE(\"PLAYER_TWO\",\"PLAYER_ONE\")\r\n"
+                                "SET_COMPUTER_PLAYER_CREATURE_LIKE(\"PLAYER_THREE\",\"PLAYER_ONE\")\r\n"
+                                "SET_COMPUTER_PLAYER_CREATURE_LIKE(\"PLAYER_FOUR\",\"PLAYER_ONE\")\r\n"
+                                "CREATE_WEATHER_CLIMATE(0, 0, \"2560.00,2560.00\", 5120.000000, 5120.000000)\r\n"
+                                "CREATE_WEATHER_CLIMATE_RAIN(0, 0.000000, 0, 0, 0)\r\n"
+                                "CREATE_WEATHER_CLIMATE_TEMP(0, 12.000000, 12.000000)\r\n"
+                                "CREATE_WEATHER_CLIMATE_WIND(0, 0.000000, 0.000000, 0.000000)\r\n";
+    const QByteArray bytes = exported();
+    EXPECT_EQ(bytes, expected);
+    EXPECT_EQ(bytes.count("\r\n"), 18);
+}
+
+struct LandscapeCase {
+    const char* scape;
+    QByteArray line;
+};
+
+TEST_F(ScriptWriterTest, LandscapeLineFollowsTheChoiceWhateverItsLetterCase)
+{
+    const LandscapeCase cases[] = {
+        {"FourGods", kFourGods},   {"fourgods", kFourGods},   {"FOURGODS", kFourGods},
+        {"ThreeGods", kThreeGods}, {"threeGODS", kThreeGods}, {"TwoGods", kTwoGods},
+        {"Three Gods", ""},        {"FourGods ", ""},         {"Four", ""},
+        {"", ""},
+    };
+    set("mapoption", "name", "Karte");
+    for (const LandscapeCase& c : cases) {
+        set("mapoption", "scape", c.scape);
+        EXPECT_EQ(exported(), expectedScript(c.line, "Karte", "", {}, {})) << '"' << c.scape << '"';
+    }
+}
+
+TEST_F(ScriptWriterTest, LandscapeNeverChosenLeavesOutItsLine)
+{
+    set("mapoption", "name", "Karte");
+    EXPECT_EQ(exported(), expectedScript("", "Karte", "", {}, {}));
+}
+
+TEST_F(ScriptWriterTest, EmptyMapNameWritesDotTxt)
+{
+    set("mapoption", "scape", "TwoGods");
+    const QByteArray bytes = exported();
+    EXPECT_EQ(folderEntries(), QStringList{".txt"});
+    EXPECT_EQ(bytes, expectedScript(kTwoGods, "", "", {}, {}));
+    EXPECT_TRUE(bytes.contains("START_GAME_MESSAGE(\"\", 3)\r\n"));
+}
+
+TEST_F(ScriptWriterTest, QuotesUmlautsAndTypographicQuotesAreCopiedInWindows1252)
+{
+    set("mapoption", "scape", "FourGods");
+    set("mapoption", "name", "Die \"große\" Schlacht");
+    set("mapoption", "message", "Viel Glück, „Spieler“ – 5 € Einsatz");
+
+    const QByteArray bytes = exported();
+    EXPECT_EQ(folderEntries(), QStringList{"Die \"große\" Schlacht.txt"});
+    EXPECT_EQ(bytes, expectedScript(kFourGods, "Die \"gro\xDF" "e\" Schlacht",
+                                    "Viel Gl\xFC" "ck, \x84Spieler\x93 \x96 5 \x80 Einsatz", {}, {}));
+    EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
+}
+
+TEST_F(ScriptWriterTest, PassesCopyEveryTypeAsABlockInTableOrder)
+{
+    set("mapoption", "scape", "FourGods");
+    set("mapoption", "name", "Reihenfolge");
+    // Placement order mixes the types; the first citadel has no editor and gives no line.
+    const TypeKey placements[] = {
+        TypeKey::Zitadelle, TypeKey::Friedhof, TypeKey::Werkstatt, TypeKey::Feld,     TypeKey::DorfB,
+        TypeKey::GrHuette,  TypeKey::Huette,   TypeKey::Zitadelle, TypeKey::Lager,    TypeKey::DorfZ,
+        TypeKey::Baum,      TypeKey::WSpender, TypeKey::Lager,     TypeKey::Huette,   TypeKey::GrHuette,
+        TypeKey::Zitadelle, TypeKey::DorfB,    TypeKey::Feld,      TypeKey::Friedhof, TypeKey::Werkstatt,
+        TypeKey::Stein,     TypeKey::WWunder,  TypeKey::Tier,      TypeKey::KGarten,  TypeKey::Lager,
+        TypeKey::DorfZ,
+    };
+    for (TypeKey key : placements)
+        place(key);
+    // Deleting keeps the record and its name: its statements are still written.
+    deleteObject(13); // "Lager 2"
+    deleteObject(26); // "DorfZ 2"
+
+    set("Friedhof 1", "homezeile", "GRAVEYARD_1");
+    set("Friedhof 2", "homezeile", "GRAVEYARD_2");
+    set("Werkstatt 1", "Zeile", "WORKSHOP_1");
+    set("Werkstatt 2", "Zeile", "WORKSHOP_2");
+    set("Feld 1", "homezeile", "FIELD_1");
+    set("Feld 2", "homezeile", "FIELD_2");
+    set("DorfB 1", "menschzeile", "VILLAGER_1");
+    set("DorfB 2", "menschzeile", "VILLAGER_2");
+    set("GrHütte 1", "homezeile", "BIG_ABODE_1");
+    set("GrHütte 2", "homezeile", "BIG_ABODE_2");
+    set("Hütte 1", "homezeile", "ABODE_1");
+    set("Hütte 2", "homezeile", "ABODE_2");
+    set("Zitadelle 2", "Zeile", "CREATURE_2");
+    set("Zitadelle 2", "Zeile2", "CITADEL_2");
+    set("Zitadelle 3", "Zeile", "CREATURE_3");
+    set("Zitadelle 3", "Zeile2", "CITADEL_3");
+    set("Lager 1", "Zeile", "STORAGE_PIT_1");
+    set("Lager 2", "Zeile", "STORAGE_PIT_2");
+    // "Lager 3" was never confirmed.
+    set("DorfZ 1", "Centercode", "TOWN_1");
+    set("DorfZ 1", "Bel1code", "BELIEF_1_1");
+    set("DorfZ 2", "Centercode", "TOWN_2");
+    set("DorfZ 2", "Spell3code", "SPELL_2_3");
+    set("WSpender 1", "homezeile", "DISPENSER_1");
+    set("Baum 1", "Zeile", "TREE_1");
+
+    const QByteArray bytes = exported();
+    EXPECT_EQ(bytes, expectedScript(kFourGods, "Reihenfolge", "",
+                                    {"TOWN_1", "BELIEF_1_1", "", "", "",
+                                     "TOWN_2", "SPELL_2_3", "", "", "", "",
+                                     "STORAGE_PIT_1", "STORAGE_PIT_2",
+                                     "CREATURE_2", "CREATURE_3"},
+                                    {"CITADEL_2", "CITADEL_3",
+                                     "ABODE_1", "ABODE_2",
+                                     "BIG_ABODE_1", "BIG_ABODE_2",
+                                     "VILLAGER_1", "VILLAGER_2",
+                                     "FIELD_1", "FIELD_2",
+                                     "WORKSHOP_1", "WORKSHOP_2",
+                                     "GRAVEYARD_1", "GRAVEYARD_2"}));
+}
+
+TEST_F(ScriptWriterTest, NeverConfirmedVillageCentreGivesFiveEmptyLines)
+{
+    set("mapoption", "name", "Dorf");
+    place(TypeKey::Zitadelle);
+    place(TypeKey::DorfZ);
+    EXPECT_EQ(exported(), expectedScript("", "Dorf", "", {"", "", "", "", ""}, {}));
+}
+
+TEST_F(ScriptWriterTest, VillageCentreAsItsEditorStoresIt)
+{
+    set("mapoption", "scape", "ThreeGods");
+    set("mapoption", "name", "Dorf");
+    place(TypeKey::Zitadelle);
+    place(TypeKey::DorfZ);
+    // Owner "Player2", tribe "Wikinger", slot 1 "Sturm Stufe 2", slots 2 to 6 "keiner",
+    // beliefs 0, 100, 0, 0; keys in the editor's own letter case.
+    const QString town = "CREATE_TOWN( 0, \"1754.28,3191.23\", \"PLAYER_TWO\", 7, \"NORSE\")";
+    set("DorfZ 1", "Centercode", town);
+    set("DorfZ 1", "Spell1code", "CREATE_NEW_TOWN_SPELL( 0, \"STORM_PU2\")");
+    set("DorfZ 1", "Spell1bucode", "CREATE_NEW_TOWN_SPELL( 0, \"STORM\")");
+    set("DorfZ 1", "Spell1bu2code", "CREATE_NEW_TOWN_SPELL( 0, \"STORM_PU1\")");
+    for (const char* slot : {"2", "3", "4", "5", "6"}) {
+        set("DorfZ 1", QString("Spell%1code").arg(slot), "CREATE_NEW_TOWN_SPELL( 0, \"\")");
+        set("DorfZ 1", QString("Spell%1bucode").arg(slot), "");
+    }
+    set("DorfZ 1", "Bel1code", "SET_TOWN_BELIEF_CAP( 0, \"PLAYER_ONE\", 0)");
+    set("DorfZ 1", "Bel2code", "SET_TOWN_BELIEF( 0, \"PLAYER_TWO\", 100)");
+    set("DorfZ 1", "Bel3code", "SET_TOWN_BELIEF_CAP( 0, \"PLAYER_THREE\", 0)");
+    set("DorfZ 1", "Bel4code", "SET_TOWN_BELIEF_CAP( 0, \"PLAYER_FOUR\", 0)");
+    set("DorfZ 1", "Rasse", "NORSE");
+
+    EXPECT_EQ(exported(), expectedScript(kThreeGods, "Dorf", "",
+                                         {"CREATE_TOWN( 0, \"1754.28,3191.23\", \"PLAYER_TWO\", 7, \"NORSE\")",
+                                          "CREATE_NEW_TOWN_SPELL( 0, \"STORM\")",
+                                          "CREATE_NEW_TOWN_SPELL( 0, \"STORM_PU1\")",
+                                          "CREATE_NEW_TOWN_SPELL( 0, \"STORM_PU2\")",
+                                          "CREATE_NEW_TOWN_SPELL( 0, \"\")",
+                                          "CREATE_NEW_TOWN_SPELL( 0, \"\")",
+                                          "CREATE_NEW_TOWN_SPELL( 0, \"\")",
+                                          "CREATE_NEW_TOWN_SPELL( 0, \"\")",
+                                          "CREATE_NEW_TOWN_SPELL( 0, \"\")",
+                                          "SET_TOWN_BELIEF_CAP( 0, \"PLAYER_ONE\", 0)",
+                                          "SET_TOWN_BELIEF( 0, \"PLAYER_TWO\", 100)",
+                                          "SET_TOWN_BELIEF_CAP( 0, \"PLAYER_THREE\", 0)",
+                                          "SET_TOWN_BELIEF_CAP( 0, \"PLAYER_FOUR\", 0)"},
+                                         {}));
+}
+
+struct SlotCase {
+    const char* what;
+    const char* spell;
+    const char* base;
+    const char* levelOne;
+    QByteArrayList lines; // of the slot, between town line and beliefs
+};
+
+TEST_F(ScriptWriterTest, SpellLevelDecidesWhichCompanionsAreWritten)
+{
+    const SlotCase cases[] = {
+        {"level 2 with both companions", "SPELL(\"HEAL_PU2\")", "SPELL(\"HEAL\")", "SPELL(\"HEAL_PU1\")",
+         {"SPELL(\"HEAL\")", "SPELL(\"HEAL_PU1\")", "SPELL(\"HEAL_PU2\")"}},
+        {"level 1 with a stale level-one statement", "SPELL(\"HEAL_PU1\")", "SPELL(\"HEAL\")",
+         "SPELL(\"STORM_PU1\")", {"SPELL(\"HEAL\")", "SPELL(\"HEAL_PU1\")"}},
+        {"level 2 with an empty base statement", "SPELL(\"STORM_PU2\")", "", "SPELL(\"STORM_PU1\")",
+         {"SPELL(\"STORM_PU1\")", "SPELL(\"STORM_PU2\")"}},
+        {"base level with stale companions", "SPELL(\"WOOD\")", "SPELL(\"HEAL\")", "SPELL(\"STORM_PU1\")",
+         {"SPELL(\"WOOD\")"}},
+        {"empty spell statement with companions", "", "SPELL(\"HEAL\")", "SPELL(\"HEAL_PU1\")", {}},
+        {"no spell chosen", "SPELL(\"\")", "", "", {"SPELL(\"\")"}},
+        {"short statement ending like level 2", "U2\")", "BASE", "LEVEL_ONE", {"U2\")"}},
+        {"exactly the level-2 ending", "PU2\")", "BASE", "LEVEL_ONE", {"BASE", "LEVEL_ONE", "PU2\")"}},
+        {"level mark in small letters", "SPELL(\"HEAL_pu2\")", "BASE", "LEVEL_ONE", {"SPELL(\"HEAL_pu2\")"}},
+        {"blank after the level mark", "SPELL(\"HEAL_PU1\") ", "BASE", "LEVEL_ONE", {"SPELL(\"HEAL_PU1\") "}},
+    };
+    set("mapoption", "name", "Stufen");
+    place(TypeKey::DorfZ);
+    set("DorfZ 1", "Centercode", "TOWN");
+    for (const SlotCase& c : cases) {
+        set("DorfZ 1", "Spell4code", c.spell);
+        set("DorfZ 1", "Spell4bucode", c.base);
+        set("DorfZ 1", "Spell4bu2code", c.levelOne);
+        const QByteArrayList section = QByteArrayList{"TOWN"} + c.lines + QByteArrayList{"", "", "", ""};
+        EXPECT_EQ(exported(), expectedScript("", "Stufen", "", section, {})) << c.what;
+    }
+}
+
+TEST_F(ScriptWriterTest, StatementsOfAnEarlierRunAreFoundAgainByName)
+{
+    set("Lager 1", "Zeile", "STORAGE_PIT_OF_EARLIER_RUN");
+    set("DorfZ 1", "Centercode", "TOWN_OF_EARLIER_RUN");
+    set("mapoption", "name", "Neu");
+    store = SettingsStore::open(dir.file("store/kavrel.sqlite3")).store; // the next run
+    place(TypeKey::Zitadelle);
+    place(TypeKey::Lager);
+    place(TypeKey::DorfZ);
+    EXPECT_EQ(exported(), expectedScript("", "Neu", "", {"TOWN_OF_EARLIER_RUN", "", "", "", "",
+                                                        "STORAGE_PIT_OF_EARLIER_RUN"}, {}));
+}
+
+TEST_F(ScriptWriterTest, RunsAgainWithTheSameResultAndChangesNothing)
+{
+    set("mapoption", "name", "Zweimal");
+    place(TypeKey::Zitadelle);
+    place(TypeKey::Lager);
+    set("Lager 1", "Zeile", "STORAGE_PIT_1");
+    const qsizetype entries = store->size();
+
+    const QByteArray first = exported();
+    writeFile("Zweimal.txt", "older and longer than nothing"); // replaced without a question
+    EXPECT_EQ(exported(), first);
+    EXPECT_EQ(store->size(), entries);
+    EXPECT_EQ(state.co(), 2);
+    EXPECT_EQ(state.objects[2].name, "Lager 1");
+}
+
+TEST_F(ScriptWriterTest, MapNameWithFolderNamesAFileInThatFolder)
+{
+    ASSERT_TRUE(QDir(folder).mkdir("karten"));
+    set("mapoption", "name", "karten/erste");
+    exported();
+    EXPECT_EQ(folderEntries(), QStringList{"karten"});
+    EXPECT_EQ(fileBytes("karten/erste.txt"), expectedScript("", "karten/erste", "", {}, {}));
+}
+
+} // namespace
