@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <unistd.h>
 
 namespace {
 
@@ -115,8 +116,9 @@ void exportLargestMap(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
-// The same lines through a C stream: no store, no encoding, no temporary file, no sync.
-void plainBufferedWrite(benchmark::State& state)
+// The same lines through a C stream: no store, no encoding, no temporary file; with
+// `synced` the bytes are also flushed to the disk, as a finished script is.
+void plainBufferedWrite(benchmark::State& state, bool synced)
 {
     LargestMap& map = largestMap();
     if (!writeScript(*map.store, map.state.objects, map.folder)) {
@@ -135,13 +137,18 @@ void plainBufferedWrite(benchmark::State& state)
             std::fwrite(line.constData(), 1, std::size_t(line.size()), file);
             std::fputc('\n', file);
         }
+        if (synced) {
+            std::fflush(file);
+            ::fsync(fileno(file));
+        }
         std::fclose(file);
     }
     state.SetBytesProcessed(state.iterations() * all.size());
 }
 
 BENCHMARK(exportLargestMap)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(plainBufferedWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(plainBufferedWrite, unsynced, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(plainBufferedWrite, synced, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Remembers the mean time of each benchmark for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -151,7 +158,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+                milliseconds[run.run_name.function_name + run.run_name.args] = run.GetAdjustedRealTime();
         }
     }
     std::map<std::string, double> milliseconds;
@@ -166,10 +173,12 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double exportMs = reporter.milliseconds["exportLargestMap"];
-    const double plainMs = reporter.milliseconds["plainBufferedWrite"];
-    if (exportMs > 0 && plainMs > 0)
-        std::printf("export %.1f ms, plain buffered write %.1f ms, ratio %.2f (%d objects)\n", exportMs, plainMs,
-                    exportMs / plainMs, largestMap().state.co());
+    const double plainMs = reporter.milliseconds["plainBufferedWrite/unsynced"];
+    const double syncedMs = reporter.milliseconds["plainBufferedWrite/synced"];
+    if (exportMs > 0 && plainMs > 0 && syncedMs > 0)
+        std::printf("export %.1f ms; plain buffered write %.1f ms (ratio %.2f), with sync %.1f ms (ratio %.2f); "
+                    "%d objects\n",
+                    exportMs, plainMs, exportMs / plainMs, syncedMs, exportMs / syncedMs, largestMap().state.co());
     benchmark::Shutdown();
     return 0;
 }

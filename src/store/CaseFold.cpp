@@ -1,9 +1,5 @@
 #include "store/CaseFold.h"
 
-namespace {
-constexpr QChar kSeparator{u'\0'};
-}
-
 void appendFolded(QString& out, QStringView name)
 {
     const qsizetype start = out.size();
@@ -30,7 +26,7 @@ void composeEntryKey(QString& out, QStringView section, QStringView key)
 {
     out.resize(0);
     appendFolded(out, section);
-    out.append(kSeparator);
+    out.append(kEntryKeySeparator);
     appendFolded(out, key);
 }
 

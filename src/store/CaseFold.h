@@ -7,8 +7,9 @@
 // Appends the folded form of `name` to `out`, reusing its capacity.
 void appendFolded(QString& out, QStringView name);
 
-// The single map key for a section and a key: both folded, joined by a character
+// The single key of an entry in the file: section and key folded, joined by a character
 // that no section name holds.
+inline constexpr QChar kEntryKeySeparator{u'\0'};
 void composeEntryKey(QString& out, QStringView section, QStringView key);
 QString entryKey(QStringView section, QStringView key);
 QString folded(QStringView name);

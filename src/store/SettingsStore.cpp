@@ -161,12 +161,14 @@ bool SettingsStore::loadChanges(QString* error)
     if (revision_ != 0) {
         query.bind(1, revision_);
     } else if (countAll_.step() == SQLITE_ROW) {
-        values_.reserve(std::size_t(countAll_.int64At(0)));
+        entries_.reserveSections(std::size_t(countAll_.int64At(0)));
         countAll_.reset();
     }
     int rc;
     while ((rc = query.step()) == SQLITE_ROW) {
-        values_.insert_or_assign(query.textAt(0), query.textAt(1));
+        const QString fold = query.textAt(0);
+        const qsizetype split = fold.indexOf(kEntryKeySeparator);
+        entries_.set(QStringView(fold).left(split), QStringView(fold).mid(split + 1), query.textAt(1));
         revision_ = std::max(revision_, query.int64At(2));
     }
     query.reset();
@@ -193,9 +195,12 @@ QString SettingsStore::read(QStringView section, QStringView key) const
 {
     if (mayBeBehind_)
         catchUp();
-    composeEntryKey(lookupKey_, section, key);
-    const auto it = values_.find(lookupKey_);
-    return it == values_.end() ? QString() : it->second;
+    foldedSection_.resize(0);
+    appendFolded(foldedSection_, section);
+    foldedKey_.resize(0);
+    appendFolded(foldedKey_, key);
+    const QString* value = entries_.find(foldedSection_, foldedKey_);
+    return value ? *value : QString();
 }
 
 WriteResult SettingsStore::write(const QString& section, const QString& key, const QString& value)
@@ -251,8 +256,11 @@ WriteResult SettingsStore::commit(const StoreBatch& batch)
     if (sqliteExec(db, "COMMIT") != SQLITE_OK)
         return fail(sqliteMessage(db));
 
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        values_.insert_or_assign(keys[i], batch.entries()[i].value);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const QStringView fold = keys[i];
+        const qsizetype split = fold.indexOf(kEntryKeySeparator);
+        entries_.set(fold.left(split), fold.mid(split + 1), batch.entries()[i].value);
+    }
     revision_ = revision;
     return WriteResult::done();
 }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "store/EntryCache.h"
 #include "store/SqliteHandle.h"
 #include "store/StoreBatch.h"
 
-#include <QHashFunctions>
 #include <QString>
 #include <QStringView>
 #include <memory>
-#include <unordered_map>
 
 // Per-user store of texts addressed by section and key, kept in one SQLite file.
 // Reads are served from memory; the writes of one batch go in as one transaction.
@@ -43,7 +42,7 @@ public:
     void expectOutsideChanges() { mayBeBehind_ = true; }
 
     QString path() const { return path_; }
-    qsizetype size() const { return qsizetype(values_.size()); }
+    qsizetype size() const { return qsizetype(entries_.size()); }
 
 private:
     SettingsStore() = default;
@@ -62,12 +61,10 @@ private:
     SqliteStatement putSection_;
     SqliteStatement putEntry_;
 
-    struct NameHash {
-        std::size_t operator()(const QString& name) const noexcept { return qHash(name); }
-    };
-    std::unordered_map<QString, QString, NameHash> values_;
+    EntryCache entries_;
     qint64 revision_ = 0;
     qint64 seenDataVersion_ = -1;
     bool mayBeBehind_ = false;
-    mutable QString lookupKey_;
+    mutable QString foldedSection_;
+    mutable QString foldedKey_;
 };

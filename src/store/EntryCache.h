@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QHashFunctions>
+#include <QString>
+#include <QStringView>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+// The store's entries in memory, by folded section and key names. The entries of a
+// section lie together and sections share the texts of their keys, so reading several
+// keys of one object touches little memory; the section read last is looked up once.
+class EntryCache {
+public:
+    void reserveSections(std::size_t count) { sections_.reserve(count); }
+    void set(QStringView section, QStringView key, const QString& value);
+    const QString* find(QStringView section, QStringView key) const;
+    std::size_t size() const { return size_; }
+
+private:
+    // Not noexcept on purpose: then the maps keep each name's hash instead of computing
+    // it again for every name they pass in a bucket.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(QStringView name) const { return qHash(name); }
+    };
+    struct NameEqual {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const { return a == b; }
+    };
+    struct Entry {
+        QString key;
+        QString value;
+    };
+    using Section = std::vector<Entry>;
+    using Sections = std::unordered_map<QString, Section, NameHash, NameEqual>;
+
+    const Section* section(QStringView name) const;
+
+    Sections sections_;
+    std::unordered_set<QString, NameHash, NameEqual> keys_;
+    std::size_t size_ = 0;
+    // The section read last; elements stay where they are when the map grows.
+    mutable const Sections::value_type* last_ = nullptr;
+};
