@@ -34,6 +34,8 @@ if [ "${TOLMARIX_SANITIZE:-0}" = 1 ]; then
   options=(-DCMAKE_BUILD_TYPE=Debug -DTOLMARIX_SANITIZE=ON -DTOLMARIX_BENCHMARKS=OFF)
 fi
 cmake -S . -B "$build" -G Ninja "${options[@]}" >/dev/null
+# CMake's moc step does not notice files added to a target since it last ran; make it look again.
+find "$build" -path '*_autogen/timestamp' -delete
 cmake --build "$build"
 
 case "$command" in
