@@ -1,0 +1,25 @@
+#include "model/NameTable.h"
+
+NameTable::NameTable(std::initializer_list<std::pair<const char16_t*, const char16_t*>> rows)
+{
+    for (const auto& [name, word] : rows) {
+        names_ << QString::fromUtf16(name);
+        words_ << QString::fromUtf16(word);
+    }
+}
+
+std::optional<int> NameTable::row(QStringView name) const
+{
+    for (qsizetype i = 0; i < names_.size(); ++i) {
+        if (names_[i] == name)
+            return int(i);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> NameTable::lookup(QStringView name) const
+{
+    if (const std::optional<int> found = row(name))
+        return words_[*found];
+    return std::nullopt;
+}
