@@ -60,10 +60,7 @@ Confirmation confirmAbode(AbodeKind kind, const QString& section, const QString&
     } else {
         const int centre = lastIndexNamed(objects, centreName(centreText));
         if (centre == 0) {
-            return Confirmation::refusedBecause(
-                QStringLiteral("„%1“ ist kein gesetztes Dorfzentrum. Bitte im Feld „Welchem Dorfzentrum "
-                               "zugehörig?“ ein Dorfzentrum aus der Liste wählen.")
-                    .arg(centreText));
+            return Confirmation::refusedBecause(unplacedCentreMessage(centreText));
         }
         const QString tribe = store.read(objects[centre].name, u"Rasse");
         const QString none = numberText(0.0);

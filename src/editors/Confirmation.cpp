@@ -5,3 +5,10 @@ QString missingCentreNumberMessage()
     return QStringLiteral("Im Feld „Welchem Dorfzentrum zugehörig?“ steht nach „Dorfzentrum“ keine Nummer. "
                           "Bitte ein Dorfzentrum aus der Liste wählen.");
 }
+
+QString unplacedCentreMessage(const QString& centreText)
+{
+    return QStringLiteral("„%1“ ist kein gesetztes Dorfzentrum. Bitte im Feld „Welchem Dorfzentrum zugehörig?“ "
+                          "ein Dorfzentrum aus der Liste wählen.")
+        .arg(centreText);
+}

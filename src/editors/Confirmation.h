@@ -15,3 +15,5 @@ struct Confirmation {
 
 // The chosen village centre text carries no number after "Dorfzentrum".
 QString missingCentreNumberMessage();
+// The chosen village centre text names no placed village centre.
+QString unplacedCentreMessage(const QString& centreText);

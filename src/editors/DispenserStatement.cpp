@@ -1,5 +1,6 @@
 #include "editors/DispenserStatement.h"
 
+#include "editors/AbodeStatement.h"
 #include "editors/CentreChoice.h"
 #include "model/NumberText.h"
 #include "model/ObjectTable.h"
@@ -20,19 +21,13 @@ DispenserConfirmation confirmDispenser(const DispenserTexts& texts, const Dispen
                                        const ObjectTable& objects, const SettingsStore& store)
 {
     const std::optional<double> number = centreNumber(texts.centre);
-    if (!number) {
-        return {QStringLiteral("Bitte ein Dorfzentrum aus der Liste wählen. "
-                               "Nach „Dorfzentrum“ muss seine Nummer stehen."),
-                {}, before};
-    }
+    if (!number)
+        return {Confirmation::refusedBecause(missingCentreNumberMessage()), before};
     DispenserMemory memory = before;
     if (const int found = lastIndexNamed(objects, centreName(texts.centre)))
         memory.centreIndex = found;
-    if (!objects.contains(memory.centreIndex)) {
-        return {QStringLiteral("Bitte ein Dorfzentrum aus der Liste wählen. "
-                               "„%1“ ist kein platziertes Dorfzentrum.").arg(texts.centre),
-                {}, before};
-    }
+    if (!objects.contains(memory.centreIndex))
+        return {Confirmation::refusedBecause(unplacedCentreMessage(texts.centre)), before};
     if (const auto code = lookupSpell(texts.spell))
         memory.spellCode = *code;
     memory.digitCount = int(texts.centre.size()) - 12;
@@ -40,10 +35,10 @@ DispenserConfirmation confirmDispenser(const DispenserTexts& texts, const Dispen
     const QString tribe = store.read(objects[memory.centreIndex].name, u"Rasse");
     StoreBatch batch(section);
     batch.set(QStringLiteral("homezeile"),
-              QStringLiteral("CREATE_SPELL_DISPENCER(") + plainIntegerText(*number - 1) + QStringLiteral(", ")
+              QStringLiteral("CREATE_SPELL_DISPENCER(") + townText(*number) + QStringLiteral(", ")
                   + positionArgument(gameX, gameZ) + QStringLiteral(", \"") + tribe
                   + QStringLiteral("_ABODE_SPELL_DISPENSER\", ") + memory.spellCode
                   + QStringLiteral(", 0.000000, 1.000000, ") + texts.rechargeTime + QLatin1Char(')'));
     batch.set(kCentreKey, texts.centre);
-    return {QString(), batch, memory};
+    return {{batch, {}}, memory};
 }

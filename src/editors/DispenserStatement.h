@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/StoreBatch.h"
+#include "editors/Confirmation.h"
 
 #include <QString>
 
@@ -24,11 +24,9 @@ struct DispenserMemory {
     bool operator==(const DispenserMemory&) const = default;
 };
 
-// One confirmation: either a refusal, in German, and nothing to store, or the batch
-// for the dispenser's section and the memory as it becomes once that batch is stored.
-struct DispenserConfirmation {
-    QString refusal;
-    StoreBatch batch;
+// The batch for the dispenser's section, or a refusal, and the memory as it becomes
+// once that batch is stored.
+struct DispenserConfirmation : Confirmation {
     DispenserMemory memory;
 };
 

@@ -90,17 +90,19 @@ TEST_F(DispenserStatementTest, SpellNamingNothingKeepsTheRememberedCode)
 
 TEST_F(DispenserStatementTest, CentreThatNamesNoPlacedCentreIsRefused)
 {
+    const char* kNoNumber = "Im Feld „Welchem Dorfzentrum zugehörig?“ steht nach „Dorfzentrum“ keine Nummer. "
+                            "Bitte ein Dorfzentrum aus der Liste wählen.";
     const struct {
         const char* centre;
         const char* refusal;
     } cases[] = {
-        {"", "Bitte ein Dorfzentrum aus der Liste wählen. Nach „Dorfzentrum“ muss seine Nummer stehen."},
-        {"Dorfzentrum", "Bitte ein Dorfzentrum aus der Liste wählen. Nach „Dorfzentrum“ muss seine Nummer stehen."},
-        {"Dorfzentrum ", "Bitte ein Dorfzentrum aus der Liste wählen. Nach „Dorfzentrum“ muss seine Nummer stehen."},
-        {"Dorfzentrum x", "Bitte ein Dorfzentrum aus der Liste wählen. Nach „Dorfzentrum“ muss seine Nummer stehen."},
-        {"Dorfzentrum 12", "Bitte ein Dorfzentrum aus der Liste wählen. „Dorfzentrum 12“ ist kein platziertes Dorfzentrum."},
-        {"dorfzentrum 1", "Bitte ein Dorfzentrum aus der Liste wählen. „dorfzentrum 1“ ist kein platziertes Dorfzentrum."},
-        {"Dorfzentrum  1", "Bitte ein Dorfzentrum aus der Liste wählen. „Dorfzentrum  1“ ist kein platziertes Dorfzentrum."},
+        {"", kNoNumber},
+        {"Dorfzentrum", kNoNumber},
+        {"Dorfzentrum ", kNoNumber},
+        {"Dorfzentrum x", kNoNumber},
+        {"Dorfzentrum 12", "„Dorfzentrum 12“ ist kein gesetztes Dorfzentrum. Bitte im Feld „Welchem Dorfzentrum zugehörig?“ ein Dorfzentrum aus der Liste wählen."},
+        {"dorfzentrum 1", "„dorfzentrum 1“ ist kein gesetztes Dorfzentrum. Bitte im Feld „Welchem Dorfzentrum zugehörig?“ ein Dorfzentrum aus der Liste wählen."},
+        {"Dorfzentrum  1", "„Dorfzentrum  1“ ist kein gesetztes Dorfzentrum. Bitte im Feld „Welchem Dorfzentrum zugehörig?“ ein Dorfzentrum aus der Liste wählen."},
     };
     const DispenserMemory before{"FIRE", 0, 0};
     for (const auto& c : cases) {

@@ -135,8 +135,9 @@ TEST_F(WonderDispenserEditorTest, RefusedCentreStoresNothingAndRemembersNothing)
     typeInto(centre(), "Dorfzentrum 7");
     ok();
 
-    EXPECT_EQ(reporter.errors(), QStringList{"Bitte ein Dorfzentrum aus der Liste wählen. "
-                                             "„Dorfzentrum 7“ ist kein platziertes Dorfzentrum."});
+    EXPECT_EQ(reporter.errors(), QStringList{"„Dorfzentrum 7“ ist kein gesetztes Dorfzentrum. Bitte im Feld "
+                                             "„Welchem Dorfzentrum zugehörig?“ ein Dorfzentrum aus der Liste "
+                                             "wählen."});
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(centre()->currentText(), "Dorfzentrum 7");
     EXPECT_EQ(read("WSpender 1", "homezeile"), QString());
