@@ -1,42 +1,6 @@
-#include "store/SettingsStore.h"
-#include "store/StoreLocation.h"
-#include "workspace/MessageBoxReporter.h"
-#include "workspace/Program.h"
-
-#include <QApplication>
-#include <cstdio>
-
-namespace {
-
-// Without a display Qt would abort with a toolkit message; say plainly what to do.
-bool displayMissing()
-{
-    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-} // namespace
+#include "workspace/Startup.h"
 
 int main(int argc, char** argv)
 {
-    if (displayMissing()) {
-        std::fputs("tolmarix: Keine grafische Anzeige gefunden (DISPLAY ist leer). "
-                   "Ohne Bildschirm startet der Editor unter Xvfb: xvfb-run -a tools/build.sh start\n",
-                   stderr);
-        return 1;
-    }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tolmarix"));
-    // Every window but the main one may be closed; the run ends with the main window.
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    SettingsStore::Opened opened = SettingsStore::open(defaultStorePath());
-    followEventLoop(*opened.store);
-    MessageBoxReporter reporter;
-    if (!opened.notice.isEmpty())
-        reporter.error(opened.notice);
-
-    Program program(*opened.store, reporter);
-    program.start();
-    return app.exec();
+    return runEditor(argc, argv);
 }
