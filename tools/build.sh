@@ -6,6 +6,8 @@
 # With TOLMARIX_SANITIZE=1 it builds into build-sanitize with AddressSanitizer and
 # UndefinedBehaviorSanitizer.
 set -euo pipefail
+# The editor writes its scripts into the folder it is started from: the caller's.
+caller=$PWD
 cd "$(dirname "$0")/.."
 
 command=${1:-}
@@ -39,7 +41,7 @@ find "$build" -path '*_autogen/timestamp' -delete
 cmake --build "$build"
 
 case "$command" in
-  start) exec "$build/tolmarix" ;;
+  start) tolmarix=$PWD/$build/tolmarix; cd "$caller"; exec "$tolmarix" ;;
   test)
     export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
