@@ -382,6 +382,16 @@ void FourPlayerMapTest::firstRun()
         click(control<QPushButton>(editor, "ok_button"));
         EXPECT_FALSE(editor->isVisible());
     }
+    // Later openings find the object under the mouse; confirming again changes nothing.
+    openDialogAt(525, 385);
+    click(control<QPushButton>(dialog(), "Command1"));
+    {
+        QWidget* editor = window("AForm7");
+        ASSERT_TRUE(waitActive(editor));
+        EXPECT_EQ(control<QComboBox>(editor, "Combo1")->currentText(), "Dorfzentrum 4");
+        click(control<QPushButton>(editor, "ok_button"));
+        EXPECT_FALSE(editor->isVisible());
+    }
 
     enterMapOptions(kMapName, "Möge der Stärkere gewinnen!");
 }
