@@ -266,7 +266,7 @@ private:
 
 void FourPlayerMapTest::firstRun()
 {
-    chooseLandscape();
+    ASSERT_NO_FATAL_FAILURE(chooseLandscape());
 
     // Player one's corner of the landscape, unscrolled.
     placeAt("Zitadelle", 40, 40);
@@ -398,7 +398,7 @@ void FourPlayerMapTest::firstRun()
 
 TEST_F(FourPlayerMapTest, FromTheMapChoiceToTheScript)
 {
-    firstRun();
+    ASSERT_NO_FATAL_FAILURE(firstRun());
     const QByteArray written = create();
     const QByteArray expected = fixture("four_player_map.txt");
     EXPECT_TRUE(written == expected) << firstDifference(expected, written);
@@ -413,7 +413,7 @@ TEST_F(FourPlayerMapTest, FromTheMapChoiceToTheScript)
 
 TEST_F(FourPlayerMapTest, ASecondRunFindsTheStatementsUnderTheSameNames)
 {
-    firstRun();
+    ASSERT_NO_FATAL_FAILURE(firstRun());
     create();
 
     program.reset();
@@ -423,7 +423,7 @@ TEST_F(FourPlayerMapTest, ASecondRunFindsTheStatementsUnderTheSameNames)
     ASSERT_TRUE(QDir(maps).removeRecursively());
     ASSERT_TRUE(QDir().mkpath(maps));
     ASSERT_TRUE(QDir::setCurrent(maps));
-    chooseLandscape();
+    ASSERT_NO_FATAL_FAILURE(chooseLandscape());
 
     // Same types in the same order, elsewhere on the map; every editor is closed unconfirmed.
     placeAt("Zitadelle", 300, 300);
