@@ -1,0 +1,454 @@
+#include "actions/ActionDialog.h"
+#include "support/MapFixture.h"
+#include "workspace/MainWindow.h"
+#include "workspace/MapView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStringDecoder>
+#include <QTest>
+#include <QTreeWidget>
+#include <array>
+#include <string>
+
+namespace {
+
+const QString kMapName = QStringLiteral("Vier Inseln");
+
+// The village centre editor's boxes. A null spell leaves its box as the activation shows it.
+struct Village {
+    QString owner;
+    QString tribe;
+    std::array<QString, 6> spells;
+    std::array<QString, 4> beliefs;
+};
+
+struct Villager {
+    QString tribe;
+    QString profession;
+    int age;
+    QString centre;
+    QString hut;
+};
+
+QByteArray fixture(const QString& name)
+{
+    QFile file(QStringLiteral(TOLMARIX_ACCEPTANCE_FIXTURES "/") + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    return file.readAll();
+}
+
+// A script line as a reader sees it: Windows-1252 decoded, line ends spelled out.
+std::string shown(const QByteArray& line)
+{
+    QStringDecoder decode("windows-1252");
+    QString text = decode(line);
+    text.replace(QLatin1String("\r"), QLatin1String("\\r"));
+    return text.toStdString();
+}
+
+// Empty when equal; otherwise the first line that differs, both ways.
+std::string firstDifference(const QByteArray& expected, const QByteArray& actual)
+{
+    if (expected == actual)
+        return {};
+    const QList<QByteArray> want = expected.split('\n');
+    const QList<QByteArray> got = actual.split('\n');
+    for (qsizetype i = 0; i < std::max(want.size(), got.size()); ++i) {
+        const QByteArray w = i < want.size() ? want[i] : QByteArray("(no line)");
+        const QByteArray g = i < got.size() ? got[i] : QByteArray("(no line)");
+        if (w != g) {
+            return "line " + std::to_string(i + 1) + " differs\n  expected: " + shown(w) + "\n  written:  " + shown(g)
+                + "\n(" + std::to_string(want.size() - 1) + " lines expected, " + std::to_string(got.size() - 1)
+                + " written)";
+        }
+    }
+    return "the files differ";
+}
+
+// The whole program as a user drives it: the map-choice window first, then the map, the
+// dialog, the move window, every editor, the map options and "Erstellen".
+class FourPlayerMapTest : public MapFixture {
+protected:
+    FourPlayerMapTest() : savedDirectory_(QDir::currentPath())
+    {
+        // The script goes to the working directory.
+        EXPECT_TRUE(QDir().mkpath(maps));
+        EXPECT_TRUE(QDir::setCurrent(maps));
+    }
+    ~FourPlayerMapTest() override { QDir::setCurrent(savedDirectory_); }
+
+    // Each run starts at the map-choice window, not at the map.
+    void SetUp() override {}
+
+    void chooseLandscape()
+    {
+        program->start();
+        QWidget* choice = window("frmLogin");
+        ASSERT_TRUE(waitActive(choice));
+        ASSERT_EQ(control<QComboBox>(choice, "Combo1")->currentText(), "FourGods");
+        click(control<QPushButton>(choice, "cmdOK"));
+        form1 = &program->mainWindow();
+        ASSERT_TRUE(waitActive(form1));
+        EXPECT_FALSE(choice->isVisible());
+        pic1 = control<MapView>(form1, "Pic1");
+        palette = control<QTreeWidget>(form1, "TreeView1");
+    }
+
+    // The one window of the program named `name`.
+    QWidget* window(const QString& name)
+    {
+        QWidget* found = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == name) {
+                EXPECT_EQ(found, nullptr) << "two windows " << name.toStdString();
+                found = top;
+            }
+        }
+        EXPECT_NE(found, nullptr) << "no window " << name.toStdString();
+        return found;
+    }
+
+    // Places an object whose editor opens at once, and waits for that editor.
+    QWidget* placeAndEdit(const QString& key, int x, int y, const QString& editorName)
+    {
+        placeAt(key, x, y);
+        EXPECT_TRUE(dialogShown()) << key.toStdString();
+        QWidget* editor = window(editorName);
+        EXPECT_TRUE(editor && waitActive(editor)) << editorName.toStdString();
+        return editor;
+    }
+
+    void placeCitadel(int x, int y, const QString& creature, const QString& question)
+    {
+        QWidget* editor = placeAndEdit("Zitadelle", x, y, "AForm1");
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(control<QLabel>(editor, "Label1")->text(), question);
+        typeInto(control<QComboBox>(editor, "Kreatur"), creature);
+        click(control<QPushButton>(editor, "ok_button"));
+        EXPECT_FALSE(editor->isVisible());
+    }
+
+    void placeVillageCentre(int x, int y, const Village& village)
+    {
+        QWidget* editor = placeAndEdit("DorfZ", x, y, "AForm4");
+        ASSERT_NE(editor, nullptr);
+        typeInto(control<QComboBox>(editor, "besitzer"), village.owner);
+        typeInto(control<QComboBox>(editor, "stamm"), village.tribe);
+        for (int slot = 1; slot <= 6; ++slot) {
+            auto* box = control<QComboBox>(editor, QStringLiteral("mag%1").arg(slot));
+            // A centre never confirmed opens with empty boxes.
+            EXPECT_EQ(box->currentText(), QString()) << slot;
+            if (!village.spells[std::size_t(slot - 1)].isNull())
+                typeInto(box, village.spells[std::size_t(slot - 1)]);
+        }
+        for (int player = 1; player <= 4; ++player) {
+            typeInto(control<QLineEdit>(editor, QStringLiteral("glauben_plyr%1").arg(player)),
+                     village.beliefs[std::size_t(player - 1)]);
+        }
+        click(control<QPushButton>(editor, "aok_button4"));
+        EXPECT_FALSE(editor->isVisible());
+    }
+
+    // Huts, big huts, fields and graveyards: only the village centre is chosen.
+    void placeAbode(const QString& key, const QString& editorName, int x, int y, const QString& centre)
+    {
+        QWidget* editor = placeAndEdit(key, x, y, editorName);
+        ASSERT_NE(editor, nullptr);
+        typeInto(control<QComboBox>(editor, "Combo1"), centre);
+        click(control<QPushButton>(editor, "ok_button"));
+        EXPECT_FALSE(editor->isVisible());
+    }
+
+    // Storage pits and workshops.
+    void placeStock(const QString& key, const QString& editorName, int x, int y, const QString& centre,
+                    const QString& wood, const QString& second)
+    {
+        QWidget* editor = placeAndEdit(key, x, y, editorName);
+        ASSERT_NE(editor, nullptr);
+        typeInto(control<QComboBox>(editor, "Combo1"), centre);
+        typeInto(control<QLineEdit>(editor, "holz_lager"), wood);
+        typeInto(control<QLineEdit>(editor, "gerueste_lager"), second);
+        click(control<QPushButton>(editor, "ok_button"));
+        EXPECT_FALSE(editor->isVisible());
+    }
+
+    void placeVillager(int x, int y, const Villager& villager)
+    {
+        QWidget* editor = placeAndEdit("DorfB", x, y, "AForm6");
+        ASSERT_NE(editor, nullptr);
+        typeInto(control<QComboBox>(editor, "stamm"), villager.tribe);
+        typeInto(control<QComboBox>(editor, "beruf"), villager.profession);
+        // The slider keeps the previous villager's age: back to 0, then tens and ones.
+        auto* age = control<QSlider>(editor, "Slider1");
+        QTest::keyClick(age, Qt::Key_Home);
+        for (int ten = 0; ten < villager.age / 10; ++ten)
+            QTest::keyClick(age, Qt::Key_PageUp);
+        for (int one = 0; one < villager.age % 10; ++one)
+            QTest::keyClick(age, Qt::Key_Right);
+        EXPECT_EQ(age->value(), villager.age);
+        typeInto(control<QComboBox>(editor, "Combo1"), villager.centre);
+        typeInto(control<QComboBox>(editor, "Combo2"), villager.hut);
+        click(control<QPushButton>(editor, "aok4_button"));
+        EXPECT_FALSE(editor->isVisible());
+    }
+
+    // Trees, rocks and the other types without an editor go again, with a notice.
+    void placeRemoved(const QString& key, int x, int y)
+    {
+        const qsizetype before = reporter.boxes.size();
+        placeAt(key, x, y);
+        ASSERT_EQ(reporter.boxes.size(), before + 1) << key.toStdString();
+        EXPECT_EQ(reporter.boxes.last().title, "!!!!ACHTUNG!!!!");
+        EXPECT_EQ(reporter.boxes.last().text, "DIESE FUNKTION IST NOCH NICHT IN DER AKTUELLEN VERSION ENTHALTEN!!");
+        EXPECT_FALSE(reporter.boxes.last().isError);
+        // Gone from the map: a right click where it was opens nothing.
+        click(control<QPushButton>(dialog(), "CancelButton"));
+        select("Nichts");
+        rightClick(x + 5, y + 5);
+        EXPECT_FALSE(dialogShown()) << key.toStdString();
+    }
+
+    // A right click on an object opens the action dialog for it.
+    void openDialogAt(int x, int y)
+    {
+        select("Nichts");
+        rightClick(x, y);
+        ASSERT_TRUE(dialogShown());
+        ASSERT_TRUE(waitActive(dialog()));
+    }
+
+    // The page steps a click beside the scroll bar's slider makes.
+    void pageDownAndRight()
+    {
+        hscroll()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        vscroll()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    }
+
+    void enterMapOptions(const QString& name, const QString& message)
+    {
+        auto* entry = form1->findChild<QAction*>("MapOption");
+        ASSERT_NE(entry, nullptr);
+        entry->trigger();
+        QWidget* options = window("AForm5");
+        ASSERT_TRUE(waitActive(options));
+        typeInto(control<QLineEdit>(options, "name_karte"), name);
+        typeInto(control<QLineEdit>(options, "startnachricht_karte"), message);
+        click(control<QPushButton>(options, "ok_button"));
+        EXPECT_FALSE(options->isVisible());
+        ASSERT_TRUE(waitActive(form1));
+    }
+
+    QByteArray create()
+    {
+        click(control<QPushButton>(form1, "Command1"));
+        QFile script(QDir(maps).filePath(kMapName + QStringLiteral(".txt")));
+        EXPECT_TRUE(script.open(QIODevice::ReadOnly));
+        return script.readAll();
+    }
+
+    void firstRun();
+
+    QString maps = dir.file("maps");
+
+private:
+    QString savedDirectory_;
+};
+
+void FourPlayerMapTest::firstRun()
+{
+    ASSERT_NO_FATAL_FAILURE(chooseLandscape());
+
+    // Player one's corner of the landscape, unscrolled.
+    placeAt("Zitadelle", 40, 40);
+    EXPECT_FALSE(dialogShown()); // the first citadel opens nothing
+    placeCitadel(600, 60, "Löwe", "Welche Kreatur für Spieler 2???");
+    placeVillageCentre(100, 80,
+                       {"Player1",
+                        "Kelten",
+                        {"Feuerball Stufe 2", "Heilung Stufe 1", "Holz", "keiner", "Teleport", "Schwäche"},
+                        {"100", "20", "0", "0"}});
+    placeAbode("Hütte", "AForm7", 140, 60, "Dorfzentrum 1");
+    placeAbode("Hütte", "AForm7", 170, 110, "Dorfzentrum 1");
+    placeAbode("GrHütte", "AForm10", 60, 130, "Dorfzentrum 1");
+    placeAbode("Feld", "AForm8", 130, 160, "Dorfzentrum 1");
+    placeAbode("Friedhof", "AForm9", 200, 150, "Dorfzentrum 1");
+    placeStock("Lager", "AForm2", 250, 90, "Dorfzentrum  1", "500", "250");
+    placeStock("Werkstatt", "AForm3", 240, 180, "Dorfzentrum  1", "300", "150");
+    placeVillager(150, 130, {"Kelten", "Bauer", 30, "Dorfzentrum  1", "Hütte  1"});
+    placeVillager(190, 60, {"Kelten", "Förster", 45, "Dorfzentrum  1", "Hütte  2"});
+    placeRemoved("Baum", 320, 40);
+    placeRemoved("Stein", 340, 60);
+
+    // Player two, further right.
+    placeVillageCentre(560, 120,
+                       {"Player2",
+                        "Wikinger",
+                        {"Sturm Stufe 2", "Donnerkeil Stufe 1", "Nahrung", "Wasser Stufe 1", "Eis", "Vogelschwarm"},
+                        {"0", "100", "10", "5"}});
+    placeAbode("Hütte", "AForm7", 600, 150, "Dorfzentrum 2");
+    placeAbode("Friedhof", "AForm9", 520, 170, "Dorfzentrum 2");
+    placeVillager(630, 190, {"Wikinger", "Missionar", 60, "Dorfzentrum  2", "Hütte  3"});
+    placeAbode("Feld", "AForm8", 500, 220, "Dorfzentrum 2");
+
+    // Player three in the middle of the landscape.
+    pageDownAndRight();
+    ASSERT_EQ(hscroll()->value(), 490);
+    ASSERT_EQ(vscroll()->value(), 477);
+    placeCitadel(100, 400, "Braunbär", "Welche Kreatur für Spieler 3???");
+    // The sixth spell box stays empty: it keeps the spell of the centre confirmed before.
+    placeVillageCentre(200, 350,
+                       {"Player3",
+                        "Ägypter",
+                        {"Megablast Stufe 2", "Donnerkeil Stufe 2", "Feuerball Stufe 1", "Stärke", "Heilige Fliegen",
+                         QString()},
+                        {"15", "0", "100", "0"}});
+    placeAbode("Hütte", "AForm7", 240, 380, "Dorfzentrum 3");
+    placeStock("Werkstatt", "AForm3", 160, 300, "Dorfzentrum  3", "0", "0");
+    placeVillager(280, 420, {"Ägypter", "Händler", 18, "Dorfzentrum  3", "Hütte  4"});
+    // A hut placed before scrolling keeps its game position.
+    placeVillager(300, 330, {"Kelten", "Hausfrau", 22, "Dorfzentrum  1", "Hütte  1"});
+    {
+        QWidget* editor = placeAndEdit("WSpender", 350, 300, "AForm11");
+        ASSERT_NE(editor, nullptr);
+        typeInto(control<QComboBox>(editor, "mag1"), "Megablast Stufe 1");
+        typeInto(control<QComboBox>(editor, "Combo1"), "Dorfzentrum 3");
+        typeInto(control<QLineEdit>(editor, "Text1"), "900");
+        click(control<QPushButton>(editor, "ok_button"));
+        EXPECT_FALSE(editor->isVisible());
+    }
+    placeRemoved("Baum", 400, 450);
+
+    // Player four in the bottom right corner.
+    pageDownAndRight();
+    ASSERT_EQ(hscroll()->value(), 980);
+    ASSERT_EQ(vscroll()->value(), 944);
+    placeCitadel(500, 450, "Gorilla", "Welche Kreatur für Spieler 4???");
+    placeVillageCentre(450, 400,
+                       {"Player4",
+                        "Japaner",
+                        {"Natur", "Nahrung Stufe 1", "Wolfsrudel", "Zorn", "Feuerball", "keiner"},
+                        {"0", "0", "0", "100"}});
+    placeAbode("GrHütte", "AForm10", 400, 360, "Dorfzentrum 4");
+    placeAbode("Hütte", "AForm7", 520, 380, "Dorfzentrum 4");
+    placeStock("Lager", "AForm2", 380, 450, "Dorfzentrum  4", "1000", "400");
+    placeAbode("Feld", "AForm8", 560, 470, "Dorfzentrum 4");
+    placeAbode("Friedhof", "AForm9", 600, 420, "Dorfzentrum 4");
+    placeVillager(480, 500, {"Japaner", "Fischer", 40, "Dorfzentrum  4", "Hütte  5"});
+    placeRemoved("Stein", 300, 300);
+
+    // The third field goes again. Its record, name and statement stay, and the next
+    // field still gets the next serial.
+    openDialogAt(565, 475);
+    click(control<QPushButton>(dialog(), "Command2"));
+    EXPECT_TRUE(dialogShown());
+    click(control<QPushButton>(dialog(), "CancelButton"));
+    EXPECT_FALSE(dialogShown());
+    rightClick(565, 475);
+    EXPECT_FALSE(dialogShown());
+    placeAbode("Feld", "AForm8", 620, 500, "Dorfzentrum 4");
+
+    // The second storage pit moves to picture position (1300, 1300), which is (320, 356)
+    // in the scrolled view, and is confirmed again there.
+    openDialogAt(385, 455);
+    click(control<QPushButton>(dialog(), "Command3"));
+    QWidget* mover = window("frmAbout");
+    ASSERT_TRUE(waitActive(mover));
+    EXPECT_FALSE(form1->isVisible());
+    auto* picture = control<QWidget>(mover, "picIcon");
+    mover->findChild<QScrollArea*>()->ensureVisible(1300, 1300);
+    QTest::mouseMove(picture, QPoint(1301, 1300));
+    QTest::mouseMove(picture, QPoint(1300, 1300));
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(1300, 1300));
+    EXPECT_FALSE(mover->isVisible());
+    ASSERT_TRUE(waitActive(form1));
+    openDialogAt(325, 361);
+    click(control<QPushButton>(dialog(), "Command1"));
+    {
+        QWidget* editor = window("AForm2");
+        ASSERT_TRUE(waitActive(editor));
+        EXPECT_EQ(control<QComboBox>(editor, "Combo1")->currentText(), "Dorfzentrum  4");
+        EXPECT_EQ(control<QLineEdit>(editor, "holz_lager")->text(), "1000");
+        EXPECT_EQ(control<QLineEdit>(editor, "gerueste_lager")->text(), "400");
+        click(control<QPushButton>(editor, "ok_button"));
+        EXPECT_FALSE(editor->isVisible());
+    }
+    // Later openings find the object under the mouse; confirming again changes nothing.
+    openDialogAt(525, 385);
+    click(control<QPushButton>(dialog(), "Command1"));
+    {
+        QWidget* editor = window("AForm7");
+        ASSERT_TRUE(waitActive(editor));
+        EXPECT_EQ(control<QComboBox>(editor, "Combo1")->currentText(), "Dorfzentrum 4");
+        click(control<QPushButton>(editor, "ok_button"));
+        EXPECT_FALSE(editor->isVisible());
+    }
+
+    enterMapOptions(kMapName, "Möge der Stärkere gewinnen!");
+}
+
+TEST_F(FourPlayerMapTest, FromTheMapChoiceToTheScript)
+{
+    ASSERT_NO_FATAL_FAILURE(firstRun());
+    const QByteArray written = create();
+    const QByteArray expected = fixture("four_player_map.txt");
+    EXPECT_TRUE(written == expected) << firstDifference(expected, written);
+
+    // The dispenser's statement is stored, though no pass of the script takes it.
+    EXPECT_EQ(read("WSpender 1", "homezeile"),
+              R"(CREATE_SPELL_DISPENCER(2, "2494.28,2514.23", "EGYPTIAN_ABODE_SPELL_DISPENSER", )"
+              R"(BEAM_EXPLOSION_PU1, 0.000000, 1.000000, 900))");
+    EXPECT_EQ(reporter.boxes.size(), 4); // the two trees and the two rocks
+    EXPECT_EQ(reporter.errors(), QStringList());
+}
+
+TEST_F(FourPlayerMapTest, ASecondRunFindsTheStatementsUnderTheSameNames)
+{
+    ASSERT_NO_FATAL_FAILURE(firstRun());
+    create();
+
+    program.reset();
+    store = reopenStore();
+    program = std::make_unique<Program>(*store, reporter);
+    reporter.boxes.clear();
+    ASSERT_TRUE(QDir(maps).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(maps));
+    ASSERT_TRUE(QDir::setCurrent(maps));
+    ASSERT_NO_FATAL_FAILURE(chooseLandscape());
+
+    // Same types in the same order, elsewhere on the map; every editor is closed unconfirmed.
+    placeAt("Zitadelle", 300, 300);
+    const struct {
+        const char* key;
+        int x, y;
+        const char* editor;
+    } placements[] = {
+        {"Zitadelle", 400, 200, "AForm1"}, {"DorfZ", 200, 400, "AForm4"}, {"Lager", 500, 500, "AForm2"},
+        {"Hütte", 100, 300, "AForm7"},     {"DorfB", 600, 100, "AForm6"},
+    };
+    for (const auto& p : placements) {
+        QWidget* editor = placeAndEdit(p.key, p.x, p.y, p.editor);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_FALSE(editor->isVisible()) << p.key;
+    }
+    // The editors showed what the first run confirmed.
+    EXPECT_EQ(control<QComboBox>(window("AForm1"), "Kreatur")->currentText(), "Löwe");
+    EXPECT_EQ(control<QComboBox>(window("AForm4"), "besitzer")->currentText(), "Player1");
+
+    const QByteArray written = create();
+    const QByteArray expected = fixture("second_run.txt");
+    EXPECT_TRUE(written == expected) << firstDifference(expected, written);
+    EXPECT_EQ(reporter.boxes.size(), 0);
+}
+
+} // namespace
