@@ -34,10 +34,10 @@ void ScriptLines::add(QStringView before, QStringView stored, QStringView after,
 {
     if (!problem_.isEmpty())
         return;
-    const qsizetype start = bytes_.size();
+    const std::size_t start = bytes_.size();
     appendAscii(before);
     if (!appendStored(stored, origin)) {
-        bytes_.truncate(start);
+        bytes_.resize(start);
         return;
     }
     appendAscii(after);
@@ -51,35 +51,54 @@ void ScriptLines::addUnlessEmpty(QStringView stored, TextOrigin origin)
 }
 
 // Windows-1252 keeps ASCII as it is, so plain ASCII needs no trip through the encoder.
+namespace {
+// Narrows ASCII text to bytes; loops without exits, so the compiler can widen them.
+void narrow(char* out, QStringView ascii)
+{
+    const char16_t* in = ascii.utf16();
+    for (qsizetype i = 0; i < ascii.size(); ++i)
+        out[i] = char(in[i]);
+}
+
+bool isPlainLine(QStringView text)
+{
+    const char16_t* in = text.utf16();
+    unsigned outside = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        outside |= unsigned(in[i] >= 0x80) | unsigned(in[i] == u'\r') | unsigned(in[i] == u'\n');
+    return outside == 0;
+}
+} // namespace
+
 void ScriptLines::appendAscii(QStringView ascii)
 {
-    const qsizetype start = bytes_.size();
-    bytes_.resize(start + ascii.size());
-    char* out = bytes_.data() + start;
-    for (QChar c : ascii)
-        *out++ = char(c.unicode());
+    const std::size_t start = bytes_.size();
+    bytes_.resize(start + std::size_t(ascii.size()));
+    narrow(bytes_.data() + start, ascii);
 }
 
 bool ScriptLines::appendStored(QStringView stored, TextOrigin origin)
 {
-    bool ascii = true;
-    for (QChar c : stored) {
-        if (c == u'\r' || c == u'\n') {
-            report(origin, QStringLiteral("einen Zeilenumbruch; im Skript muss jede Anweisung in einer Zeile stehen"));
-            return false;
-        }
-        ascii = ascii && c.unicode() < 0x80;
-    }
-    if (ascii) {
-        appendAscii(stored);
-        return true;
+    // Most stored statements are plain ASCII without line breaks: copied as they are.
+    if (!isPlainLine(stored))
+        return appendEncoded(stored, origin);
+    appendAscii(stored);
+    return true;
+}
+
+bool ScriptLines::appendEncoded(QStringView stored, TextOrigin origin)
+{
+    if (stored.contains(u'\r') || stored.contains(u'\n')) {
+        report(origin, QStringLiteral("einen Zeilenumbruch; im Skript muss jede Anweisung in einer Zeile stehen"));
+        return false;
     }
     if (const std::optional<char32_t> unrepresentable = firstUnrepresentable(stored)) {
         report(origin, QStringLiteral("das Zeichen %1, das Windows-1252 nicht darstellen kann")
                            .arg(describe(*unrepresentable)));
         return false;
     }
-    bytes_ += encoder_.encode(stored);
+    const QByteArray encoded = encoder_.encode(stored);
+    bytes_.append(encoded.constData(), std::size_t(encoded.size()));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QStringEncoder>
 #include <QStringView>
 #include <optional>
+#include <string>
 
 // Where a stored text in the script came from, so a text that cannot be written can be
 // traced back to the object and key that hold it.
@@ -33,16 +34,18 @@ public:
     // Empty while every line could be taken; otherwise a German sentence about the first problem.
     const QString& problem() const { return problem_; }
     // The bytes of the lines taken so far.
-    const QByteArray& bytes() const { return bytes_; }
+    QByteArray bytes() const { return QByteArray(bytes_.data(), qsizetype(bytes_.size())); }
 
 private:
     void appendAscii(QStringView ascii);
     // Appends `stored` or, when it cannot stand in the script, sets the problem.
     bool appendStored(QStringView stored, TextOrigin origin);
+    bool appendEncoded(QStringView stored, TextOrigin origin);
     std::optional<char32_t> firstUnrepresentable(QStringView text);
     void report(TextOrigin origin, const QString& what);
 
-    QByteArray bytes_;
+    std::string bytes_; // grows without a call per piece
+
     QString problem_;
     QStringEncoder encoder_;
 };

@@ -93,22 +93,15 @@ void addLandscape(ScriptLines& lines, const QString& chosen)
 }
 
 // The objects by type, in table order: one walk over the table instead of one per pass.
-// An object is of a type when its name starts with the type key, letter case counting;
-// "GrHütte 1" does not start with "Hütte". No type key starts another one.
+// Every name is its type key, a blank and the serial, so the text before the last blank
+// tells the type; "GrHütte 1" is no "Hütte".
 class ObjectsByType {
 public:
     explicit ObjectsByType(const ObjectTable& objects)
     {
-        std::array<QString, kTypeKeyCount> keys;
-        for (TypeKey type : allTypeKeys())
-            keys[std::size_t(type)] = typeKeyText(type);
         for (const ObjectRecord& record : objects) {
-            for (std::size_t type = 0; type < keys.size(); ++type) {
-                if (record.name.startsWith(keys[type])) {
-                    sections_[type].push_back(&record.name);
-                    break;
-                }
-            }
+            if (const std::optional<TypeKey> type = typeOfName(record.name))
+                sections_[std::size_t(*type)].push_back(&record.name);
         }
     }
     // The names, which are also the objects' sections in the store.

@@ -1,7 +1,7 @@
 #include "model/TypeKey.h"
 
 namespace {
-const std::array<const char16_t*, kTypeKeyCount> kTexts = {
+constexpr std::array<QStringView, kTypeKeyCount> kTexts = {
     u"Baum", u"Stein", u"Zitadelle", u"Feld", u"Lager", u"DorfZ", u"Friedhof", u"Werkstatt",
     u"Hütte", u"GrHütte", u"WSpender", u"WWunder", u"Tier", u"KGarten", u"DorfB",
 };
@@ -9,13 +9,13 @@ const std::array<const char16_t*, kTypeKeyCount> kTexts = {
 
 QString typeKeyText(TypeKey key)
 {
-    return QString::fromUtf16(kTexts[std::size_t(key)]);
+    return kTexts[std::size_t(key)].toString();
 }
 
 std::optional<TypeKey> typeKeyFromText(QStringView text)
 {
     for (std::size_t i = 0; i < kTexts.size(); ++i) {
-        if (text == QStringView(kTexts[i]))
+        if (text == kTexts[i])
             return TypeKey(i);
     }
     return std::nullopt;

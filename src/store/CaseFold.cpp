@@ -1,46 +1,71 @@
 #include "store/CaseFold.h"
 
-void appendFolded(QString& out, QStringView name)
+namespace {
+// Most names are ASCII; these loops have no exits, so the compiler can widen them.
+bool isAscii(QStringView name)
 {
-    const qsizetype start = out.size();
-    out.resize(start + name.size());
-    QChar* dst = out.data() + start;
+    const char16_t* in = name.utf16();
+    unsigned high = 0;
+    for (qsizetype i = 0; i < name.size(); ++i)
+        high |= in[i];
+    return high < 0x80;
+}
+
+void foldAscii(QChar* out, QStringView name)
+{
+    const char16_t* in = name.utf16();
+    auto* dst = reinterpret_cast<char16_t*>(out);
+    for (qsizetype i = 0; i < name.size(); ++i)
+        dst[i] = char16_t(in[i] + (unsigned(in[i] - u'A') < 26u ? 32 : 0));
+}
+} // namespace
+
+void foldInto(QChar* out, QStringView name)
+{
+    if (isAscii(name)) {
+        foldAscii(out, name);
+        return;
+    }
     const QChar* src = name.data();
     const qsizetype n = name.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = src[i].unicode();
         if (c < 0x80) {
-            dst[i] = (c >= u'A' && c <= u'Z') ? QChar(char16_t(c + 32)) : QChar(c);
+            out[i] = (c >= u'A' && c <= u'Z') ? QChar(char16_t(c + 32)) : QChar(c);
         } else if (QChar::isHighSurrogate(c) && i + 1 < n && src[i + 1].isLowSurrogate()) {
             const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, src[i + 1].unicode()));
-            dst[i] = QChar(QChar::highSurrogate(folded));
-            dst[i + 1] = QChar(QChar::lowSurrogate(folded));
+            out[i] = QChar(QChar::highSurrogate(folded));
+            out[i + 1] = QChar(QChar::lowSurrogate(folded));
             ++i;
         } else {
-            dst[i] = QChar(char16_t(QChar::toCaseFolded(char32_t(c))));
+            out[i] = QChar(char16_t(QChar::toCaseFolded(char32_t(c))));
         }
     }
 }
 
-void composeEntryKey(QString& out, QStringView section, QStringView key)
+QString folded(QStringView name)
 {
-    out.resize(0);
-    appendFolded(out, section);
-    out.append(kEntryKeySeparator);
-    appendFolded(out, key);
+    QString out(name.size(), Qt::Uninitialized);
+    foldInto(out.data(), name);
+    return out;
 }
 
 QString entryKey(QStringView section, QStringView key)
 {
-    QString out;
-    out.reserve(section.size() + key.size() + 1);
-    composeEntryKey(out, section, key);
+    QString out(section.size() + 1 + key.size(), Qt::Uninitialized);
+    foldInto(out.data(), section);
+    out[section.size()] = kEntryKeySeparator;
+    foldInto(out.data() + section.size() + 1, key);
     return out;
 }
 
-QString folded(QStringView name)
+FoldedName::FoldedName(QStringView name)
 {
-    QString out;
-    appendFolded(out, name);
-    return out;
+    if (name.size() <= qsizetype(small_.size())) {
+        foldInto(small_.data(), name);
+        view_ = QStringView(small_.data(), name.size());
+    } else {
+        large_ = folded(name);
+        view_ = large_;
+    }
 }

@@ -2,14 +2,28 @@
 
 #include <QString>
 #include <QStringView>
+#include <array>
 
-// Names in the store match without regard to letter case ("HÜTTE 1" is "Hütte 1").
-// Appends the folded form of `name` to `out`, reusing its capacity.
-void appendFolded(QString& out, QStringView name);
+// Names in the store match without regard to letter case ("HÜTTE 1" is "Hütte 1"): they
+// are compared in their folded form.
+
+// Writes the folded form of `name` to `out`, which has room for name.size() characters.
+void foldInto(QChar* out, QStringView name);
+QString folded(QStringView name);
 
 // The single key of an entry in the file: section and key folded, joined by a character
 // that no section name holds.
 inline constexpr QChar kEntryKeySeparator{u'\0'};
-void composeEntryKey(QString& out, QStringView section, QStringView key);
 QString entryKey(QStringView section, QStringView key);
-QString folded(QStringView name);
+
+// The folded form of a name for one look-up, on the stack for the usual short names.
+class FoldedName {
+public:
+    explicit FoldedName(QStringView name);
+    QStringView view() const { return view_; }
+
+private:
+    std::array<QChar, 64> small_;
+    QString large_;
+    QStringView view_;
+};

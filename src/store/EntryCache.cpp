@@ -22,7 +22,7 @@ void EntryCache::set(QStringView section, QStringView key, const QString& value)
 
 const EntryCache::Section* EntryCache::section(QStringView name) const
 {
-    if (!last_ || last_->first != name) {
+    if (!last_ || QStringView(last_->first) != name) {
         const auto it = sections_.find(name);
         if (it == sections_.cend())
             return nullptr;

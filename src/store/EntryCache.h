@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QHashFunctions>
+#include <cstdint>
 #include <QString>
 #include <QStringView>
 #include <unordered_map>
@@ -22,7 +22,14 @@ private:
     // it again for every name they pass in a bucket.
     struct NameHash {
         using is_transparent = void;
-        std::size_t operator()(QStringView name) const { return qHash(name); }
+        std::size_t operator()(QStringView name) const
+        {
+            // FNV-1a: names are short, and Qt's seeded hash costs more than the look-up.
+            std::uint64_t hash = 14695981039346656037ull;
+            for (const QChar c : name)
+                hash = (hash ^ c.unicode()) * 1099511628211ull;
+            return std::size_t(hash);
+        }
     };
     struct NameEqual {
         using is_transparent = void;

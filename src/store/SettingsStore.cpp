@@ -195,11 +195,7 @@ QString SettingsStore::read(QStringView section, QStringView key) const
 {
     if (mayBeBehind_)
         catchUp();
-    foldedSection_.resize(0);
-    appendFolded(foldedSection_, section);
-    foldedKey_.resize(0);
-    appendFolded(foldedKey_, key);
-    const QString* value = entries_.find(foldedSection_, foldedKey_);
+    const QString* value = entries_.find(FoldedName(section).view(), FoldedName(key).view());
     return value ? *value : QString();
 }
 

@@ -65,6 +65,4 @@ private:
     qint64 revision_ = 0;
     qint64 seenDataVersion_ = -1;
     bool mayBeBehind_ = false;
-    mutable QString foldedSection_;
-    mutable QString foldedKey_;
 };
