@@ -2,6 +2,7 @@
 
 #include "store/CaseFold.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -59,7 +60,17 @@ QString moveAside(const QString& path)
 
 } // namespace
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore()
+{
+    QObject::disconnect(eventLoop_);
+}
+
+void SettingsStore::followEventLoop()
+{
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        eventLoop_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher,
+                                      [this] { expectOutsideChanges(); });
+}
 
 SettingsStore::Opened SettingsStore::open(const QString& path)
 {

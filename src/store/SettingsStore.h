@@ -4,6 +4,7 @@
 #include "store/SqliteHandle.h"
 #include "store/StoreBatch.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringView>
 #include <memory>
@@ -40,6 +41,8 @@ public:
     // Called once per round of the event loop, so every user action sees what the other
     // copy committed before it, and the reads of one action see one consistent state.
     void expectOutsideChanges() { mayBeBehind_ = true; }
+    // Does so once per round of the event loop, for as long as this store lives.
+    void followEventLoop();
 
     QString path() const { return path_; }
     qsizetype size() const { return qsizetype(entries_.size()); }
@@ -62,6 +65,7 @@ private:
     SqliteStatement putEntry_;
 
     EntryCache entries_;
+    QMetaObject::Connection eventLoop_;
     qint64 revision_ = 0;
     qint64 seenDataVersion_ = -1;
     bool mayBeBehind_ = false;

@@ -33,7 +33,7 @@ int runEditor(int& argc, char** argv, const std::function<void(Program&)>& start
     QApplication::setQuitOnLastWindowClosed(false);
 
     SettingsStore::Opened opened = SettingsStore::open(defaultStorePath());
-    followEventLoop(*opened.store);
+    opened.store->followEventLoop();
     MessageBoxReporter reporter;
     if (!opened.notice.isEmpty())
         reporter.error(opened.notice);

@@ -1,6 +1,9 @@
 #include "store/SettingsStore.h"
 #include "support/TempDir.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -134,6 +137,18 @@ TEST_F(SettingsStoreTest, ReadsOfOneActionSeeOneState)
     EXPECT_EQ(second->read(u"mapoption", u"name"), "alt");
     second->expectOutsideChanges();
     EXPECT_EQ(second->read(u"mapoption", u"name"), "neu");
+}
+
+TEST_F(SettingsStoreTest, EveryRoundOfTheEventLoopLooksForTheOtherCopysWrites)
+{
+    auto mine = openStore(path);
+    mine->followEventLoop();
+    auto other = openStore(path);
+    EXPECT_EQ(mine->read(u"mapoption", u"scape"), QString());
+    ASSERT_TRUE(other->write("mapoption", "scape", "TwoGods").ok());
+    QTimer::singleShot(0, [] {}); // one round of the loop, as any user action is
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(mine->read(u"mapoption", u"scape"), "TwoGods");
 }
 
 } // namespace
