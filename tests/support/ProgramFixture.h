@@ -5,6 +5,8 @@
 #include "support/TempDir.h"
 #include "workspace/Program.h"
 
+#include <QEvent>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -43,6 +45,8 @@ bool waitActive(QWidget* window);
 void typeInto(QWidget* box, const QString& text);
 // Clicks a button with the left mouse button.
 void click(QWidget* button);
+// One mouse event at `point` of `widget`, also at (0, 0), which QTest takes for the centre.
+void mouseEvent(QWidget* widget, QEvent::Type type, Qt::MouseButton button, QPoint point);
 
 // The named control of a window; fails the test when it is missing.
 template <typename Control>
