@@ -80,6 +80,20 @@ const QString kNoticeTitle = "!!!!ACHTUNG!!!!";
 const QString kNoticeText = "DIESE FUNKTION IST NOCH NICHT IN DER AKTUELLEN VERSION ENTHALTEN!!";
 const QString kHelpTitle = "HILFE";
 const QString kHelpText = "Bitte schau in die Readme Datei. Die Hilfedatei ist in dieser Version noch nicht enthalten";
+// Every key that the program stores, in "mapoption" or an object's section.
+const QStringList kStoredKeys = [] {
+    QStringList keys = {"scape", "name", "message", "Centercode", "Rasse", "bes", "stamm", "creature", "Zeile",
+                        "Zeile2", "c1", "c2", "holz_lager", "gerueste_lager", "menschzeile", "beruf", "alter",
+                        "homezeile"};
+    for (int i = 1; i <= 6; ++i)
+        keys << QStringLiteral("mag%1").arg(i) << QStringLiteral("Spell%1code").arg(i)
+             << QStringLiteral("Spell%1bucode").arg(i) << QStringLiteral("Spell%1bu2code").arg(i);
+    for (int i = 1; i <= 4; ++i)
+        keys << QStringLiteral("glauben_plyr%1").arg(i) << QStringLiteral("Bel%1code").arg(i);
+    for (int i = 1; i <= 30; ++i)
+        keys << QStringLiteral("magchance %1").arg(i);
+    return keys;
+}();
 const QByteArray kFirstLine = "VERSION(2.300000)\r\n";
 const QByteArray kLastLine = "CREATE_WEATHER_CLIMATE_WIND(0, 0.000000, 0.000000, 0.000000)\r\n";
 
@@ -125,10 +139,13 @@ private:
     void stepThroughList(QWidget* window);
     void moveSlider(QWidget* window);
     void confirmWindow(QWidget* window);
+    void fillInAndConfirm(QWidget* window);
     void closeWindow(QWidget* window);
     void openMenuEntry(const QString& entry);
     void pressF1();
     void exportScript();
+    void toggleDiskFull();
+    void checkStoredOnDisk();
 
     SharedState& state() { return program->state(); }
 
@@ -141,6 +158,8 @@ private:
     QSet<QWidget*> confirmed_;        // windows whose OK was pressed in this step
     QSet<QPushButton*> watchedButtons_;
     QString maps_;
+    bool diskFull_ = false;
+    bool failed_ = false; // a failure with seed and step was reported
     int confirmations_ = 0;
     int refusedConfirmations_ = 0;
     int exports_ = 0;
@@ -172,15 +191,23 @@ void RandomUseTest::run(unsigned seed, int steps)
             for (const RecordingReporter::Box& box : newBoxes())
                 std::fprintf(stderr, "    %s %s\n", box.isError ? "error" : "notice", qPrintable(box.text));
         }
-        if (HasFailure())
+        if (HasFailure()) {
+            if (!failed_)
+                fail("a step of the fixture failed");
             return;
+        }
     }
+    if (diskFull_)
+        toggleDiskFull();
+    else
+        checkStoredOnDisk();
     std::printf("seed %u: %d actions, %d records, %d of %d confirmations refused, %d of %d exports refused\n",
                 seed, steps, state().co(), refusedConfirmations_, confirmations_, refusedExports_, exports_);
 }
 
 bool RandomUseTest::fail(const QString& what)
 {
+    failed_ = true;
     ADD_FAILURE() << "seed " << seed_ << ", step " << step_ << " (" << action_.toStdString()
                   << "): " << what.toStdString();
     return false;
@@ -205,6 +232,7 @@ void RandomUseTest::startProgram()
     maps_ = folder + "/maps";
     ASSERT_TRUE(QDir().mkpath(maps_ + "/Ordner"));
     ASSERT_TRUE(QDir::setCurrent(maps_));
+    diskFull_ = false;
     chooseLandscape();
     MapFixture::SetUp();
 }
@@ -238,6 +266,7 @@ void RandomUseTest::act()
     offer(map, 1, [this] { openMenuEntry("HelpInfo"); });
     offer(map, 1, [this] { pressF1(); });
     offer(map, 3, [this] { exportScript(); });
+    offer(true, diskFull_ ? 8 : 1, [this] { toggleDiskFull(); });
     offer(program->dialog().isVisible(), 10, [this] { pressDialogButton(); });
     const bool moving = program->moveWindow().isVisible();
     offer(moving, 6, [this] { pickInMoveWindow(); });
@@ -257,6 +286,7 @@ void RandomUseTest::act()
         offer(true, 3, [this, window] { stepThroughList(window); });
         offer(window->findChild<QSlider*>(), 2, [this, window] { moveSlider(window); });
         offer(true, 8, [this, window] { confirmWindow(window); });
+        offer(true, 4, [this, window] { fillInAndConfirm(window); });
         offer(true, 2, [this, window] { closeWindow(window); });
     }
     if (choices.empty()) {
@@ -716,6 +746,24 @@ void RandomUseTest::confirmWindow(QWidget* window)
     click(buttons.first());
 }
 
+// A careful user: every list set to one of its entries, every box to a number.
+void RandomUseTest::fillInAndConfirm(QWidget* window)
+{
+    describe("fill in " + window->objectName() + " and press OK");
+    activate(window);
+    for (QWidget* box : boxesOf(window)) {
+        if (auto* list = qobject_cast<QComboBox*>(box)) {
+            if (list->count() > 0)
+                typeInto(list, list->itemText(below(list->count())));
+        } else if (box->objectName() == "name_karte") {
+            typeInto(box, mapName());
+        } else {
+            typeInto(box, QString::number(below(101)));
+        }
+    }
+    click(window->findChild<QPushButton*>());
+}
+
 void RandomUseTest::closeWindow(QWidget* window)
 {
     activate(window);
@@ -789,6 +837,34 @@ void RandomUseTest::exportScript()
         const QString left = it.next();
         if (!left.endsWith(".txt"))
             fail("a file was left behind: " + shown(left));
+    }
+}
+
+// Writes to the store fail for a while, as on a full disk.
+void RandomUseTest::toggleDiskFull()
+{
+    diskFull_ = !diskFull_;
+    describe(diskFull_ ? "the disk runs full" : "the disk has room again");
+    if (diskFull_) {
+        refuseStoreWrites();
+    } else {
+        allowStoreWrites();
+        checkStoredOnDisk();
+    }
+}
+
+// What the program reads from its store is what the next run finds in the file.
+void RandomUseTest::checkStoredOnDisk()
+{
+    const std::unique_ptr<SettingsStore> nextRun = reopenStore();
+    QStringList sections = {"mapoption"};
+    for (const ObjectRecord& record : state().objects)
+        sections << record.name;
+    for (const QString& section : sections) {
+        for (const QString& key : kStoredKeys) {
+            if (store->read(section, key) != nextRun->read(section, key))
+                return void(fail(QStringLiteral("%1 of %2 is not in the file as the program reads it").arg(key, section)));
+        }
     }
 }
 

@@ -34,7 +34,7 @@ int ProgramFixture::place(TypeKey key, qint16 x, qint16 y)
 
 std::unique_ptr<SettingsStore> ProgramFixture::reopenStore() const
 {
-    return SettingsStore::open(dir.file("kavrel/kavrel.sqlite3")).store;
+    return SettingsStore::open(store->path()).store;
 }
 
 EditorWindow* ProgramFixture::openEditor(int index)
@@ -52,12 +52,22 @@ EditorWindow* ProgramFixture::openEditor(int index)
 void ProgramFixture::refuseStoreWrites()
 {
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(dir.file("kavrel/kavrel.sqlite3").toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(store->path().toUtf8().constData(), &db), SQLITE_OK);
     const char* sql = "CREATE TRIGGER full_insert BEFORE INSERT ON entries "
                       "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;"
                       "CREATE TRIGGER full_update BEFORE UPDATE ON entries "
                       "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;";
     EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+void ProgramFixture::allowStoreWrites()
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store->path().toUtf8().constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DROP TRIGGER full_insert; DROP TRIGGER full_update;", nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db);
     sqlite3_close(db);
 }
 

@@ -32,6 +32,8 @@ protected:
     EditorWindow* openEditor(int index);
     // From now on every write to the store file fails, as on a full disk.
     void refuseStoreWrites();
+    // Takes refuseStoreWrites() back: the disk has room again.
+    void allowStoreWrites();
 
     TempDir dir;
     std::unique_ptr<SettingsStore> store;
