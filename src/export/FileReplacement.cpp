@@ -1,19 +1,25 @@
 #include "export/FileReplacement.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <unistd.h>
 
 namespace {
 
-// QSaveFile (Qt 6.4) commits whatever reached the disk, even after a short or failed
-// write, and ignores a failed sync. So every byte is checked here: unbuffered, a write
-// that stops short is repeated until it writes all or fails with its reason.
+QString lastSystemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Every byte is checked: unbuffered, a write that stops short is repeated until it
+// writes all or fails with its reason.
 // Empty when every byte is written and on disk; otherwise why not.
-QString writeAll(QSaveFile& file, const QByteArray& bytes)
+QString writeAll(QFile& file, const QByteArray& bytes)
 {
     for (qint64 done = 0; done < bytes.size();) {
         const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
@@ -22,8 +28,16 @@ QString writeAll(QSaveFile& file, const QByteArray& bytes)
         done += n;
     }
     if (::fsync(file.handle()) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
+        return lastSystemError();
     return {};
+}
+
+// A short name of its own: QSaveFile derives its temporary name from the target's, and
+// for a target name near the file system's limit that name is too long.
+QString temporaryName(const QDir& folder)
+{
+    return folder.filePath(
+        QStringLiteral(".tolmarix-%1.tmp").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
 }
 
 } // namespace
@@ -35,16 +49,22 @@ WriteResult replaceFile(const QString& path, const QByteArray& bytes)
         return WriteResult::failed(QStringLiteral("Den Ordner „%1“ gibt es nicht.")
                                        .arg(QDir::toNativeSeparators(folder.path())));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    QFile file(temporaryName(folder));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         return WriteResult::failed(QStringLiteral("Sie ließ sich nicht anlegen (%1).").arg(file.errorString()));
+    if (QFileInfo::exists(path))
+        file.setPermissions(QFile::permissions(path)); // as the earlier file had them
     const QString writeFailure = writeAll(file, bytes);
-    if (!writeFailure.isEmpty()) // not committed: the temporary file goes with `file`
+    file.close();
+    if (!writeFailure.isEmpty()) {
+        file.remove();
         return WriteResult::failed(QStringLiteral("Sie ließ sich nicht schreiben (%1).").arg(writeFailure));
-    if (!file.commit()) {
-        // All bytes are on disk, but the finished file cannot take the name.
-        return WriteResult::failed(
-            QStringLiteral("Sie ließ sich nicht unter diesem Namen ablegen (%1).").arg(file.errorString()));
+    }
+    // rename() puts the complete file in the earlier one's place in one step.
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        const QString why = lastSystemError();
+        file.remove();
+        return WriteResult::failed(QStringLiteral("Sie ließ sich nicht unter diesem Namen ablegen (%1).").arg(why));
     }
     return WriteResult::done();
 }

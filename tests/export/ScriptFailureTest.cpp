@@ -37,6 +37,20 @@ TEST_F(ScriptFailureTest, NameTheFileSystemRefusesIsReported)
     EXPECT_TRUE(folderEntries().isEmpty());
 }
 
+TEST_F(ScriptFailureTest, LongestNamesTheFileSystemTakesAreWritten)
+{
+    // 255 bytes is the longest file name; ".txt" takes four of them. Writing it again
+    // replaces the earlier file of that name.
+    for (const int length : {240, 251, 251}) {
+        const QString name(length, QChar('k'));
+        set("mapoption", "name", name);
+        const WriteResult result = writeScript(*store, state.objects, folder);
+        EXPECT_TRUE(result.ok()) << length << " " << result.error.toStdString();
+        EXPECT_TRUE(fileBytes(name + ".txt").startsWith("VERSION(2.300000)\r\n")) << length;
+    }
+    EXPECT_EQ(folderEntries().size(), 2);
+}
+
 struct BadTextCase {
     const char* section;
     const char* key;
