@@ -3,7 +3,7 @@
 // environment chooses a longer one:
 //   TOLMARIX_RANDOM_SEED=n    first seed (default 1931)
 //   TOLMARIX_RANDOM_SEEDS=n   number of seeds, each a fresh program with its own store (default 1)
-//   TOLMARIX_RANDOM_STEPS=n   user actions per seed (default 1000)
+//   TOLMARIX_RANDOM_STEPS=n   user actions per seed (default 2000)
 //   TOLMARIX_RANDOM_TRACE=1   print every action before it runs, to find one that crashes
 // A failure names seed, step and action; the same seed replays the same actions.
 
@@ -405,7 +405,8 @@ QString RandomUseTest::textFor(QWidget* box)
 
 QString RandomUseTest::mapName()
 {
-    QString name = randomText(false);
+    // Sometimes near the longest file name (255 bytes with ".txt").
+    QString name = below(10) == 0 ? QString(240 + below(20), QChar(u'a' + below(26))) : randomText(false);
     name.remove(QRegularExpression("[\\x00-\\x1f]")); // typing drops them
     if (below(5) == 0)
         name.prepend("Ordner/");
@@ -798,15 +799,22 @@ void RandomUseTest::pressF1()
 void RandomUseTest::exportScript()
 {
     const QString name = store->read(u"mapoption", u"name");
-    describe("Erstellen with map name " + shown(name));
+    const bool byKey = below(2) == 0; // "Erstellen" is the main window's default button
+    describe((byKey ? "Enter" : "Erstellen") + QStringLiteral(" with map name ") + shown(name));
     const QString path = QDir::current().filePath(name + ".txt");
+    // An earlier script gets a mark of its own, so that a new one is told from it.
     QFile earlier(path);
     const bool existed = earlier.exists();
-    const QByteArray before = existed && earlier.open(QIODevice::ReadOnly) ? earlier.readAll() : QByteArray();
+    const QByteArray before = existed ? "EARLIER SCRIPT\r\n" : "";
+    if (existed && !(earlier.open(QIODevice::WriteOnly) && earlier.write(before) == before.size()))
+        return void(fail("the earlier script cannot be marked"));
     earlier.close();
 
     activate(form1);
-    click(control<QPushButton>(form1, "Command1"));
+    if (byKey)
+        QTest::keyClick(form1, Qt::Key_Return);
+    else
+        click(control<QPushButton>(form1, "Command1"));
 
     QFile file(path);
     const bool failed = !newBoxes().isEmpty() && newBoxes().last().isError;
@@ -872,7 +880,7 @@ TEST_F(RandomUseTest, ThousandsOfUserActionsKeepTheMapSound)
 {
     const int first = environmentNumber("TOLMARIX_RANDOM_SEED", 1931);
     const int seeds = environmentNumber("TOLMARIX_RANDOM_SEEDS", 1);
-    const int steps = environmentNumber("TOLMARIX_RANDOM_STEPS", 1000);
+    const int steps = environmentNumber("TOLMARIX_RANDOM_STEPS", 2000);
     for (int seed = first; seed < first + seeds && !HasFailure(); ++seed)
         run(unsigned(seed), steps);
 }
