@@ -3,7 +3,7 @@
 // environment chooses a longer one:
 //   TOLMARIX_RANDOM_SEED=n    first seed (default 1931)
 //   TOLMARIX_RANDOM_SEEDS=n   number of seeds, each a fresh program with its own store (default 1)
-//   TOLMARIX_RANDOM_STEPS=n   user actions per seed (default 2000)
+//   TOLMARIX_RANDOM_STEPS=n   user actions per seed (default 3000)
 //   TOLMARIX_RANDOM_TRACE=1   print every action before it runs, to find one that crashes
 // A failure names seed, step and action; the same seed replays the same actions.
 
@@ -203,6 +203,7 @@ void RandomUseTest::run(unsigned seed, int steps)
         checkStoredOnDisk();
     std::printf("seed %u: %d actions, %d records, %d of %d confirmations refused, %d of %d exports refused\n",
                 seed, steps, state().co(), refusedConfirmations_, confirmations_, refusedExports_, exports_);
+    std::fflush(stdout);
 }
 
 bool RandomUseTest::fail(const QString& what)
@@ -282,7 +283,7 @@ void RandomUseTest::act()
     if (!forms.isEmpty()) {
         QWidget* window = oneOf(forms);
         offer(true, 14, [this, window] { typeIntoWindow(window); });
-        offer(true, 2, [this, window] { pasteIntoWindow(window); });
+        offer(true, 3, [this, window] { pasteIntoWindow(window); });
         offer(true, 3, [this, window] { stepThroughList(window); });
         offer(window->findChild<QSlider*>(), 2, [this, window] { moveSlider(window); });
         offer(true, 8, [this, window] { confirmWindow(window); });
@@ -369,7 +370,8 @@ QString RandomUseTest::randomText(bool pasted)
     if (kind == 0)
         return {};
     QString text;
-    const int length = kind == 1 ? 1000 + below(3000) : 1 + below(4);
+    // Very long texts come through the clipboard: nobody types thousands of letters.
+    const int length = pasted && kind < 6 ? 1000 + below(3000) : 1 + below(4);
     while (text.size() < length) {
         switch (below(5)) {
         case 0:
@@ -880,7 +882,7 @@ TEST_F(RandomUseTest, ThousandsOfUserActionsKeepTheMapSound)
 {
     const int first = environmentNumber("TOLMARIX_RANDOM_SEED", 1931);
     const int seeds = environmentNumber("TOLMARIX_RANDOM_SEEDS", 1);
-    const int steps = environmentNumber("TOLMARIX_RANDOM_STEPS", 2000);
+    const int steps = environmentNumber("TOLMARIX_RANDOM_STEPS", 3000);
     for (int seed = first; seed < first + seeds && !HasFailure(); ++seed)
         run(unsigned(seed), steps);
 }
