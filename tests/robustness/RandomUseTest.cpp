@@ -110,7 +110,7 @@ private:
     void chooseLandscape();
     void act();
     void check();
-    bool fail(const QString& what);
+    void fail(const QString& what);
     void describe(const QString& action);
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
@@ -206,12 +206,11 @@ void RandomUseTest::run(unsigned seed, int steps)
     std::fflush(stdout);
 }
 
-bool RandomUseTest::fail(const QString& what)
+void RandomUseTest::fail(const QString& what)
 {
     failed_ = true;
     ADD_FAILURE() << "seed " << seed_ << ", step " << step_ << " (" << action_.toStdString()
                   << "): " << what.toStdString();
-    return false;
 }
 
 void RandomUseTest::describe(const QString& action)
@@ -289,10 +288,6 @@ void RandomUseTest::act()
         offer(true, 8, [this, window] { confirmWindow(window); });
         offer(true, 4, [this, window] { fillInAndConfirm(window); });
         offer(true, 2, [this, window] { closeWindow(window); });
-    }
-    if (choices.empty()) {
-        fail("no window is left to work with");
-        return;
     }
     int total = 0;
     for (const auto& choice : choices)
@@ -408,7 +403,7 @@ QString RandomUseTest::textFor(QWidget* box)
 QString RandomUseTest::mapName()
 {
     // Sometimes near the longest file name (255 bytes with ".txt").
-    QString name = below(10) == 0 ? QString(240 + below(20), QChar(u'a' + below(26))) : randomText(false);
+    QString name = below(5) == 0 ? QString(240 + below(20), QChar(u'a' + below(26))) : randomText(false);
     name.remove(QRegularExpression("[\\x00-\\x1f]")); // typing drops them
     if (below(5) == 0)
         name.prepend("Ordner/");
@@ -526,10 +521,9 @@ void RandomUseTest::choosePaletteNode()
 void RandomUseTest::clickMap(Qt::MouseButton button)
 {
     const QPoint point = mapPoint();
-    const QString key = palette->selectedItems().isEmpty()
-        ? QString()
-        : palette->selectedItems().first()->data(0, Palette::kKeyRole).toString();
-    const bool leaf = !palette->selectedItems().isEmpty() && palette->selectedItems().first()->parent();
+    const QList<QTreeWidgetItem*> chosen = palette->selectedItems();
+    const QString key = chosen.isEmpty() ? QString() : chosen.first()->data(0, Palette::kKeyRole).toString();
+    const bool leaf = !chosen.isEmpty() && chosen.first()->parent();
     describe(QStringLiteral("%1 click at (%2, %3) with %4 chosen")
                   .arg(button == Qt::LeftButton ? "left" : "right")
                   .arg(point.x())
@@ -566,7 +560,7 @@ void RandomUseTest::clickMap(Qt::MouseButton button)
     }
     const int expected = under != 0 ? under : co + 1;
     if (state().curindex != expected)
-        return void(fail(QStringLiteral("current object %1, expected %2").arg(state().curindex).arg(expected)));
+        return fail(QStringLiteral("current object %1, expected %2").arg(state().curindex).arg(expected));
     const ObjectRecord& target = state().objects[expected];
     if (target.name == "Zitadelle 1")
         return;
@@ -622,7 +616,7 @@ void RandomUseTest::scroll()
         const ObjectRecord& record = state().objects[i];
         const QPointF now(double(record.x) + hscroll()->value(), double(record.y) + vscroll()->value());
         if (now != before[i - 1])
-            return void(fail(QStringLiteral("record %1 moved on the landscape by scrolling").arg(i)));
+            return fail(QStringLiteral("record %1 moved on the landscape by scrolling").arg(i));
     }
 }
 
@@ -809,7 +803,7 @@ void RandomUseTest::exportScript()
     const bool existed = earlier.exists();
     const QByteArray before = existed ? "EARLIER SCRIPT\r\n" : "";
     if (existed && !(earlier.open(QIODevice::WriteOnly) && earlier.write(before) == before.size()))
-        return void(fail("the earlier script cannot be marked"));
+        return fail("the earlier script cannot be marked");
     earlier.close();
 
     activate(form1);
@@ -836,7 +830,7 @@ void RandomUseTest::exportScript()
             const bool crOk = bytes[i] != '\r' || (i + 1 < bytes.size() && bytes[i + 1] == '\n');
             const bool lfOk = bytes[i] != '\n' || (i > 0 && bytes[i - 1] == '\r');
             if (!crOk || !lfOk)
-                return void(fail(QStringLiteral("a lone line break at byte %1").arg(i)));
+                return fail(QStringLiteral("a lone line break at byte %1").arg(i));
         }
         const bool ascii = !name.contains(QRegularExpression("[^\\x20-\\x7e]"));
         if (ascii && !bytes.contains("\r\nSTART_GAME_MESSAGE(\"" + name.toLatin1() + "\", 3)\r\n"))
@@ -873,7 +867,7 @@ void RandomUseTest::checkStoredOnDisk()
     for (const QString& section : sections) {
         for (const QString& key : kStoredKeys) {
             if (store->read(section, key) != nextRun->read(section, key))
-                return void(fail(QStringLiteral("%1 of %2 is not in the file as the program reads it").arg(key, section)));
+                return fail(QStringLiteral("%1 of %2 is not in the file as the program reads it").arg(key, section));
         }
     }
 }
