@@ -94,6 +94,20 @@ const QStringList kStoredKeys = [] {
         keys << QStringLiteral("magchance %1").arg(i);
     return keys;
 }();
+// The key under which a confirmation stores the text of each box.
+const QHash<QString, QString> kStoredBoxes = [] {
+    QHash<QString, QString> keys = {
+        {"Combo1", "c1"},       {"Combo2", "c2"},         {"holz_lager", "holz_lager"},
+        {"gerueste_lager", "gerueste_lager"},              {"stamm", "stamm"},
+        {"beruf", "beruf"},     {"Slider1", "alter"},     {"Kreatur", "creature"},
+        {"besitzer", "bes"},    {"name_karte", "name"},   {"startnachricht_karte", "message"},
+    };
+    for (int i = 1; i <= 6; ++i)
+        keys[QStringLiteral("mag%1").arg(i)] = QStringLiteral("mag%1").arg(i);
+    for (int i = 1; i <= 4; ++i)
+        keys[QStringLiteral("glauben_plyr%1").arg(i)] = QStringLiteral("glauben_plyr%1").arg(i);
+    return keys;
+}();
 const QByteArray kFirstLine = "VERSION(2.300000)\r\n";
 const QByteArray kLastLine = "CREATE_WEATHER_CLIMATE_WIND(0, 0.000000, 0.000000, 0.000000)\r\n";
 
@@ -140,6 +154,7 @@ private:
     void moveSlider(QWidget* window);
     void confirmWindow(QWidget* window);
     void fillInAndConfirm(QWidget* window);
+    void pressOk(QWidget* window);
     void closeWindow(QWidget* window);
     void openMenuEntry(const QString& entry);
     void pressF1();
@@ -740,7 +755,34 @@ void RandomUseTest::confirmWindow(QWidget* window)
     ASSERT_EQ(buttons.size(), 1) << window->objectName().toStdString();
     describe("press " + buttons.first()->objectName() + " in " + window->objectName());
     activate(window);
-    click(buttons.first());
+    pressOk(window);
+}
+
+// A confirmation that closes its window has stored the texts of its boxes as shown.
+void RandomUseTest::pressOk(QWidget* window)
+{
+    const auto* editor = qobject_cast<EditorWindow*>(window);
+    const bool stores = editor || qobject_cast<MapOptionsWindow*>(window);
+    QHash<QString, QString> shownTexts;
+    for (QWidget* box : stores ? boxesOf(window) : QList<QWidget*>()) {
+        const auto* list = qobject_cast<QComboBox*>(box);
+        shownTexts[box->objectName()] = list ? list->currentText() : static_cast<QLineEdit*>(box)->text();
+    }
+    if (const auto* slider = window->findChild<QSlider*>())
+        shownTexts["Slider1"] = QString::number(slider->value());
+
+    click(window->findChild<QPushButton*>());
+    if (!stores || window->isVisible())
+        return;
+    const QString section = editor ? state().objects[editor->objectIndex()].name : QStringLiteral("mapoption");
+    for (auto it = shownTexts.cbegin(); it != shownTexts.cend(); ++it) {
+        // The wonder dispenser keeps spell and recharge time in its window only.
+        const bool kept = window->objectName() == "AForm11" && it.key() != "Combo1";
+        const QString key = kept ? QString() : kStoredBoxes.value(it.key());
+        if (!key.isEmpty() && store->read(section, key) != it.value())
+            return fail(QStringLiteral("%1 of %2 holds %3, the box showed %4")
+                            .arg(key, section, shown(store->read(section, key)), shown(it.value())));
+    }
 }
 
 // A careful user: every list set to one of its entries, every box to a number.
@@ -758,7 +800,7 @@ void RandomUseTest::fillInAndConfirm(QWidget* window)
             typeInto(box, QString::number(below(101)));
         }
     }
-    click(window->findChild<QPushButton*>());
+    pressOk(window);
 }
 
 void RandomUseTest::closeWindow(QWidget* window)
