@@ -144,6 +144,7 @@ private:
     void choosePaletteNode();
     void clickMap(Qt::MouseButton button);
     void wanderOverMap();
+    void doubleClickMap();
     void scroll();
     void pressDialogButton();
     void pickInMoveWindow();
@@ -276,6 +277,7 @@ void RandomUseTest::act()
     offer(map, 14, [this] { clickMap(Qt::LeftButton); });
     offer(map, 8, [this] { clickMap(Qt::RightButton); });
     offer(map, 2, [this] { wanderOverMap(); });
+    offer(map, 1, [this] { doubleClickMap(); });
     offer(map, 4, [this] { scroll(); });
     offer(map, 3, [this] { openMenuEntry("MapOption"); });
     offer(map, 1, [this] { openMenuEntry("HelpInfo"); });
@@ -291,8 +293,10 @@ void RandomUseTest::act()
     for (QWidget* window : visibleWindows()) {
         if (qobject_cast<EditorWindow*>(window) || qobject_cast<MapOptionsWindow*>(window))
             forms << window;
-        if (window->objectName() == "AFormInfo")
+        if (window->objectName() == "AFormInfo") {
             offer(true, 1, [this, window] { confirmWindow(window); });
+            offer(true, 1, [this, window] { closeWindow(window); });
+        }
     }
     if (!forms.isEmpty()) {
         QWidget* window = oneOf(forms);
@@ -522,6 +526,13 @@ void RandomUseTest::choosePaletteNode()
     // Village centres and huts are what most editors ask for.
     const QString key = below(4) == 0 ? oneOf(QStringList{"DorfZ", "Hütte", "Zitadelle"}) : oneOf(keys);
     activate(form1);
+    if (below(5) == 0) {
+        const Qt::Key arrow = below(2) == 0 ? Qt::Key_Down : Qt::Key_Up;
+        describe(arrow == Qt::Key_Down ? "key Down in the palette" : "key Up in the palette");
+        palette->setFocus();
+        QTest::keyClick(palette, arrow);
+        return;
+    }
     QTreeWidgetItem* item = node(key);
     if (item->childCount() > 0 && item->isExpanded() && below(4) == 0) {
         describe("collapse " + key);
@@ -606,6 +617,21 @@ void RandomUseTest::wanderOverMap()
     moveMouse(point.x(), point.y());
 }
 
+// The events of a double click as the window system delivers them: one placement at most.
+void RandomUseTest::doubleClickMap()
+{
+    const QPoint point = mapPoint();
+    describe(QStringLiteral("double click at (%1, %2)").arg(point.x()).arg(point.y()));
+    const int co = state().co();
+    activate(form1);
+    moveMouse(point.x(), point.y());
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+        mouseEvent(pic1, type, Qt::LeftButton, point);
+    if (state().co() > co + 1)
+        fail(QStringLiteral("%1 records before, %2 after").arg(co).arg(state().co()));
+}
+
 void RandomUseTest::scroll()
 {
     QScrollBar* bar = below(2) == 0 ? hscroll() : vscroll();
@@ -637,13 +663,16 @@ void RandomUseTest::scroll()
 
 void RandomUseTest::pressDialogButton()
 {
-    const QString name = oneOf(QStringList{"CancelButton", "Command1", "Command2", "Command3"});
+    const QString name = oneOf(QStringList{"CancelButton", "Command1", "Command2", "Command3", "Escape"});
     describe("press " + name + " in the action dialog");
     QWidget* dialog = program->dialog().window();
     const int under = firstUnder(QPoint(state().mousex, state().mousey));
     const int current = under != 0 ? under : state().curindex;
     activate(dialog);
-    click(control<QPushButton>(dialog, name));
+    if (name == "Escape")
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    else
+        click(control<QPushButton>(dialog, name));
     if (name == "Command2") {
         const ObjectRecord& deleted = state().objects[current];
         if (state().curindex != current || deleted.x != SharedState::kDeletedPosition

@@ -118,7 +118,8 @@ void click(QWidget* button)
 
 void mouseEvent(QWidget* widget, QEvent::Type type, Qt::MouseButton button, QPoint point)
 {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    const bool pressed = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    const Qt::MouseButtons held = pressed ? Qt::MouseButtons(button) : Qt::NoButton;
     QMouseEvent event(type, QPointF(point), widget->mapToGlobal(QPointF(point)), button, held, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
