@@ -34,8 +34,8 @@
 #include <QSlider>
 #include <QTest>
 #include <QTreeWidget>
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <random>
 
