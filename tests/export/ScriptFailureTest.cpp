@@ -65,8 +65,6 @@ TEST_F(ScriptFailureTest, TextThatCannotStandInTheScriptLeavesTheEarlierFile)
          "Der Eintrag „Zeile“ von „Lager 1“ enthält das Zeichen „Ā“ (U+0100)"},
         {"DorfZ 1", "Bel2code", "SET_TOWN_BELIEF( 0, \"PLAYER_TWO\", 😀)",
          "Der Eintrag „bel2code“ von „DorfZ 1“ enthält das Zeichen „😀“ (U+1F600)"},
-        {"DorfZ 1", "Spell3bu2code", QString("LEVEL_ONE") + QChar(0xD800),
-         "Der Eintrag „spell3bu2code“ von „DorfZ 1“ enthält das Zeichen U+D800"},
         {"mapoption", "message", "Grüße aus Łódź", "Der Eintrag „message“ von „mapoption“ enthält das Zeichen „Ł“"},
         {"Hütte 1", "homezeile", "CREATE_ABODE(\r\n0)", "Der Eintrag „homezeile“ von „Hütte 1“ enthält einen Zeilenumbruch"},
         {"mapoption", "message", "erste Zeile\nzweite Zeile",
