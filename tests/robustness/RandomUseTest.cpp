@@ -68,7 +68,8 @@ const QStringList kPieces = {
     "Kelten", "Affe", " ", "x",
 };
 // Line breaks and control characters reach a box only through the clipboard.
-const QStringList kPastedPieces = {"\n", "\r\n", "\r", QString(QChar(1)), QString(QChar(0x1b)), "\t", "a\nb"};
+const QStringList kPastedPieces = {"\n", "\r\n", "\r", QString(QChar(1)), QString(QChar(0x1b)), "\t", "a\nb",
+                                   QString(QChar(0)), QString(QChar(0xd800))};
 
 // Types that have a property editor, and its window.
 const QHash<QString, QString> kEditorWindows = {
@@ -795,7 +796,9 @@ void RandomUseTest::pressOk(QWidget* window)
     QHash<QString, QString> shownTexts;
     for (QWidget* box : stores ? boxesOf(window) : QList<QWidget*>()) {
         const auto* list = qobject_cast<QComboBox*>(box);
-        shownTexts[box->objectName()] = list ? list->currentText() : static_cast<QLineEdit*>(box)->text();
+        const QString text = list ? list->currentText() : static_cast<QLineEdit*>(box)->text();
+        // As the store file can hold it: a lone surrogate has no UTF-8 form and becomes "?".
+        shownTexts[box->objectName()] = QString::fromUtf8(text.toUtf8());
     }
     if (const auto* slider = window->findChild<QSlider*>())
         shownTexts["Slider1"] = QString::number(slider->value());
