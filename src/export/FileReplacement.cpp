@@ -44,6 +44,9 @@ QString temporaryName(const QDir& folder)
 
 WriteResult replaceFile(const QString& path, const QByteArray& bytes)
 {
+    // The system would cut the name there and write another file.
+    if (path.contains(QChar(0)))
+        return WriteResult::failed(QStringLiteral("Ein Dateiname kann das Nullzeichen (U+0000) nicht enthalten."));
     const QDir folder = QFileInfo(path).absoluteDir();
     if (!folder.exists())
         return WriteResult::failed(QStringLiteral("Den Ordner „%1“ gibt es nicht.")

@@ -51,6 +51,14 @@ TEST_F(ScriptFailureTest, LongestNamesTheFileSystemTakesAreWritten)
     EXPECT_EQ(folderEntries().size(), 2);
 }
 
+TEST_F(ScriptFailureTest, NameWithANulCharacterWritesNothing)
+{
+    // The system cuts a file name at its first NUL: the script would land under "Karte".
+    set("mapoption", "name", QString("Karte") + QChar(0) + "Insel");
+    EXPECT_FALSE(failure().isEmpty());
+    EXPECT_TRUE(folderEntries().isEmpty());
+}
+
 struct BadTextCase {
     const char* section;
     const char* key;
