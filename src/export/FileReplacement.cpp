@@ -40,6 +40,16 @@ QString temporaryName(const QDir& folder)
         QStringLiteral(".tolmarix-%1.tmp").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
 }
 
+// The file a name stands for: a link's target, following links as far as they go, so
+// that a linked script stays linked.
+QString linkedPath(const QString& path)
+{
+    QFileInfo file(path);
+    for (int depth = 0; depth < 128 && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    return file.isSymLink() ? path : file.filePath();
+}
+
 } // namespace
 
 WriteResult replaceFile(const QString& path, const QByteArray& bytes)
@@ -47,16 +57,22 @@ WriteResult replaceFile(const QString& path, const QByteArray& bytes)
     // The system would cut the name there and write another file.
     if (path.contains(QChar(0)))
         return WriteResult::failed(QStringLiteral("Ein Dateiname kann das Nullzeichen (U+0000) nicht enthalten."));
-    const QDir folder = QFileInfo(path).absoluteDir();
+    const QString target = linkedPath(path);
+    const QDir folder = QFileInfo(target).absoluteDir();
     if (!folder.exists())
         return WriteResult::failed(QStringLiteral("Den Ordner „%1“ gibt es nicht.")
                                        .arg(QDir::toNativeSeparators(folder.path())));
 
+    // A write-protected script is not replaced behind its protection.
+    const QFileInfo earlier(target);
+    if (earlier.exists() && !earlier.isWritable())
+        return WriteResult::failed(QStringLiteral("Sie ist schreibgeschützt."));
+
     QFile file(temporaryName(folder));
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         return WriteResult::failed(QStringLiteral("Sie ließ sich nicht anlegen (%1).").arg(file.errorString()));
-    if (QFileInfo::exists(path))
-        file.setPermissions(QFile::permissions(path)); // as the earlier file had them
+    if (earlier.exists())
+        file.setPermissions(earlier.permissions()); // as the earlier file had them
     const QString writeFailure = writeAll(file, bytes);
     file.close();
     if (!writeFailure.isEmpty()) {
@@ -64,7 +80,7 @@ WriteResult replaceFile(const QString& path, const QByteArray& bytes)
         return WriteResult::failed(QStringLiteral("Sie ließ sich nicht schreiben (%1).").arg(writeFailure));
     }
     // rename() puts the complete file in the earlier one's place in one step.
-    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
         const QString why = lastSystemError();
         file.remove();
         return WriteResult::failed(QStringLiteral("Sie ließ sich nicht unter diesem Namen ablegen (%1).").arg(why));
