@@ -1,6 +1,7 @@
 #include "export/FileReplacement.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
@@ -8,6 +9,10 @@
 #include <unistd.h>
 
 namespace {
+
+// QSaveFile puts its temporary file beside the target under the target's name and
+// ".XXXXXX": a name that leaves no room for those seven characters cannot be written.
+constexpr qsizetype kTemporarySuffix = 7;
 
 // QSaveFile (Qt 6.4) commits whatever reached the disk, even after a short or failed
 // write, and ignores a failed sync. So every byte is checked here: unbuffered, a write
@@ -30,10 +35,22 @@ QString writeAll(QSaveFile& file, const QByteArray& bytes)
 
 WriteResult replaceFile(const QString& path, const QByteArray& bytes)
 {
-    const QDir folder = QFileInfo(path).absoluteDir();
+    // The system would cut the name there and write another file.
+    if (path.contains(QChar(0)))
+        return WriteResult::failed(QStringLiteral("Ein Dateiname kann das Nullzeichen (U+0000) nicht enthalten."));
+    const QFileInfo target(path);
+    const QDir folder = target.absoluteDir();
     if (!folder.exists())
         return WriteResult::failed(QStringLiteral("Den Ordner „%1“ gibt es nicht.")
                                        .arg(QDir::toNativeSeparators(folder.path())));
+    const long longest = ::pathconf(QFile::encodeName(folder.path()).constData(), _PC_NAME_MAX);
+    const qsizetype length = QFile::encodeName(target.fileName()).size();
+    if (longest > 0 && length + kTemporarySuffix > longest) {
+        return WriteResult::failed(QStringLiteral("Der Dateiname ist zu lang: %1 Bytes, hier sind höchstens %2 "
+                                                  "möglich. Bitte einen kürzeren Kartennamen wählen.")
+                                       .arg(length)
+                                       .arg(longest - kTemporarySuffix));
+    }
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

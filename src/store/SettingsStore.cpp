@@ -266,7 +266,10 @@ WriteResult SettingsStore::commit(const StoreBatch& batch)
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const QStringView fold = keys[i];
         const qsizetype split = fold.indexOf(kEntryKeySeparator);
-        entries_.set(fold.left(split), fold.mid(split + 1), batch.entries()[i].value);
+        const QString& value = batch.entries()[i].value;
+        // Memory holds what the file holds: UTF-8 has no form for a lone surrogate.
+        entries_.set(fold.left(split), fold.mid(split + 1),
+                     value.isValidUtf16() ? value : QString::fromUtf8(value.toUtf8()));
     }
     revision_ = revision;
     return WriteResult::done();

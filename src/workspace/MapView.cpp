@@ -73,3 +73,9 @@ void MapView::mousePressEvent(QMouseEvent* event)
 {
     Q_EMIT buttonPressed(event->button());
 }
+
+// A double click is one press on the map. Its second press arrives as the double click,
+// which would otherwise count as a press and place a second object hidden under the first.
+void MapView::mouseDoubleClickEvent(QMouseEvent*)
+{
+}

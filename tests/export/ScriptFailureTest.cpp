@@ -28,12 +28,38 @@ TEST_F(ScriptFailureTest, MissingFolderIsReportedAndNothingIsCreated)
     EXPECT_TRUE(folderEntries().isEmpty());
 }
 
-TEST_F(ScriptFailureTest, NameTheFileSystemRefusesIsReported)
+TEST_F(ScriptFailureTest, NamesTooLongForTheTemporaryFileAreRefusedClearly)
 {
-    const QString tooLong(300, QChar('k'));
-    set("mapoption", "name", tooLong);
-    const QString error = failure();
-    EXPECT_TRUE(error.contains("ließ sich nicht unter diesem Namen ablegen")) << error.toStdString();
+    // 255 bytes is the longest file name here; ".txt" takes four of them, and the
+    // temporary file beside the script seven more.
+    for (const int length : {245, 300}) {
+        set("mapoption", "name", QString(length, QChar('k')));
+        const QString error = failure();
+        EXPECT_TRUE(error.contains(QString("Der Dateiname ist zu lang: %1 Bytes, hier sind höchstens 248 möglich.")
+                                       .arg(length + 4)))
+            << error.toStdString();
+    }
+    EXPECT_TRUE(folderEntries().isEmpty());
+}
+
+TEST_F(ScriptFailureTest, LongestNamesThatLeaveRoomAreWritten)
+{
+    // Writing it again replaces the earlier file of that name.
+    for (const int length : {240, 244, 244}) {
+        const QString name(length, QChar('k'));
+        set("mapoption", "name", name);
+        const WriteResult result = writeScript(*store, state.objects, folder);
+        EXPECT_TRUE(result.ok()) << length << " " << result.error.toStdString();
+        EXPECT_TRUE(fileBytes(name + ".txt").startsWith("VERSION(2.300000)\r\n")) << length;
+    }
+    EXPECT_EQ(folderEntries().size(), 2);
+}
+
+TEST_F(ScriptFailureTest, NameWithANulCharacterWritesNothing)
+{
+    // The system cuts a file name at its first NUL: the script would land under "Karte".
+    set("mapoption", "name", QString("Karte") + QChar(0) + "Insel");
+    EXPECT_FALSE(failure().isEmpty());
     EXPECT_TRUE(folderEntries().isEmpty());
 }
 
@@ -51,8 +77,6 @@ TEST_F(ScriptFailureTest, TextThatCannotStandInTheScriptLeavesTheEarlierFile)
          "Der Eintrag „Zeile“ von „Lager 1“ enthält das Zeichen „Ā“ (U+0100)"},
         {"DorfZ 1", "Bel2code", "SET_TOWN_BELIEF( 0, \"PLAYER_TWO\", 😀)",
          "Der Eintrag „bel2code“ von „DorfZ 1“ enthält das Zeichen „😀“ (U+1F600)"},
-        {"DorfZ 1", "Spell3bu2code", QString("LEVEL_ONE") + QChar(0xD800),
-         "Der Eintrag „spell3bu2code“ von „DorfZ 1“ enthält das Zeichen U+D800"},
         {"mapoption", "message", "Grüße aus Łódź", "Der Eintrag „message“ von „mapoption“ enthält das Zeichen „Ł“"},
         {"Hütte 1", "homezeile", "CREATE_ABODE(\r\n0)", "Der Eintrag „homezeile“ von „Hütte 1“ enthält einen Zeilenumbruch"},
         {"mapoption", "message", "erste Zeile\nzweite Zeile",

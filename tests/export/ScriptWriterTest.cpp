@@ -3,6 +3,8 @@
 #include "export/ScriptWriter.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -297,6 +299,20 @@ TEST_F(ScriptWriterTest, MapNameWithFolderNamesAFileInThatFolder)
     exported();
     EXPECT_EQ(folderEntries(), QStringList{"karten"});
     EXPECT_EQ(fileBytes("karten/erste.txt"), expectedScript("", "karten/erste", "", {}, {}));
+}
+
+TEST_F(ScriptWriterTest, ScriptThatIsALinkIsWrittenWhereTheLinkPoints)
+{
+    // A map kept in the game's folder and linked from here stays linked.
+    ASSERT_TRUE(QDir(folder).mkdir("spiel"));
+    writeFile("spiel/karte.txt", "older");
+    ASSERT_TRUE(QFile::link("spiel/karte.txt", QDir(folder).filePath("Karte.txt")));
+    set("mapoption", "name", "Karte");
+    exported();
+    EXPECT_EQ(QFileInfo(QDir(folder).filePath("Karte.txt")).symLinkTarget(),
+              QDir(folder).filePath("spiel/karte.txt"));
+    EXPECT_EQ(fileBytes("spiel/karte.txt"), expectedScript("", "Karte", "", {}, {}));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"Karte.txt"});
 }
 
 } // namespace

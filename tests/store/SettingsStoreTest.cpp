@@ -51,6 +51,21 @@ TEST_F(SettingsStoreTest, ValuesSurviveReopenExactly)
     EXPECT_EQ(reopened->size(), entries.size());
 }
 
+TEST_F(SettingsStoreTest, TextTheFileCannotHoldReadsAsTheNextRunFindsIt)
+{
+    // A lone half of a surrogate pair has no UTF-8 form; the file holds "?" in its place.
+    const QString pasted = QString("Dorf") + QChar(0xd800) + "zentrum";
+    const QString kept = "Dorf?zentrum";
+    auto store = openStore(path);
+    ASSERT_TRUE(store->write("Hütte 1", "c1", pasted).ok());
+    StoreBatch batch("Hütte 2");
+    batch.set("c1", pasted);
+    ASSERT_TRUE(store->commit(batch).ok());
+    EXPECT_EQ(store->read(u"Hütte 1", u"c1"), kept);
+    EXPECT_EQ(store->read(u"Hütte 2", u"c1"), kept);
+    EXPECT_EQ(openStore(path)->read(u"Hütte 1", u"c1"), kept);
+}
+
 TEST_F(SettingsStoreTest, NamesMatchWithoutRegardToCaseUmlautsIncluded)
 {
     auto store = openStore(path);

@@ -53,20 +53,22 @@ void MapFixture::select(const QString& key)
 void MapFixture::moveMouse(int x, int y)
 {
     // A move to where the pointer already is would report nothing.
-    QTest::mouseMove(pic1, QPoint(x + 1, y));
-    QTest::mouseMove(pic1, QPoint(x, y));
+    mouseEvent(pic1, QEvent::MouseMove, Qt::NoButton, QPoint(x + 1, y));
+    mouseEvent(pic1, QEvent::MouseMove, Qt::NoButton, QPoint(x, y));
 }
 
 void MapFixture::leftClick(int x, int y)
 {
     moveMouse(x, y);
-    QTest::mouseClick(pic1, Qt::LeftButton, {}, QPoint(x, y));
+    mouseEvent(pic1, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(x, y));
+    mouseEvent(pic1, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(x, y));
 }
 
 void MapFixture::rightClick(int x, int y)
 {
     moveMouse(x, y);
-    QTest::mouseClick(pic1, Qt::RightButton, {}, QPoint(x, y));
+    mouseEvent(pic1, QEvent::MouseButtonPress, Qt::RightButton, QPoint(x, y));
+    mouseEvent(pic1, QEvent::MouseButtonRelease, Qt::RightButton, QPoint(x, y));
 }
 
 void MapFixture::placeAt(const QString& key, int x, int y)

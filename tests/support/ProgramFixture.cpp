@@ -3,9 +3,11 @@
 #include "editors/EditorWindow.h"
 #include "model/TypeKey.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 #include <sqlite3.h>
@@ -32,7 +34,7 @@ int ProgramFixture::place(TypeKey key, qint16 x, qint16 y)
 
 std::unique_ptr<SettingsStore> ProgramFixture::reopenStore() const
 {
-    return SettingsStore::open(dir.file("kavrel/kavrel.sqlite3")).store;
+    return SettingsStore::open(store->path()).store;
 }
 
 EditorWindow* ProgramFixture::openEditor(int index)
@@ -50,7 +52,7 @@ EditorWindow* ProgramFixture::openEditor(int index)
 void ProgramFixture::refuseStoreWrites()
 {
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(dir.file("kavrel/kavrel.sqlite3").toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(store->path().toUtf8().constData(), &db), SQLITE_OK);
     const char* sql = "CREATE TRIGGER full_insert BEFORE INSERT ON entries "
                       "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;"
                       "CREATE TRIGGER full_update BEFORE UPDATE ON entries "
@@ -59,16 +61,31 @@ void ProgramFixture::refuseStoreWrites()
     sqlite3_close(db);
 }
 
+void ProgramFixture::allowStoreWrites()
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store->path().toUtf8().constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DROP TRIGGER full_insert; DROP TRIGGER full_update;", nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
 namespace {
 // QTest::keyClicks knows ASCII keys only: other letters ("ü", "ß") go in as key events
-// that carry just their text, as a keyboard layout that has them sends.
+// that carry just their text, as a keyboard layout that has them sends. A letter beyond
+// 16 bits ("😀") comes as one event with both halves, as an input method sends it, and a
+// control character with the text a Ctrl key combination gives.
 void typeCharacters(QWidget* edit, const QString& text)
 {
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        if ((c.unicode() >= 0x20 && c.unicode() < 0x7f) || c == u'\t')
             QTest::keyClick(edit, char(c.unicode()));
         else
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+        i += length - 1;
     }
 }
 } // namespace
@@ -97,4 +114,12 @@ void typeInto(QWidget* box, const QString& text)
 void click(QWidget* button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void mouseEvent(QWidget* widget, QEvent::Type type, Qt::MouseButton button, QPoint point)
+{
+    const bool pressed = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    const Qt::MouseButtons held = pressed ? Qt::MouseButtons(button) : Qt::NoButton;
+    QMouseEvent event(type, QPointF(point), widget->mapToGlobal(QPointF(point)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
 }

@@ -5,6 +5,8 @@
 #include "support/TempDir.h"
 #include "workspace/Program.h"
 
+#include <QEvent>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -30,6 +32,8 @@ protected:
     EditorWindow* openEditor(int index);
     // From now on every write to the store file fails, as on a full disk.
     void refuseStoreWrites();
+    // Takes refuseStoreWrites() back: the disk has room again.
+    void allowStoreWrites();
 
     TempDir dir;
     std::unique_ptr<SettingsStore> store;
@@ -43,6 +47,8 @@ bool waitActive(QWidget* window);
 void typeInto(QWidget* box, const QString& text);
 // Clicks a button with the left mouse button.
 void click(QWidget* button);
+// One mouse event at `point` of `widget`, also at (0, 0), which QTest takes for the centre.
+void mouseEvent(QWidget* widget, QEvent::Type type, Qt::MouseButton button, QPoint point);
 
 // The named control of a window; fails the test when it is missing.
 template <typename Control>

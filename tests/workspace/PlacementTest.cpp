@@ -3,7 +3,9 @@
 #include "model/SharedState.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
+#include "workspace/MapView.h"
 
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -31,6 +33,18 @@ TEST_F(PlacementTest, NothingButACitadelComesFirst)
 
     placeAt("DorfZ", 300, 100);
     EXPECT_EQ(state().objects[2].name, "DorfZ 1");
+}
+
+TEST_F(PlacementTest, DoubleClickPlacesOneObject)
+{
+    placeAt("Zitadelle", 10, 10);
+    select("Hütte");
+    moveMouse(200, 150);
+    // Through the window system, which turns the second press into a double click.
+    QTest::mouseDClick(form1->windowHandle(), Qt::LeftButton, {}, pic1->mapTo(form1, QPoint(200, 150)));
+    ASSERT_EQ(state().co(), 2);
+    EXPECT_EQ(state().objects[2].name, "Hütte 1");
+    EXPECT_EQ(state().counter(TypeKey::Huette), 1);
 }
 
 TEST_F(PlacementTest, TopLevelNodesAndNoSelectionNeverPlace)
