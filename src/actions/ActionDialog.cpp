@@ -46,10 +46,10 @@ void ActionDialog::eigenwahl2()
 
 void ActionDialog::eigenwahl()
 {
-    SharedState& state = program_.state();
-    if (state.scanFirstHit())
-        state.curtype = typeKeyOfName(state.current()->name);
-    dispatchEditor(program_);
+    // With nothing under the mouse the current object stays, and so its own type is
+    // taken: the type derived last may belong to another object by now.
+    program_.state().scanFirstHit();
+    eigenwahl2();
 }
 
 void ActionDialog::reject()

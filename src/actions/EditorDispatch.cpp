@@ -11,6 +11,9 @@ void dispatchEditor(Program& program)
     const std::optional<TypeKey> type = typeKeyFromText(state.curtype);
     if (!type || !state.objects.contains(state.curindex))
         return;
+    // The first citadel is the human player's: it has no properties.
+    if (state.objects[state.curindex].name == QLatin1String("Zitadelle 1"))
+        return;
     if (EditorWindow* editor = program.editor(*type)) {
         editor->openFor(state.curindex);
         return;

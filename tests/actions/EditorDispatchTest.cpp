@@ -3,6 +3,8 @@
 #include "model/SharedState.h"
 #include "support/MapFixture.h"
 
+#include <QPushButton>
+
 namespace {
 
 class EditorDispatchTest : public MapFixture {
@@ -62,6 +64,40 @@ TEST_F(EditorDispatchTest, NoObjectUnderTheMouseReopensTheLastType)
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->objectIndex(), 2);
     EXPECT_EQ(state().curtype, "DorfZ");
+}
+
+TEST_F(EditorDispatchTest, NoObjectUnderTheMouseOpensTheCurrentObjectsOwnEditor)
+{
+    placeAt("Zitadelle", 10, 10);
+    placeAt("DorfZ", 100, 100);
+    placeAt("Hütte", 300, 300);
+    program->editor(TypeKey::Huette)->hide();
+    click(control<QPushButton>(dialog(), "Command1")); // after the placement: the hut's editor, done
+    program->editor(TypeKey::Huette)->hide();
+
+    // A right click makes the village centre current; the mouse then leaves it.
+    select("Nichts");
+    rightClick(105, 105);
+    moveMouse(500, 500);
+    click(control<QPushButton>(dialog(), "Command1"));
+    EXPECT_TRUE(program->editor(TypeKey::DorfZ)->isVisible());
+    EXPECT_EQ(program->editor(TypeKey::DorfZ)->objectIndex(), 2);
+    EXPECT_FALSE(program->editor(TypeKey::Huette)->isVisible());
+}
+
+TEST_F(EditorDispatchTest, TheFirstCitadelNeverOpensAnEditor)
+{
+    placeAt("Zitadelle", 10, 10);
+    placeAt("Hütte", 300, 300);
+    program->editor(TypeKey::Huette)->hide();
+    // Right-clicking the first citadel makes it current but opens nothing; the dialog
+    // is still open from the placement.
+    select("Nichts");
+    rightClick(15, 15);
+    EXPECT_EQ(state().curindex, 1);
+    click(control<QPushButton>(dialog(), "Command1"));
+    EXPECT_FALSE(program->editor(TypeKey::Zitadelle)->isVisible());
+    EXPECT_FALSE(program->editor(TypeKey::Huette)->isVisible());
 }
 
 } // namespace
