@@ -16,7 +16,6 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidgetItemIterator>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -67,12 +66,7 @@ void placeObjects(Program& program, int count)
     MainWindow& window = program.mainWindow();
     auto* palette = window.findChild<Palette*>(QStringLiteral("TreeView1"));
     auto* view = window.findChild<MapView*>(QStringLiteral("Pic1"));
-    auto select = [palette](const QString& key) {
-        for (QTreeWidgetItemIterator it(palette); *it; ++it) {
-            if ((*it)->data(0, Palette::kKeyRole).toString() == key)
-                palette->setCurrentItem(*it);
-        }
-    };
+    auto select = [palette](const QString& key) { palette->setCurrentItem(palette->node(key)); };
     SharedState& state = program.state();
     state.clickedflag = true;
     std::mt19937 random(9);

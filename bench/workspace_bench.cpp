@@ -8,7 +8,6 @@
 #include "workspace/Reporter.h"
 
 #include <QTemporaryDir>
-#include <QTreeWidgetItemIterator>
 #include <benchmark/benchmark.h>
 #include <fstream>
 #include <random>
@@ -72,12 +71,7 @@ void BM_PlaceObjects(benchmark::State& state)
         MainWindow& window = run->program.mainWindow();
         auto* palette = window.findChild<Palette*>(QStringLiteral("TreeView1"));
         auto* view = window.findChild<MapView*>(QStringLiteral("Pic1"));
-        auto select = [palette](const QString& key) {
-            for (QTreeWidgetItemIterator it(palette); *it; ++it) {
-                if ((*it)->data(0, Palette::kKeyRole).toString() == key)
-                    palette->setCurrentItem(*it);
-            }
-        };
+        auto select = [palette](const QString& key) { palette->setCurrentItem(palette->node(key)); };
         SharedState& shared = run->program.state();
         shared.clickedflag = true;
         select(QStringLiteral("Zitadelle"));

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidgetItemIterator>
 #include <cstdio>
 
 namespace {
@@ -42,12 +41,9 @@ int main(int argc, char** argv)
     auto* view = window.findChild<MapView*>(QStringLiteral("Pic1"));
 
     auto place = [&](const QString& key, int x, int y) {
-        for (QTreeWidgetItemIterator it(palette); *it; ++it) {
-            if ((*it)->data(0, Palette::kKeyRole).toString() == key) {
-                palette->setCurrentItem(*it);
-                palette->expandItem((*it)->parent() ? (*it)->parent() : *it);
-            }
-        }
+        QTreeWidgetItem* node = palette->node(key);
+        palette->setCurrentItem(node);
+        palette->expandItem(node->parent());
         program.state().mousex = qint16(x);
         program.state().mousey = qint16(y);
         Q_EMIT view->buttonPressed(Qt::LeftButton);

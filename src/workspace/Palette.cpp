@@ -3,6 +3,7 @@
 #include "workspace/Pictures.h"
 
 #include <QHeaderView>
+#include <QTreeWidgetItemIterator>
 #include <array>
 
 namespace {
@@ -62,6 +63,15 @@ Palette::Palette(QWidget* parent, const ImageList& pictures) : QTreeWidget(paren
             item->setIcon(0, pictures.icon(text(node.image)));
         byKey.insert(text(node.key), item);
     }
+}
+
+QTreeWidgetItem* Palette::node(const QString& key) const
+{
+    for (QTreeWidgetItemIterator it(const_cast<Palette*>(this)); *it; ++it) {
+        if ((*it)->data(0, kKeyRole).toString() == key)
+            return *it;
+    }
+    return nullptr;
 }
 
 QString Palette::selectedKey() const

@@ -17,6 +17,9 @@ public:
     static constexpr int kIndexRole = Qt::UserRole + 1;
     static constexpr int kImageKeyRole = Qt::UserRole + 2;
 
+    // The node of a key; nullptr for a key that is none of the palette's.
+    QTreeWidgetItem* node(const QString& key) const;
+
     // The selected node's key and index; index 0 when no node is selected.
     QString selectedKey() const;
     int selectedIndex() const;

@@ -22,12 +22,10 @@ void MapFixture::SetUp()
 
 QTreeWidgetItem* MapFixture::node(const QString& key) const
 {
-    for (QTreeWidgetItemIterator it(palette); *it; ++it) {
-        if ((*it)->data(0, Palette::kKeyRole).toString() == key)
-            return *it;
-    }
-    ADD_FAILURE() << "no palette node " << key.toStdString();
-    return nullptr;
+    QTreeWidgetItem* item = static_cast<Palette*>(palette)->node(key);
+    if (!item)
+        ADD_FAILURE() << "no palette node " << key.toStdString();
+    return item;
 }
 
 void MapFixture::expand(const QString& key)
