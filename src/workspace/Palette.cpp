@@ -65,9 +65,9 @@ Palette::Palette(QWidget* parent, const ImageList& pictures) : QTreeWidget(paren
     }
 }
 
-QTreeWidgetItem* Palette::node(const QString& key) const
+QTreeWidgetItem* Palette::node(const QString& key)
 {
-    for (QTreeWidgetItemIterator it(const_cast<Palette*>(this)); *it; ++it) {
+    for (QTreeWidgetItemIterator it(this); *it; ++it) {
         if ((*it)->data(0, kKeyRole).toString() == key)
             return *it;
     }

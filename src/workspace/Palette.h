@@ -18,7 +18,7 @@ public:
     static constexpr int kImageKeyRole = Qt::UserRole + 2;
 
     // The node of a key; nullptr for a key that is none of the palette's.
-    QTreeWidgetItem* node(const QString& key) const;
+    QTreeWidgetItem* node(const QString& key);
 
     // The selected node's key and index; index 0 when no node is selected.
     QString selectedKey() const;
