@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -146,18 +147,27 @@ void plainBufferedWrite(benchmark::State& state, bool synced)
     state.SetBytesProcessed(state.iterations() * all.size());
 }
 
-BENCHMARK(exportLargestMap)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(plainBufferedWrite, unsynced, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(plainBufferedWrite, synced, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Repeated and interleaved (see main), compared by their medians: the machine's other
+// work then weighs on both sides alike.
+constexpr int kRepetitions = 9;
+BENCHMARK(exportLargestMap)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
+BENCHMARK_CAPTURE(plainBufferedWrite, unsynced, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions);
+BENCHMARK_CAPTURE(plainBufferedWrite, synced, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions);
 
-// Remembers the mean time of each benchmark for the ratio.
+// Remembers the median time of each benchmark for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred)
                 milliseconds[run.run_name.function_name + run.run_name.args] = run.GetAdjustedRealTime();
         }
     }
@@ -168,7 +178,11 @@ public:
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     largestMap();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -176,8 +190,8 @@ int main(int argc, char** argv)
     const double plainMs = reporter.milliseconds["plainBufferedWrite/unsynced"];
     const double syncedMs = reporter.milliseconds["plainBufferedWrite/synced"];
     if (exportMs > 0 && plainMs > 0 && syncedMs > 0)
-        std::printf("export %.1f ms; plain buffered write %.1f ms (ratio %.2f), with sync %.1f ms (ratio %.2f); "
-                    "%d objects\n",
+        std::printf("medians: export %.1f ms; plain buffered write %.1f ms (ratio %.2f), with sync %.1f ms "
+                    "(ratio %.2f); %d objects\n",
                     exportMs, plainMs, exportMs / plainMs, syncedMs, exportMs / syncedMs, largestMap().state.co());
     benchmark::Shutdown();
     return 0;

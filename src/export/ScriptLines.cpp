@@ -1,5 +1,9 @@
 #include "export/ScriptLines.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr QStringView kLineEnd = u"\r\n";
@@ -50,40 +54,61 @@ void ScriptLines::addUnlessEmpty(QStringView stored, TextOrigin origin)
         add(stored, origin);
 }
 
-// Windows-1252 keeps ASCII as it is, so plain ASCII needs no trip through the encoder.
 namespace {
-// Narrows ASCII text to bytes; loops without exits, so the compiler can widen them.
-void narrow(char* out, QStringView ascii)
-{
-    const char16_t* in = ascii.utf16();
-    for (qsizetype i = 0; i < ascii.size(); ++i)
-        out[i] = char(in[i]);
-}
 
-bool isPlainLine(QStringView text)
+// Copies `text` as bytes to `out` when it is plain ASCII without line breaks, which
+// Windows-1252 keeps as it is; false when it is not (`out` then holds a part of it).
+// Nearly every byte of a script comes through here, eight characters at a time.
+bool narrowPlain(char* out, QStringView text)
 {
     const char16_t* in = text.utf16();
-    unsigned outside = 0;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        outside |= unsigned(in[i] >= 0x80) | unsigned(in[i] == u'\r') | unsigned(in[i] == u'\n');
-    return outside == 0;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i ascii = _mm_set1_epi16(0x7f);
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    for (; i + 8 <= n; i += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i outside = _mm_or_si128(_mm_subs_epu16(chars, ascii),
+                                             _mm_or_si128(_mm_cmpeq_epi16(chars, cr), _mm_cmpeq_epi16(chars, lf)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(outside, _mm_setzero_si128())) != 0xffff)
+            return false;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(chars, chars));
+    }
+#endif
+    for (; i < n; ++i) {
+        if (in[i] >= 0x80 || in[i] == u'\r' || in[i] == u'\n')
+            return false;
+        out[i] = char(in[i]);
+    }
+    return true;
 }
+
 } // namespace
 
 void ScriptLines::appendAscii(QStringView ascii)
 {
     const std::size_t start = bytes_.size();
     bytes_.resize(start + std::size_t(ascii.size()));
-    narrow(bytes_.data() + start, ascii);
+    char* out = bytes_.data() + start;
+    for (const QChar c : ascii)
+        *out++ = char(c.unicode());
+}
+
+bool ScriptLines::appendPlain(QStringView text)
+{
+    const std::size_t start = bytes_.size();
+    bytes_.resize(start + std::size_t(text.size()));
+    if (narrowPlain(bytes_.data() + start, text))
+        return true;
+    bytes_.resize(start);
+    return false;
 }
 
 bool ScriptLines::appendStored(QStringView stored, TextOrigin origin)
 {
-    // Most stored statements are plain ASCII without line breaks: copied as they are.
-    if (!isPlainLine(stored))
-        return appendEncoded(stored, origin);
-    appendAscii(stored);
-    return true;
+    return appendPlain(stored) || appendEncoded(stored, origin);
 }
 
 bool ScriptLines::appendEncoded(QStringView stored, TextOrigin origin)

@@ -37,7 +37,10 @@ public:
     QByteArray bytes() const { return QByteArray(bytes_.data(), qsizetype(bytes_.size())); }
 
 private:
+    // The program's own texts, plain ASCII line ends included.
     void appendAscii(QStringView ascii);
+    // A stored text that is plain ASCII without line breaks; false, nothing appended, otherwise.
+    bool appendPlain(QStringView text);
     // Appends `stored` or, when it cannot stand in the script, sets the problem.
     bool appendStored(QStringView stored, TextOrigin origin);
     bool appendEncoded(QStringView stored, TextOrigin origin);

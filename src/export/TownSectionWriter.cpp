@@ -28,16 +28,16 @@ constexpr QStringView kBeliefKeys[] = {u"bel1code", u"bel2code", u"bel3code", u"
 constexpr QStringView kLevelOneEnd = u"PU1\")";
 constexpr QStringView kLevelTwoEnd = u"PU2\")";
 
-void writeSpellSlot(const SettingsStore& store, const QString& section, const SpellSlotKeys& keys,
+void writeSpellSlot(const SettingsStore::SectionReader& entries, const QString& section, const SpellSlotKeys& keys,
                     ScriptLines& lines)
 {
-    const QString spell = store.read(section, keys.spell);
+    const QString spell = entries.read(keys.spell);
     const bool levelTwo = spell.endsWith(kLevelTwoEnd);
     if (levelTwo || spell.endsWith(kLevelOneEnd))
-        lines.addUnlessEmpty(store.read(section, keys.base), {section, keys.base});
+        lines.addUnlessEmpty(entries.read(keys.base), {section, keys.base});
     // A level-one statement left from an earlier level-2 choice stays out.
     if (levelTwo)
-        lines.addUnlessEmpty(store.read(section, keys.levelOne), {section, keys.levelOne});
+        lines.addUnlessEmpty(entries.read(keys.levelOne), {section, keys.levelOne});
     lines.addUnlessEmpty(spell, {section, keys.spell});
 }
 
@@ -46,9 +46,10 @@ void writeSpellSlot(const SettingsStore& store, const QString& section, const Sp
 void writeTownSection(const SettingsStore& store, const QString& section, ScriptLines& lines)
 {
     // Town and belief lines stand even when empty, so every section has the same shape.
-    lines.add(store.read(section, kTownKey), {section, kTownKey});
+    const SettingsStore::SectionReader entries = store.section(section);
+    lines.add(entries.read(kTownKey), {section, kTownKey});
     for (const SpellSlotKeys& slot : kSpellSlots)
-        writeSpellSlot(store, section, slot, lines);
+        writeSpellSlot(entries, section, slot, lines);
     for (QStringView key : kBeliefKeys)
-        lines.add(store.read(section, key), {section, key});
+        lines.add(entries.read(key), {section, key});
 }

@@ -8,7 +8,7 @@ void EntryCache::set(QStringView section, QStringView key, const QString& value)
     if (it == sections_.end())
         it = sections_.emplace(section.toString(), Section()).first;
     Section& entries = it->second;
-    const auto entry = std::find_if(entries.begin(), entries.end(), [key](const Entry& e) { return e.key == key; });
+    const auto entry = std::find_if(entries.begin(), entries.end(), [key](const Entry& e) { return holds(e, key); });
     if (entry != entries.end()) {
         entry->value = value;
         return;
@@ -31,14 +31,17 @@ const EntryCache::Section* EntryCache::section(QStringView name) const
     return &last_->second;
 }
 
-const QString* EntryCache::find(QStringView section, QStringView key) const
+const QString* EntryCache::find(const Section& entries, QStringView key)
 {
-    const Section* entries = this->section(section);
-    if (!entries)
-        return nullptr;
-    for (const Entry& entry : *entries) {
-        if (entry.key == key)
+    for (const Entry& entry : entries) {
+        if (holds(entry, key))
             return &entry.value;
     }
     return nullptr;
+}
+
+const QString* EntryCache::find(QStringView section, QStringView key) const
+{
+    const Section* entries = this->section(section);
+    return entries ? find(*entries, key) : nullptr;
 }

@@ -11,10 +11,20 @@
 // section lie together and sections share the texts of their keys, so reading several
 // keys of one object touches little memory; the section read last is looked up once.
 class EntryCache {
+    struct Entry {
+        QString key;
+        QString value;
+    };
+
 public:
+    using Section = std::vector<Entry>;
+
     void reserveSections(std::size_t count) { sections_.reserve(count); }
     void set(QStringView section, QStringView key, const QString& value);
     const QString* find(QStringView section, QStringView key) const;
+    // The entries of a section, nullptr for a section never written; and a key among them.
+    const Section* section(QStringView name) const;
+    static const QString* find(const Section& entries, QStringView key);
     std::size_t size() const { return size_; }
 
 private:
@@ -35,14 +45,13 @@ private:
         using is_transparent = void;
         bool operator()(QStringView a, QStringView b) const { return a == b; }
     };
-    struct Entry {
-        QString key;
-        QString value;
-    };
-    using Section = std::vector<Entry>;
-    using Sections = std::unordered_map<QString, Section, NameHash, NameEqual>;
+    // Most keys of a section differ in length: that settles it without a call.
+    static bool holds(const Entry& entry, QStringView key)
+    {
+        return entry.key.size() == key.size() && QStringView(entry.key) == key;
+    }
 
-    const Section* section(QStringView name) const;
+    using Sections = std::unordered_map<QString, Section, NameHash, NameEqual>;
 
     Sections sections_;
     std::unordered_set<QString, NameHash, NameEqual> keys_;

@@ -210,6 +210,19 @@ QString SettingsStore::read(QStringView section, QStringView key) const
     return value ? *value : QString();
 }
 
+SettingsStore::SectionReader SettingsStore::section(QStringView name) const
+{
+    if (mayBeBehind_)
+        catchUp();
+    return SectionReader(entries_.section(FoldedName(name).view()));
+}
+
+QString SettingsStore::SectionReader::read(QStringView key) const
+{
+    const QString* value = entries_ ? EntryCache::find(*entries_, FoldedName(key).view()) : nullptr;
+    return value ? *value : QString();
+}
+
 WriteResult SettingsStore::write(const QString& section, const QString& key, const QString& value)
 {
     StoreBatch batch;

@@ -34,6 +34,18 @@ public:
     // The value, or the empty text when nothing was written.
     QString read(QStringView section, QStringView key) const;
 
+    // Reads several keys of one section, which is found once. Valid until the next write.
+    class SectionReader {
+    public:
+        QString read(QStringView key) const;
+
+    private:
+        friend class SettingsStore;
+        explicit SectionReader(const EntryCache::Section* entries) : entries_(entries) {}
+        const EntryCache::Section* entries_;
+    };
+    SectionReader section(QStringView name) const;
+
     [[nodiscard]] WriteResult write(const QString& section, const QString& key, const QString& value);
     [[nodiscard]] WriteResult commit(const StoreBatch& batch);
 
