@@ -6,7 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <time.h>
+#include <chrono>
 
 namespace {
 
@@ -18,10 +18,9 @@ double probe(const char* name, const QStringList& arguments = {})
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
+    const auto start = std::chrono::steady_clock::now().time_since_epoch();
     environment.insert(QStringLiteral("TOLMARIX_PROBE_START_NS"),
-                       QString::number(double(t.tv_sec) * 1e9 + double(t.tv_nsec), 'f', 0));
+                       QString::number(std::chrono::duration_cast<std::chrono::nanoseconds>(start).count()));
     process.setProcessEnvironment(environment);
     process.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("startup_probe")), arguments);
     process.waitForFinished(120000);

@@ -2,7 +2,7 @@
 //   map_choice_ms   from the process start to the first paint of the map-choice window
 //   main_window_ms  from "OK" in that window to the first paint of the map view
 //   peak_mb         (with an argument N) the peak resident memory after placing N objects
-// The process start is the moment in TOLMARIX_PROBE_START_NS (CLOCK_MONOTONIC), taken by
+// The process start is the moment in TOLMARIX_PROBE_START_NS (steady clock), taken by
 // the parent just before it started this process.
 #include "model/SharedState.h"
 #include "workspace/MainWindow.h"
@@ -16,20 +16,19 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <string>
-#include <time.h>
 
 namespace {
 
+// steady_clock is CLOCK_MONOTONIC here, the clock the parent read the start from.
 double nowMs()
 {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 // Calls `then` once, at the first paint of `widget`.

@@ -137,16 +137,6 @@ void MainWindow::buildMenus()
     });
 }
 
-int MainWindow::horizontalScroll() const
-{
-    return hscroll_->value();
-}
-
-int MainWindow::verticalScroll() const
-{
-    return vscroll_->value();
-}
-
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();

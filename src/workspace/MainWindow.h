@@ -20,10 +20,6 @@ public:
 
     // Paints every record's palette picture, scaled to size x size, at its position.
     void iconPass(int size);
-    MapView& mapView() { return *view_; }
-    // The scroll values that picked picture positions are converted with.
-    int horizontalScroll() const;
-    int verticalScroll() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
