@@ -1,5 +1,6 @@
 // "Erstellen" on the largest map the table holds, beside a plain buffered write of the
 // same bytes. Prints both times and their ratio.
+#include "document/MapEntries.h"
 #include "export/ScriptWriter.h"
 #include "model/SharedState.h"
 #include "store/SettingsStore.h"
@@ -70,6 +71,7 @@ void storeStatements(StoreBatch& batch, TypeKey type, const QString& name, int s
 struct LargestMap {
     QTemporaryDir dir;
     std::unique_ptr<SettingsStore> store;
+    std::unique_ptr<MapEntries> entries;
     SharedState state;
     QString folder;
 
@@ -88,11 +90,13 @@ struct LargestMap {
         batch.set("mapoption", "message", "Die groesste Karte");
         for (int i = 0; !state.objects.isFull(); ++i) {
             const TypeKey type = cycle[i % std::size(cycle)];
-            state.createRecord(type);
+            state.appendRecord(type, 0, 0);
             storeStatements(batch, type, state.objects[state.co()].name, state.counter(type));
         }
         if (!store->commit(batch))
             std::abort();
+        // A map begun without a file: its statements are read from the store.
+        entries = std::make_unique<MapEntries>(*store);
     }
 };
 
@@ -107,7 +111,7 @@ void exportLargestMap(benchmark::State& state)
     LargestMap& map = largestMap();
     qint64 bytes = 0;
     for (auto _ : state) {
-        const WriteResult result = writeScript(*map.store, map.state.objects, map.folder);
+        const WriteResult result = writeScript(*map.entries, map.state.objects, map.folder);
         if (!result) {
             state.SkipWithError(result.error.toStdString().c_str());
             return;
@@ -122,7 +126,7 @@ void exportLargestMap(benchmark::State& state)
 void plainBufferedWrite(benchmark::State& state, bool synced)
 {
     LargestMap& map = largestMap();
-    if (!writeScript(*map.store, map.state.objects, map.folder)) {
+    if (!writeScript(*map.entries, map.state.objects, map.folder)) {
         state.SkipWithError("export failed");
         return;
     }

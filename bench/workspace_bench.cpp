@@ -1,11 +1,12 @@
 // The map view's icon pass over a full table, and placements one after another.
+#include "document/MapDocument.h"
 #include "model/SharedState.h"
 #include "store/SettingsStore.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapView.h"
 #include "workspace/Palette.h"
 #include "workspace/Program.h"
-#include "workspace/Reporter.h"
+#include "workspace/SilentReporter.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -13,12 +14,6 @@
 #include <random>
 
 namespace {
-
-class SilentReporter final : public Reporter {
-public:
-    void notice(const QString&, const QString&) override {}
-    void error(const QString&) override {}
-};
 
 // A program over a store of its own, its main window shown.
 struct Run {
@@ -49,7 +44,7 @@ void BM_IconPassOverFullTable(benchmark::State& state)
     for (int i = 0; i < ObjectTable::kCapacity; ++i) {
         shared.mousex = qint16(x(random));
         shared.mousey = qint16(y(random));
-        shared.createRecord(allTypeKeys()[std::size_t(i % kTypeKeyCount)]);
+        run.program.document().place(allTypeKeys()[std::size_t(i % kTypeKeyCount)]);
     }
     MainWindow& window = run.program.mainWindow();
     window.iconPass(15);

@@ -6,23 +6,13 @@
 #include "workspace/MapView.h"
 #include "workspace/Palette.h"
 #include "workspace/Program.h"
-#include "workspace/Reporter.h"
+#include "workspace/SilentReporter.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
-
-namespace {
-
-class SilentReporter final : public Reporter {
-public:
-    void notice(const QString&, const QString&) override {}
-    void error(const QString&) override {}
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {

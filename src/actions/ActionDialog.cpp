@@ -1,17 +1,13 @@
 #include "actions/ActionDialog.h"
 
-#include "actions/EditorDispatch.h"
-#include "actions/MoveWindow.h"
-#include "model/SharedState.h"
+#include "document/MapDocument.h"
 #include "workspace/Controls.h"
-#include "workspace/MainWindow.h"
-#include "workspace/Program.h"
 #include "workspace/WindowActivation.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ActionDialog::ActionDialog(Program& program) : program_(program)
+ActionDialog::ActionDialog(MapDocument& document) : document_(document)
 {
     setObjectName(QStringLiteral("Dialog"));
     setWindowTitle(QStringLiteral("Name des Dialogfeldes"));
@@ -34,21 +30,27 @@ ActionDialog::ActionDialog(Program& program) : program_(program)
         connect(control, &QPushButton::clicked, this, button.action);
     }
     WindowActivation::watch(this);
+    // Its object is gone when its placement is undone, or when another map is opened.
+    connect(&document_, &MapDocument::objectRemoved, this, [this] {
+        if (!document_.state().current())
+            hide();
+    });
+    connect(&document_, &MapDocument::replaced, this, &ActionDialog::hide);
 }
 
 void ActionDialog::eigenwahl2()
 {
-    SharedState& state = program_.state();
+    SharedState& state = document_.state();
     if (const ObjectRecord* current = state.current())
         state.curtype = typeKeyOfName(current->name);
-    dispatchEditor(program_);
+    Q_EMIT editorWanted();
 }
 
 void ActionDialog::eigenwahl()
 {
     // With nothing under the mouse the current object stays, and so its own type is
     // taken: the type derived last may belong to another object by now.
-    program_.state().scanFirstHit();
+    document_.state().scanFirstHit();
     eigenwahl2();
 }
 
@@ -59,13 +61,13 @@ void ActionDialog::reject()
 
 void ActionDialog::closeWithRedraw()
 {
-    program_.mainWindow().iconPass(5);
+    Q_EMIT redrawWanted();
     hide();
 }
 
 void ActionDialog::properties()
 {
-    SharedState& state = program_.state();
+    SharedState& state = document_.state();
     state.scanFirstHit();
     if (state.placedflag)
         eigenwahl2();
@@ -77,13 +79,14 @@ void ActionDialog::properties()
 
 void ActionDialog::deleteObject()
 {
-    program_.state().deleteCurrent();
+    SharedState& state = document_.state();
+    state.scanFirstHit();
+    document_.deleteObject(state.curindex);
 }
 
 void ActionDialog::moveObject()
 {
-    program_.state().scanFirstHit();
+    document_.state().scanFirstHit();
     hide();
-    program_.mainWindow().hide();
-    program_.moveWindow().pickPosition();
+    Q_EMIT moveWanted();
 }

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class Program;
+class MapDocument;
 
 // The small window beside a placed or right-clicked object: close with a redraw,
 // properties, delete, move.
@@ -10,7 +10,7 @@ class ActionDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit ActionDialog(Program& program);
+    explicit ActionDialog(MapDocument& document);
 
     // Opens the editor of the current object (after a placement).
     void eigenwahl2();
@@ -19,11 +19,19 @@ public:
 
     void reject() override;
 
+Q_SIGNALS:
+    // "OK": the objects are painted again before the dialog closes.
+    void redrawWanted();
+    // The editor of the type last derived (curtype) for the current object.
+    void editorWanted();
+    // "Verschieben": the move window takes the map's place.
+    void moveWanted();
+
 private:
     void closeWithRedraw();
     void properties();
     void deleteObject();
     void moveObject();
 
-    Program& program_;
+    MapDocument& document_;
 };

@@ -1,9 +1,8 @@
 #include "actions/MoveWindow.h"
 
+#include "document/MapDocument.h"
 #include "model/Coordinates.h"
-#include "model/SharedState.h"
 #include "workspace/Pictures.h"
-#include "workspace/Program.h"
 #include "workspace/WindowActivation.h"
 
 #include <QCloseEvent>
@@ -52,7 +51,7 @@ private:
 
 } // namespace
 
-MoveWindow::MoveWindow(Program& program) : program_(program)
+MoveWindow::MoveWindow(MapDocument& document) : document_(document)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Verschiebefenster"));
@@ -63,8 +62,8 @@ MoveWindow::MoveWindow(Program& program) : program_(program)
     picture_ = new PictureBox(
         area_,
         [this](QPointF position) {
-            program_.state().mousex = recordedMouse(position.x());
-            program_.state().mousey = recordedMouse(position.y());
+            document_.state().mousex = recordedMouse(position.x());
+            document_.state().mousey = recordedMouse(position.y());
         },
         [this] { picked(); });
     area_->setWidget(picture_);
@@ -82,15 +81,15 @@ void MoveWindow::pickPosition()
 
 void MoveWindow::picked()
 {
-    SharedState& state = program_.state();
-    state.moveCurrentTo(state.mousex, state.mousey);
+    const SharedState& state = document_.state();
+    document_.moveObject(state.curindex, state.mousex, state.mousey);
     hide();
-    program_.showMainWindow();
+    Q_EMIT finished();
 }
 
 void MoveWindow::closeEvent(QCloseEvent* event)
 {
     // Closed without a pick: the object stays where it was, and the map comes back.
     event->accept();
-    program_.showMainWindow();
+    Q_EMIT finished();
 }

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class Program;
+class MapDocument;
 class QScrollArea;
 
 // "Verschiebefenster": the landscape from its top-left corner, scrollable to every
@@ -11,10 +11,14 @@ class MoveWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit MoveWindow(Program& program);
+    explicit MoveWindow(MapDocument& document);
 
     // Shows the window for the current object, the main window being hidden.
     void pickPosition();
+
+Q_SIGNALS:
+    // A position was picked, or the window closed without one: the map comes back.
+    void finished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -22,7 +26,7 @@ protected:
 private:
     void picked();
 
-    Program& program_;
+    MapDocument& document_;
     QScrollArea* area_;
     QWidget* picture_;
 };

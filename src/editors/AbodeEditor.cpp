@@ -1,17 +1,16 @@
 #include "editors/AbodeEditor.h"
 
 #include "editors/CentreChoice.h"
-#include "store/SettingsStore.h"
 #include "workspace/Controls.h"
-#include "workspace/Program.h"
+#include "document/MapDocument.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-AbodeEditor::AbodeEditor(Program& program, AbodeKind kind)
-    : EditorWindow(program, abodeTraits(kind).windowName, abodeTraits(kind).caption), kind_(kind)
+AbodeEditor::AbodeEditor(MapDocument& document, Reporter& reporter, AbodeKind kind)
+    : EditorWindow(document, reporter, abodeTraits(kind).windowName, abodeTraits(kind).caption), kind_(kind)
 {
     centre_ = makeDropDown(this, QStringLiteral("Combo1"));
     QPushButton* okButton = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
@@ -30,18 +29,18 @@ AbodeEditor::AbodeEditor(Program& program, AbodeKind kind)
 
 void AbodeEditor::restore()
 {
-    const int centres = program_.state().counter(TypeKey::DorfZ);
+    const int centres = document_.state().counter(TypeKey::DorfZ);
     if (centres > 0)
         replaceEntries(centre_, centreEntries(centres, CentreEntryStyle::OneBlank));
-    centre_->setEditText(program_.store().read(section(), u"c1"));
+    centre_->setEditText(document_.entries().read(section(), u"c1"));
 }
 
 void AbodeEditor::ok()
 {
     const Confirmation confirmation = confirmAbode(kind_, section(), centre_->currentText(), gameX(), gameZ(),
-                                                   program_.state().objects, program_.store());
+                                                   document_.state().objects, document_.entries());
     if (confirmation.refused())
         refuse(confirmation.refusal);
     else
-        confirm(confirmation.batch, Afterwards::Hide);
+        confirm(confirmation.batch, {}, Afterwards::Hide);
 }

@@ -10,7 +10,7 @@ class AbodeEditor : public EditorWindow {
     Q_OBJECT
 
 public:
-    AbodeEditor(Program& program, AbodeKind kind);
+    AbodeEditor(MapDocument& document, Reporter& reporter, AbodeKind kind);
 
 protected:
     void restore() override;

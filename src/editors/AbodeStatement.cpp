@@ -2,7 +2,7 @@
 
 #include "editors/CentreChoice.h"
 #include "model/NumberText.h"
-#include "store/SettingsStore.h"
+#include "document/MapEntries.h"
 
 #include <array>
 
@@ -47,7 +47,7 @@ QString townText(double centreNumber)
 }
 
 Confirmation confirmAbode(AbodeKind kind, const QString& section, const QString& centreText, float gameX,
-                          float gameZ, const ObjectTable& objects, const SettingsStore& store)
+                          float gameZ, const ObjectTable& objects, const MapEntries& entries)
 {
     const std::optional<double> number = centreNumber(centreText);
     if (!number)
@@ -62,7 +62,7 @@ Confirmation confirmAbode(AbodeKind kind, const QString& section, const QString&
         if (centre == 0) {
             return Confirmation::refusedBecause(unplacedCentreMessage(centreText));
         }
-        const QString tribe = store.read(objects[centre].name, u"Rasse");
+        const QString tribe = entries.read(objects[centre].name, u"Rasse");
         const QString none = numberText(0.0);
         statement = abodeStatement(town, gameX, gameZ, tribe + abodeTraits(kind).typeSuffix, none, none);
     }

@@ -5,7 +5,7 @@
 #include <QString>
 
 class ObjectTable;
-class SettingsStore;
+class MapEntries;
 
 // The hut, big hut, graveyard and field editors: one family that attaches a building to
 // a village centre, told apart by this table.
@@ -31,4 +31,4 @@ QString townText(double centreNumber);
 // twelfth character, and, except for a field, when it names no placed village centre:
 // the statement would carry a tribe code belonging to no choice of this confirmation.
 Confirmation confirmAbode(AbodeKind kind, const QString& section, const QString& centreText, float gameX,
-                          float gameZ, const ObjectTable& objects, const SettingsStore& store);
+                          float gameZ, const ObjectTable& objects, const MapEntries& entries);

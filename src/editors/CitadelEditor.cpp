@@ -1,16 +1,16 @@
 #include "editors/CitadelEditor.h"
 
-#include "store/SettingsStore.h"
 #include "workspace/Controls.h"
-#include "workspace/Program.h"
+#include "document/MapDocument.h"
+#include "editors/EditorMemory.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CitadelEditor::CitadelEditor(Program& program)
-    : EditorWindow(program, QStringLiteral("AForm1"), QStringLiteral("Eigenschaften"))
+CitadelEditor::CitadelEditor(MapDocument& document, Reporter& reporter)
+    : EditorWindow(document, reporter, QStringLiteral("AForm1"), QStringLiteral("Eigenschaften"))
 {
     question_ = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Welche Kreatur für Spieler"));
     creature_ = makeDropDown(this, QStringLiteral("Kreatur"), creatureList(), QStringLiteral("Affe"));
@@ -27,14 +27,13 @@ CitadelEditor::CitadelEditor(Program& program)
 
 void CitadelEditor::restore()
 {
-    creature_->setEditText(program_.store().read(section(), u"creature"));
+    creature_->setEditText(document_.entries().read(section(), u"creature"));
     question_->setText(creatureQuestion(section()));
 }
 
 void CitadelEditor::ok()
 {
     const CitadelConfirmation confirmation =
-        confirmCitadel(section(), creature_->currentText(), gameX(), gameZ(), memory_);
-    if (confirm(confirmation.batch, Afterwards::HideAndShowMainWindow))
-        memory_ = confirmation.memory;
+        confirmCitadel(section(), creature_->currentText(), gameX(), gameZ(), citadelMemory(document_.carried()));
+    confirm(confirmation.batch, carried(confirmation.memory), Afterwards::HideAndShowMainWindow);
 }

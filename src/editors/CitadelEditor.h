@@ -11,7 +11,7 @@ class CitadelEditor : public EditorWindow {
     Q_OBJECT
 
 public:
-    explicit CitadelEditor(Program& program);
+    CitadelEditor(MapDocument& document, Reporter& reporter);
 
 protected:
     void restore() override;
@@ -21,5 +21,4 @@ private:
 
     QLabel* question_;
     QComboBox* creature_;
-    CitadelMemory memory_;
 };

@@ -5,20 +5,20 @@
 #include "model/NumberText.h"
 #include "model/ObjectTable.h"
 #include "model/SpellTable.h"
-#include "store/SettingsStore.h"
+#include "document/MapEntries.h"
 
 namespace {
 const QString kCentreKey = QStringLiteral("c1");
 } // namespace
 
-QString readDispenserCentre(const SettingsStore& store, const QString& section)
+QString readDispenserCentre(const MapEntries& entries, const QString& section)
 {
-    return store.read(section, kCentreKey);
+    return entries.read(section, kCentreKey);
 }
 
 DispenserConfirmation confirmDispenser(const DispenserTexts& texts, const DispenserMemory& before,
                                        const QString& section, float gameX, float gameZ,
-                                       const ObjectTable& objects, const SettingsStore& store)
+                                       const ObjectTable& objects, const MapEntries& entries)
 {
     const std::optional<double> number = centreNumber(texts.centre);
     if (!number)
@@ -32,7 +32,7 @@ DispenserConfirmation confirmDispenser(const DispenserTexts& texts, const Dispen
         memory.spellCode = *code;
     memory.digitCount = int(texts.centre.size()) - 12;
 
-    const QString tribe = store.read(objects[memory.centreIndex].name, u"Rasse");
+    const QString tribe = entries.read(objects[memory.centreIndex].name, u"Rasse");
     StoreBatch batch(section);
     batch.set(QStringLiteral("homezeile"),
               QStringLiteral("CREATE_SPELL_DISPENCER(") + townText(*number) + QStringLiteral(", ")

@@ -5,7 +5,7 @@
 #include <QString>
 
 class ObjectTable;
-class SettingsStore;
+class MapEntries;
 
 // The texts of the wonder dispenser editor's boxes, as shown.
 struct DispenserTexts {
@@ -31,7 +31,7 @@ struct DispenserConfirmation : Confirmation {
 };
 
 // The village-centre text last confirmed for the dispenser named `section`.
-QString readDispenserCentre(const SettingsStore& store, const QString& section);
+QString readDispenserCentre(const MapEntries& entries, const QString& section);
 
 // Composes the creation statement of the dispenser named `section` at game position
 // (gameX, gameZ). The tribe is read from the chosen village centre's section in `store`.
@@ -39,4 +39,4 @@ QString readDispenserCentre(const SettingsStore& store, const QString& section);
 // its centre matches no record and none has matched before.
 DispenserConfirmation confirmDispenser(const DispenserTexts& texts, const DispenserMemory& before,
                                        const QString& section, float gameX, float gameZ,
-                                       const ObjectTable& objects, const SettingsStore& store);
+                                       const ObjectTable& objects, const MapEntries& entries);

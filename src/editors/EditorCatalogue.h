@@ -5,7 +5,8 @@
 #include <memory>
 
 class EditorWindow;
-class Program;
+class MapDocument;
+class Reporter;
 
 // The property editor of each object type; nullptr for the types that have none.
-std::unique_ptr<EditorWindow> createEditor(TypeKey key, Program& program);
+std::unique_ptr<EditorWindow> createEditor(TypeKey key, MapDocument& document, Reporter& reporter);

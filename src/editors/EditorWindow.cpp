@@ -1,17 +1,36 @@
 #include "editors/EditorWindow.h"
 
-#include "model/SharedState.h"
-#include "store/SettingsStore.h"
-#include "workspace/Program.h"
+#include "document/MapDocument.h"
 #include "workspace/Reporter.h"
 #include "workspace/WindowActivation.h"
 
-EditorWindow::EditorWindow(Program& program, const QString& name, const QString& caption)
-    : program_(program)
+EditorWindow::EditorWindow(MapDocument& document, Reporter& reporter, const QString& name, const QString& caption)
+    : document_(document), reporter_(reporter)
 {
     setObjectName(name);
     setWindowTitle(caption);
     WindowActivation::watch(this, [this] { restore(); });
+
+    connect(&document_, &MapDocument::objectRemoved, this, [this](int index) {
+        if (index == objectIndex_) {
+            hide();
+            objectIndex_ = 0;
+        }
+    });
+    connect(&document_, &MapDocument::entriesChanged, this, [this](const QString& changed) {
+        if (isVisible() && objectIndex_ != 0 && changed == section())
+            restore();
+    });
+    connect(&document_, &MapDocument::carriedChanged, this, [this](const QStringList& names) {
+        const QStringList mine = carriedNames();
+        if (std::any_of(names.begin(), names.end(), [&](const QString& name) { return mine.contains(name); }))
+            showCarried();
+    });
+    connect(&document_, &MapDocument::replaced, this, [this] {
+        hide();
+        objectIndex_ = 0;
+        showCarried();
+    });
 }
 
 void EditorWindow::openFor(int index)
@@ -28,7 +47,7 @@ void EditorWindow::openFor(int index)
 
 const ObjectRecord& EditorWindow::object() const
 {
-    return program_.state().objects[objectIndex_];
+    return document_.objects()[objectIndex_];
 }
 
 QString EditorWindow::section() const
@@ -38,28 +57,28 @@ QString EditorWindow::section() const
 
 float EditorWindow::gameX() const
 {
-    return program_.state().gameX(objectIndex_);
+    return document_.state().gameX(objectIndex_);
 }
 
 float EditorWindow::gameZ() const
 {
-    return program_.state().gameZ(objectIndex_);
+    return document_.state().gameZ(objectIndex_);
 }
 
-bool EditorWindow::confirm(const StoreBatch& batch, Afterwards afterwards)
+bool EditorWindow::confirm(const StoreBatch& batch, const CarriedValues& carried, Afterwards afterwards)
 {
-    const WriteResult result = program_.store().commit(batch);
+    const WriteResult result = document_.confirm(section(), batch, carried);
     if (!result) {
-        program_.reporter().error(result.error);
+        reporter_.error(result.error);
         return false;
     }
     hide();
     if (afterwards == Afterwards::HideAndShowMainWindow)
-        program_.showMainWindow();
+        Q_EMIT mainWindowWanted();
     return true;
 }
 
 void EditorWindow::refuse(const QString& why)
 {
-    program_.reporter().error(why);
+    reporter_.error(why);
 }

@@ -1,28 +1,43 @@
 #pragma once
 
-#include <QDialog>
+#include "document/CarriedValues.h"
 
-class Program;
+#include <QDialog>
+#include <QStringList>
+
+class MapDocument;
+class Reporter;
 class StoreBatch;
 struct ObjectRecord;
 
 // A property editor: one window per run, opened without modality for one placed
 // object. It keeps working on that object even when another one becomes current
-// meanwhile; opening it for another object switches it over.
+// meanwhile; opening it for another object switches it over. It closes when its object
+// goes away (its placement undone, another map opened) and shows its object's texts
+// again when a step on them is undone or done again.
 class EditorWindow : public QDialog {
     Q_OBJECT
 
 public:
-    EditorWindow(Program& program, const QString& name, const QString& caption);
+    EditorWindow(MapDocument& document, Reporter& reporter, const QString& name, const QString& caption);
 
     // Shows the window for the object at `index` and brings it to the front.
     void openFor(int index);
     int objectIndex() const { return objectIndex_; }
 
+Q_SIGNALS:
+    // A confirmation that brings the map back to the front.
+    void mainWindowWanted();
+
 protected:
     // Puts the stored texts of the object into the boxes: runs on every activation,
     // so texts that were not confirmed are dropped.
     virtual void restore() = 0;
+    // Puts what the map carries for the window (texts it shows without storing them)
+    // into the boxes: after another map was opened, and when a step changed one of
+    // carriedNames().
+    virtual void showCarried() {}
+    virtual QStringList carriedNames() const { return {}; }
 
     const ObjectRecord& object() const;
     // The object's name, which is also its section in the store.
@@ -31,13 +46,15 @@ protected:
     float gameZ() const;
 
     enum class Afterwards { Hide, HideAndShowMainWindow };
-    // Writes the confirmation's batch. Done: the window closes as `afterwards` says.
-    // Failed: the user is told and the window stays open with the texts as they are.
-    bool confirm(const StoreBatch& batch, Afterwards afterwards);
+    // Stores the confirmation's batch and the values the window carries, one step of the
+    // map's history. Done: the window closes as `afterwards` says. Failed: the user is
+    // told and the window stays open with the texts as they are.
+    bool confirm(const StoreBatch& batch, const CarriedValues& carried, Afterwards afterwards);
     // Stops a confirmation before anything is stored, telling the user why.
     void refuse(const QString& why);
 
-    Program& program_;
+    MapDocument& document_;
+    Reporter& reporter_;
 
 private:
     int objectIndex_ = 0;

@@ -1,9 +1,8 @@
 #include "editors/StockEditor.h"
 
 #include "editors/CentreChoice.h"
-#include "store/SettingsStore.h"
 #include "workspace/Controls.h"
-#include "workspace/Program.h"
+#include "document/MapDocument.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,8 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-StockEditor::StockEditor(Program& program, StockKind kind)
-    : EditorWindow(program, stockTraits(kind).windowName, stockTraits(kind).caption), kind_(kind)
+StockEditor::StockEditor(MapDocument& document, Reporter& reporter, StockKind kind)
+    : EditorWindow(document, reporter, stockTraits(kind).windowName, stockTraits(kind).caption), kind_(kind)
 {
     const StockTraits& traits = stockTraits(kind);
     wood_ = makeTextBox(this, QStringLiteral("holz_lager"), QStringLiteral("0"));
@@ -37,22 +36,22 @@ StockEditor::StockEditor(Program& program, StockKind kind)
 
 void StockEditor::restore()
 {
-    const int centres = program_.state().counter(TypeKey::DorfZ);
+    const int centres = document_.state().counter(TypeKey::DorfZ);
     if (centres > 0)
         replaceEntries(centre_, centreEntries(centres, CentreEntryStyle::TwoBlanks));
-    const SettingsStore& store = program_.store();
-    centre_->setEditText(store.read(section(), u"c1"));
-    wood_->setText(store.read(section(), u"holz_lager"));
-    second_->setText(store.read(section(), u"gerueste_lager"));
+    const MapEntries& entries = document_.entries();
+    centre_->setEditText(entries.read(section(), u"c1"));
+    wood_->setText(entries.read(section(), u"holz_lager"));
+    second_->setText(entries.read(section(), u"gerueste_lager"));
 }
 
 void StockEditor::ok()
 {
     const StockBoxes boxes{centre_->currentText(), wood_->text(), second_->text()};
     const Confirmation confirmation =
-        confirmStock(kind_, section(), boxes, gameX(), gameZ(), program_.store());
+        confirmStock(kind_, section(), boxes, gameX(), gameZ(), document_.entries());
     if (confirmation.refused())
         refuse(confirmation.refusal);
     else
-        confirm(confirmation.batch, Afterwards::HideAndShowMainWindow);
+        confirm(confirmation.batch, {}, Afterwards::HideAndShowMainWindow);
 }

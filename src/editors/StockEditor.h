@@ -11,7 +11,7 @@ class StockEditor : public EditorWindow {
     Q_OBJECT
 
 public:
-    StockEditor(Program& program, StockKind kind);
+    StockEditor(MapDocument& document, Reporter& reporter, StockKind kind);
 
 protected:
     void restore() override;

@@ -4,7 +4,7 @@
 #include "editors/CentreChoice.h"
 #include "model/NumberReading.h"
 #include "model/NumberText.h"
-#include "store/SettingsStore.h"
+#include "document/MapEntries.h"
 
 #include <array>
 
@@ -30,7 +30,7 @@ const StockTraits& stockTraits(StockKind kind)
 }
 
 Confirmation confirmStock(StockKind kind, const QString& section, const StockBoxes& boxes, float gameX,
-                          float gameZ, const SettingsStore& store)
+                          float gameZ, const MapEntries& entries)
 {
     const StockTraits& traits = stockTraits(kind);
     const std::optional<double> centre = centreNumber(boxes.centre);
@@ -45,7 +45,7 @@ Confirmation confirmStock(StockKind kind, const QString& section, const StockBox
 
     QString typeArgument = traits.typeArgument;
     if (traits.afterCentreTribe)
-        typeArgument.prepend(store.read(QStringLiteral("DorfZ ") + plainIntegerText(*centre), u"Rasse"));
+        typeArgument.prepend(entries.read(QStringLiteral("DorfZ ") + plainIntegerText(*centre), u"Rasse"));
 
     Confirmation confirmation{StoreBatch(section), {}};
     confirmation.batch.set(QStringLiteral("Zeile"), abodeStatement(townText(*centre), gameX, gameZ, typeArgument,

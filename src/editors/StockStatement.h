@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class SettingsStore;
+class MapEntries;
 
 // The storage pit and workshop editors: a pair that differs only as this table says.
 enum class StockKind { StoragePit, Workshop };
@@ -30,4 +30,4 @@ struct StockBoxes {
 // has no number after its twelfth character or an amount box holds no number: the
 // statement needs all three.
 Confirmation confirmStock(StockKind kind, const QString& section, const StockBoxes& boxes, float gameX,
-                          float gameZ, const SettingsStore& store);
+                          float gameZ, const MapEntries& entries);

@@ -4,7 +4,7 @@
 #include "model/NumberText.h"
 #include "model/SpellTable.h"
 #include "model/TribeTable.h"
-#include "store/SettingsStore.h"
+#include "document/MapEntries.h"
 
 namespace {
 
@@ -40,10 +40,10 @@ void forEachBoxText(Texts& texts, Visit visit)
 
 } // namespace
 
-TownTexts readTownTexts(const SettingsStore& store, const QString& section)
+TownTexts readTownTexts(const MapEntries& entries, const QString& section)
 {
     TownTexts texts;
-    forEachBoxText(texts, [&](const QString& key, QString& text) { text = store.read(section, key); });
+    forEachBoxText(texts, [&](const QString& key, QString& text) { text = entries.read(section, key); });
     return texts;
 }
 

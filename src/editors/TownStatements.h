@@ -2,7 +2,7 @@
 
 #include "store/StoreBatch.h"
 
-class SettingsStore;
+class MapEntries;
 
 #include <QString>
 #include <QStringView>
@@ -41,7 +41,7 @@ TownConfirmation confirmTown(const TownTexts& texts, const TownMemory& before, c
 
 // The box texts last confirmed for the village centre named `section`; empty texts
 // where nothing is stored.
-TownTexts readTownTexts(const SettingsStore& store, const QString& section);
+TownTexts readTownTexts(const MapEntries& entries, const QString& section);
 
 // The town number of a village centre by its name, the serial minus one, as a number
 // text with its leading blank: " 0" for "DorfZ 1", " 9" for "DorfZ 10".

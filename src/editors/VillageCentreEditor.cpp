@@ -5,7 +5,8 @@
 #include "model/SpellTable.h"
 #include "model/TribeTable.h"
 #include "workspace/Controls.h"
-#include "workspace/Program.h"
+#include "document/MapDocument.h"
+#include "editors/EditorMemory.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -28,8 +29,8 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& captio
 
 } // namespace
 
-VillageCentreEditor::VillageCentreEditor(Program& program)
-    : EditorWindow(program, QStringLiteral("AForm4"), QStringLiteral("Eigenschaften des Dorfes"))
+VillageCentreEditor::VillageCentreEditor(MapDocument& document, Reporter& reporter)
+    : EditorWindow(document, reporter, QStringLiteral("AForm4"), QStringLiteral("Eigenschaften des Dorfes"))
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Eigenschaften des #Dorfzentrums#")));
@@ -88,7 +89,7 @@ VillageCentreEditor::VillageCentreEditor(Program& program)
 
 void VillageCentreEditor::restore()
 {
-    const TownTexts texts = readTownTexts(program_.store(), section());
+    const TownTexts texts = readTownTexts(document_.entries(), section());
     owner_->setEditText(texts.owner);
     tribe_->setEditText(texts.tribe);
     for (std::size_t slot = 0; slot < spells_.size(); ++slot)
@@ -120,8 +121,8 @@ TownTexts VillageCentreEditor::shownTexts() const
 
 void VillageCentreEditor::ok()
 {
-    const TownConfirmation confirmation = confirmTown(shownTexts(), memory_, section(), gameX(), gameZ());
+    const TownConfirmation confirmation =
+        confirmTown(shownTexts(), townMemory(document_.carried()), section(), gameX(), gameZ());
     // The remembered codes follow only a confirmation that was stored.
-    if (confirm(confirmation.batch, Afterwards::HideAndShowMainWindow))
-        memory_ = confirmation.memory;
+    confirm(confirmation.batch, carried(confirmation.memory), Afterwards::HideAndShowMainWindow);
 }

@@ -15,7 +15,7 @@ class VillageCentreEditor : public EditorWindow {
     Q_OBJECT
 
 public:
-    explicit VillageCentreEditor(Program& program);
+    VillageCentreEditor(MapDocument& document, Reporter& reporter);
 
 protected:
     void restore() override;
@@ -30,6 +30,4 @@ private:
     std::array<QComboBox*, 6> spells_;
     std::array<QLineEdit*, 4> beliefs_;
     std::array<QLabel*, 4> beliefLabels_;
-    // Shared by all village centres for the whole run, like the window itself.
-    TownMemory memory_;
 };

@@ -4,9 +4,9 @@
 #include "editors/ProfessionTable.h"
 #include "model/NumberReading.h"
 #include "model/TribeTable.h"
-#include "store/SettingsStore.h"
 #include "workspace/Controls.h"
-#include "workspace/Program.h"
+#include "document/MapDocument.h"
+#include "editors/EditorMemory.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,8 +15,8 @@
 #include <QSlider>
 #include <algorithm>
 
-VillagerEditor::VillagerEditor(Program& program)
-    : EditorWindow(program, QStringLiteral("AForm6"), QStringLiteral("Eigenschaften des Dorfbewohners"))
+VillagerEditor::VillagerEditor(MapDocument& document, Reporter& reporter)
+    : EditorWindow(document, reporter, QStringLiteral("AForm6"), QStringLiteral("Eigenschaften des Dorfbewohners"))
 {
     tribe_ = makeDropDown(this, QStringLiteral("stamm"), tribeNames(), QStringLiteral("Kelten"));
     profession_ = makeDropDown(this, QStringLiteral("beruf"), professionNames(), QStringLiteral("Bauer"));
@@ -55,30 +55,44 @@ VillagerEditor::VillagerEditor(Program& program)
 
 void VillagerEditor::restore()
 {
-    const SharedState& state = program_.state();
+    const SharedState& state = document_.state();
     if (const int centres = state.counter(TypeKey::DorfZ); centres > 0)
         replaceEntries(centre_, centreEntries(centres, CentreEntryStyle::TwoBlanks));
     if (const int huts = state.counter(TypeKey::Huette); huts > 0)
         replaceEntries(hut_, hutEntries(huts));
 
-    const SettingsStore& store = program_.store();
-    centre_->setEditText(store.read(section(), u"c1"));
-    hut_->setEditText(store.read(section(), u"c2"));
-    tribe_->setEditText(store.read(section(), u"stamm"));
+    const MapEntries& entries = document_.entries();
+    centre_->setEditText(entries.read(section(), u"c1"));
+    hut_->setEditText(entries.read(section(), u"c2"));
+    tribe_->setEditText(entries.read(section(), u"stamm"));
     // A villager never confirmed keeps the age left by the previous one.
-    if (const auto age = readNumber(store.read(section(), u"alter")))
+    if (const auto age = readNumber(entries.read(section(), u"alter")))
         age_->setValue(int(std::clamp(*age, 0.0, 100.0)));
-    profession_->setEditText(store.read(section(), u"beruf"));
+    profession_->setEditText(entries.read(section(), u"beruf"));
 }
 
 void VillagerEditor::ok()
 {
     const VillagerChoice choice{centre_->currentText(), hut_->currentText(), tribe_->currentText(),
                                 profession_->currentText(), age_->value()};
-    const VillagerConfirmation confirmation = confirmVillager(objectIndex(), choice, program_.state(), memory_);
+    const VillagerConfirmation confirmation =
+        confirmVillager(objectIndex(), choice, document_.state(), villagerMemory(document_.carried()));
     if (confirmation.refused()) {
         refuse(confirmation.refusal);
-    } else if (confirm(confirmation.batch, Afterwards::Hide)) {
-        memory_ = confirmation.memory;
+        return;
     }
+    CarriedValues values = carried(confirmation.memory);
+    values.insert(carriedText::kVillagerAge, QString::number(choice.age));
+    confirm(confirmation.batch, values, Afterwards::Hide);
+}
+
+void VillagerEditor::showCarried()
+{
+    // The age a villager never confirmed starts from: the one confirmed last.
+    age_->setValue(document_.carried().value(carriedText::kVillagerAge, QStringLiteral("0")).toInt());
+}
+
+QStringList VillagerEditor::carriedNames() const
+{
+    return {carriedText::kVillagerAge};
 }

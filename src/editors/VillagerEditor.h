@@ -11,10 +11,12 @@ class VillagerEditor : public EditorWindow {
     Q_OBJECT
 
 public:
-    explicit VillagerEditor(Program& program);
+    VillagerEditor(MapDocument& document, Reporter& reporter);
 
 protected:
     void restore() override;
+    void showCarried() override;
+    QStringList carriedNames() const override;
 
 private:
     void ok();
@@ -24,5 +26,4 @@ private:
     QSlider* age_;
     QComboBox* centre_;
     QComboBox* hut_;
-    VillagerMemory memory_;
 };

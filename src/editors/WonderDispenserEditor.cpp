@@ -3,7 +3,8 @@
 #include "editors/CentreChoice.h"
 #include "model/SpellTable.h"
 #include "workspace/Controls.h"
-#include "workspace/Program.h"
+#include "document/MapDocument.h"
+#include "editors/EditorMemory.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,8 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-WonderDispenserEditor::WonderDispenserEditor(Program& program)
-    : EditorWindow(program, QStringLiteral("AForm11"), QStringLiteral("Eigenschaften Wunderspender"))
+WonderDispenserEditor::WonderDispenserEditor(MapDocument& document, Reporter& reporter)
+    : EditorWindow(document, reporter, QStringLiteral("AForm11"), QStringLiteral("Eigenschaften Wunderspender"))
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Welcher Spruch?")));
@@ -32,24 +33,37 @@ WonderDispenserEditor::WonderDispenserEditor(Program& program)
 void WonderDispenserEditor::restore()
 {
     // Spell and recharge time are not per dispenser: they stay as last entered.
-    const qint16 centres = program_.state().counter(TypeKey::DorfZ);
+    const qint16 centres = document_.state().counter(TypeKey::DorfZ);
     if (centres != 0) {
         centre_->clear();
         centre_->addItems(centreEntries(centres, CentreEntryStyle::OneBlank));
     }
-    centre_->setEditText(readDispenserCentre(program_.store(), section()));
+    centre_->setEditText(readDispenserCentre(document_.entries(), section()));
 }
 
 void WonderDispenserEditor::ok()
 {
     const DispenserTexts texts{spell_->currentText(), centre_->currentText(), rechargeTime_->text()};
-    const DispenserConfirmation confirmation = confirmDispenser(
-        texts, memory_, section(), gameX(), gameZ(), program_.state().objects, program_.store());
+    const DispenserConfirmation confirmation =
+        confirmDispenser(texts, dispenserMemory(document_.carried()), section(), gameX(), gameZ(),
+                         document_.state().objects, document_.entries());
     if (!confirmation.refusal.isEmpty()) {
         refuse(confirmation.refusal);
         return;
     }
-    // The remembered codes follow only a confirmation that was stored.
-    if (confirm(confirmation.batch, Afterwards::Hide))
-        memory_ = confirmation.memory;
+    CarriedValues values = carried(confirmation.memory);
+    values.insert(carriedText::kDispenserSpell, texts.spell);
+    values.insert(carriedText::kDispenserRecharge, texts.rechargeTime);
+    confirm(confirmation.batch, values, Afterwards::Hide);
+}
+
+void WonderDispenserEditor::showCarried()
+{
+    spell_->setEditText(document_.carried().value(carriedText::kDispenserSpell, QStringLiteral("keiner")));
+    rechargeTime_->setText(document_.carried().value(carriedText::kDispenserRecharge, QStringLiteral("600")));
+}
+
+QStringList WonderDispenserEditor::carriedNames() const
+{
+    return {carriedText::kDispenserSpell, carriedText::kDispenserRecharge};
 }

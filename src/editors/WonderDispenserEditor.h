@@ -12,10 +12,12 @@ class WonderDispenserEditor : public EditorWindow {
     Q_OBJECT
 
 public:
-    explicit WonderDispenserEditor(Program& program);
+    WonderDispenserEditor(MapDocument& document, Reporter& reporter);
 
 protected:
     void restore() override;
+    void showCarried() override;
+    QStringList carriedNames() const override;
 
 private:
     void ok();
@@ -23,6 +25,4 @@ private:
     QComboBox* spell_;
     QComboBox* centre_;
     QLineEdit* rechargeTime_;
-    // Shared by all wonder dispensers for the whole run, like the window itself.
-    DispenserMemory memory_;
 };

@@ -1,15 +1,13 @@
 #include "export/ExportAction.h"
 
+#include "document/MapDocument.h"
 #include "export/ScriptWriter.h"
-#include "workspace/Program.h"
 #include "workspace/Reporter.h"
 
-#include <QDir>
-
-void exportScript(Program& program)
+void exportScript(const MapDocument& document, Reporter& reporter, const QString& folder)
 {
-    // The map name is a path relative to the working directory.
-    const WriteResult result = writeScript(program.store(), program.state().objects, QDir::currentPath());
+    // The map name is a path relative to the folder.
+    const WriteResult result = writeScript(document.entries(), document.objects(), folder);
     if (!result)
-        program.reporter().error(result.error);
+        reporter.error(result.error);
 }

@@ -1,6 +1,10 @@
 #pragma once
 
-class Program;
+#include <QString>
 
-// "Erstellen": writes the script file of the map; tells the user when it could not.
-void exportScript(Program& program);
+class MapDocument;
+class Reporter;
+
+// "Erstellen": writes the script file of the map into `folder`; tells the user when it
+// could not.
+void exportScript(const MapDocument& document, Reporter& reporter, const QString& folder);

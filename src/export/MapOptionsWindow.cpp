@@ -2,9 +2,9 @@
 
 #include "export/ChanceText.h"
 #include "export/SpellChances.h"
-#include "store/SettingsStore.h"
+#include "document/MapDocument.h"
+#include "editors/EditorMemory.h"
 #include "workspace/Controls.h"
-#include "workspace/Program.h"
 #include "workspace/Reporter.h"
 #include "workspace/WindowActivation.h"
 
@@ -18,10 +18,10 @@
 
 namespace {
 constexpr int kRowsPerColumn = 15;
-const QString kMapSection = QStringLiteral("mapoption");
 } // namespace
 
-MapOptionsWindow::MapOptionsWindow(Program& program) : program_(program)
+MapOptionsWindow::MapOptionsWindow(MapDocument& document, Reporter& reporter)
+    : document_(document), reporter_(reporter)
 {
     setObjectName(QStringLiteral("AForm5"));
     setWindowTitle(QStringLiteral("Mapoptionen"));
@@ -57,7 +57,27 @@ MapOptionsWindow::MapOptionsWindow(Program& program) : program_(program)
     layout->addWidget(ok, 0, Qt::AlignRight);
     connect(ok, &QPushButton::clicked, this, &MapOptionsWindow::confirm);
 
+    showMapTexts();
+    connect(&document_, &MapDocument::replaced, this, &MapOptionsWindow::showMapTexts);
+    connect(&document_, &MapDocument::carriedChanged, this, [this](const QStringList& names) {
+        if (names.contains(carriedText::mapOptionsBox(name_->objectName())))
+            showMapTexts();
+    });
+}
+
+QList<QLineEdit*> MapOptionsWindow::boxes() const
+{
+    return QList<QLineEdit*>{name_, message_} + chances_;
+}
+
+void MapOptionsWindow::showMapTexts()
+{
     showDefaults();
+    for (QLineEdit* box : boxes()) {
+        const auto text = document_.carried().constFind(carriedText::mapOptionsBox(box->objectName()));
+        if (text != document_.carried().cend())
+            box->setText(*text);
+    }
 }
 
 void MapOptionsWindow::reject()
@@ -85,7 +105,7 @@ void MapOptionsWindow::confirm()
         if (!chance) {
             QString label = chances[std::size_t(i)].caption.toString();
             label.chop(1); // its colon
-            program_.reporter().error(
+            reporter_.error(
                 QStringLiteral("Im Feld „%1“ steht keine Zahl. Bitte eine Chance in Prozent eintragen; "
                                "es wurde nichts gespeichert.")
                     .arg(label));
@@ -97,11 +117,15 @@ void MapOptionsWindow::confirm()
     batch.set(QStringLiteral("name"), name_->text());
     batch.set(QStringLiteral("message"), message_->text());
 
-    const WriteResult result = program_.store().commit(batch);
+    CarriedValues texts;
+    for (const QLineEdit* box : boxes())
+        texts.insert(carriedText::mapOptionsBox(box->objectName()), box->text());
+
+    const WriteResult result = document_.confirmMapOptions(batch, texts);
     if (!result) {
-        program_.reporter().error(result.error);
+        reporter_.error(result.error);
         return;
     }
     hide();
-    program_.showMainWindow();
+    Q_EMIT confirmed();
 }

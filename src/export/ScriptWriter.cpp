@@ -5,7 +5,7 @@
 #include "export/TownSectionWriter.h"
 #include "model/ObjectTable.h"
 #include "model/TypeKey.h"
-#include "store/SettingsStore.h"
+#include "document/MapEntries.h"
 
 #include <QDir>
 #include <QStringView>
@@ -104,32 +104,32 @@ public:
                 sections_[std::size_t(*type)].push_back(&record.name);
         }
     }
-    // The names, which are also the objects' sections in the store.
+    // The names, which are also the objects' sections.
     const std::vector<const QString*>& operator[](TypeKey type) const { return sections_[std::size_t(type)]; }
 
 private:
     std::array<std::vector<const QString*>, kTypeKeyCount> sections_;
 };
 
-ScriptLines composeScript(const SettingsStore& store, const ObjectTable& objects, const QString& mapName)
+ScriptLines composeScript(const MapEntries& entries, const ObjectTable& objects, const QString& mapName)
 {
     ScriptLines lines;
     addAll(lines, kHeadBeforeLandscape);
-    addLandscape(lines, store.read(kMapSection, kLandscapeKey));
+    addLandscape(lines, entries.read(kMapSection, kLandscapeKey));
     addAll(lines, kHeadAfterLandscape);
     lines.add(u"START_GAME_MESSAGE(\"", mapName, u"\", 3)", {kMapSection, kNameKey});
-    lines.add(u"ADD_GAME_MESSAGE_LINE(\"", store.read(kMapSection, kMessageKey), u"\", 3)",
+    lines.add(u"ADD_GAME_MESSAGE_LINE(\"", entries.read(kMapSection, kMessageKey), u"\", 3)",
               {kMapSection, kMessageKey});
 
     const ObjectsByType byType(objects);
     for (const QString* section : byType[TypeKey::DorfZ])
-        writeTownSection(store, *section, lines);
+        writeTownSection(entries, *section, lines);
     for (std::size_t i = 0; i < std::size(kStatementPasses); ++i) {
         if (i == kPassesBeforeComputerPlayers)
             addAll(lines, kComputerPlayers);
         const StatementPass& pass = kStatementPasses[i];
         for (const QString* section : byType[pass.type])
-            lines.addUnlessEmpty(store.read(*section, pass.key), {*section, pass.key});
+            lines.addUnlessEmpty(entries.read(*section, pass.key), {*section, pass.key});
     }
     addAll(lines, kTrailer);
     return lines;
@@ -137,12 +137,12 @@ ScriptLines composeScript(const SettingsStore& store, const ObjectTable& objects
 
 } // namespace
 
-WriteResult writeScript(const SettingsStore& store, const ObjectTable& objects, const QString& folder)
+WriteResult writeScript(const MapEntries& entries, const ObjectTable& objects, const QString& folder)
 {
-    const QString mapName = store.read(kMapSection, kNameKey);
+    const QString mapName = entries.read(kMapSection, kNameKey);
     const QString path = QDir(folder).filePath(mapName + QStringLiteral(".txt"));
 
-    ScriptLines lines = composeScript(store, objects, mapName);
+    ScriptLines lines = composeScript(entries, objects, mapName);
     WriteResult result = lines.problem().isEmpty() ? replaceFile(path, lines.bytes())
                                                    : WriteResult::failed(lines.problem());
     if (!result)

@@ -5,11 +5,11 @@
 #include <QString>
 
 class ObjectTable;
-class SettingsStore;
+class MapEntries;
 
 // "Erstellen": writes the map's script to "<map name>.txt" in `folder` (a map name with
 // folder separators names a file below it). The statements are copied as the editors
 // stored them, pass by pass; the store and the table are only read.
 // The file is replaced only by a complete script: on failure an earlier file of that
 // name stays as it was and the result says in German what failed.
-WriteResult writeScript(const SettingsStore& store, const ObjectTable& objects, const QString& folder);
+WriteResult writeScript(const MapEntries& entries, const ObjectTable& objects, const QString& folder);

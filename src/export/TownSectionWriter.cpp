@@ -1,7 +1,7 @@
 #include "export/TownSectionWriter.h"
 
 #include "export/ScriptLines.h"
-#include "store/SettingsStore.h"
+#include "document/MapEntries.h"
 
 #include <QStringView>
 
@@ -14,7 +14,7 @@ struct SpellSlotKeys {
     QStringView levelOne;
 };
 
-// The editor writes these keys with a capital first letter; the store ignores case.
+// The editor writes these keys with a capital first letter; entries match without regard to case.
 constexpr SpellSlotKeys kSpellSlots[] = {
     {u"spell1code", u"spell1bucode", u"spell1bu2code"}, {u"spell2code", u"spell2bucode", u"spell2bu2code"},
     {u"spell3code", u"spell3bucode", u"spell3bu2code"}, {u"spell4code", u"spell4bucode", u"spell4bu2code"},
@@ -28,7 +28,7 @@ constexpr QStringView kBeliefKeys[] = {u"bel1code", u"bel2code", u"bel3code", u"
 constexpr QStringView kLevelOneEnd = u"PU1\")";
 constexpr QStringView kLevelTwoEnd = u"PU2\")";
 
-void writeSpellSlot(const SettingsStore::SectionReader& entries, const QString& section, const SpellSlotKeys& keys,
+void writeSpellSlot(const MapEntries::Section& entries, const QString& section, const SpellSlotKeys& keys,
                     ScriptLines& lines)
 {
     const QString spell = entries.read(keys.spell);
@@ -43,13 +43,13 @@ void writeSpellSlot(const SettingsStore::SectionReader& entries, const QString& 
 
 } // namespace
 
-void writeTownSection(const SettingsStore& store, const QString& section, ScriptLines& lines)
+void writeTownSection(const MapEntries& entries, const QString& section, ScriptLines& lines)
 {
     // Town and belief lines stand even when empty, so every section has the same shape.
-    const SettingsStore::SectionReader entries = store.section(section);
-    lines.add(entries.read(kTownKey), {section, kTownKey});
+    const MapEntries::Section town = entries.section(section);
+    lines.add(town.read(kTownKey), {section, kTownKey});
     for (const SpellSlotKeys& slot : kSpellSlots)
-        writeSpellSlot(entries, section, slot, lines);
+        writeSpellSlot(town, section, slot, lines);
     for (QStringView key : kBeliefKeys)
-        lines.add(entries.read(key), {section, key});
+        lines.add(town.read(key), {section, key});
 }

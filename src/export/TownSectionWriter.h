@@ -3,9 +3,9 @@
 #include <QString>
 
 class ScriptLines;
-class SettingsStore;
+class MapEntries;
 
 // Appends one village centre's lines: its town statement, the statements of its six
 // spell slots (each spell after its lower levels) and the four belief statements.
 // `section` is the village centre's name.
-void writeTownSection(const SettingsStore& store, const QString& section, ScriptLines& lines);
+void writeTownSection(const MapEntries& entries, const QString& section, ScriptLines& lines);

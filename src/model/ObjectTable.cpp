@@ -42,6 +42,25 @@ const ObjectRecord& ObjectTable::append(float x, float y, QString name)
     return records_.back();
 }
 
+void ObjectTable::removeLast()
+{
+    removeFromCell(co());
+    records_.pop_back();
+}
+
+void ObjectTable::setFlags(int index, bool deleted, bool moved)
+{
+    ObjectRecord& record = records_[std::size_t(index - 1)];
+    record.deleted = deleted;
+    record.moved = moved;
+}
+
+void ObjectTable::clear()
+{
+    records_.clear();
+    cells_.clear();
+}
+
 void ObjectTable::moveTo(int index, float x, float y)
 {
     removeFromCell(index);

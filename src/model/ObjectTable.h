@@ -10,11 +10,13 @@ struct ObjectRecord {
     float y = 0;
     QString name;     // type key, one blank, serial: also the object's store section
     qint16 index = 0; // the record's own position, 1-based
+    bool deleted = false; // "Löschen" moved it far outside the landscape
+    bool moved = false;   // moved at least once since its placement
 };
 
-// The placed objects of this run, 1-based. Records are only appended, never removed.
-// Positions change only through the table, which keeps a grid of them so the first
-// record under the mouse is found without visiting every record.
+// The placed objects of the map, 1-based. Records are appended; only undoing a placement
+// takes the last one away again. Positions change only through the table, which keeps a
+// grid of them so the first record under the mouse is found without visiting every record.
 class ObjectTable {
 public:
     // `co` is a 16-bit count: the table never holds more.
@@ -27,7 +29,11 @@ public:
 
     // Appends a record with the next index; the caller checks isFull() first.
     const ObjectRecord& append(float x, float y, QString name);
+    // Takes the last record away: the undoing of its placement.
+    void removeLast();
     void moveTo(int index, float x, float y);
+    void setFlags(int index, bool deleted, bool moved);
+    void clear();
     // Scrolling: every record, deleted ones included, moves by (dx, dy).
     void shift(float dx, float dy);
 

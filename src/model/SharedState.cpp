@@ -3,19 +3,6 @@
 #include "model/Coordinates.h"
 #include "model/NumberText.h"
 
-int SharedState::createRecord(TypeKey key)
-{
-    if (objects.isFull())
-        return 0;
-    qint16& serial = counters_[std::size_t(key)];
-    ++serial;
-    const ObjectRecord& record = objects.append(float(mousex), float(mousey),
-                                                typeKeyText(key) + numberText(double(serial)));
-    curindex = record.index;
-    placedflag = true;
-    return record.index;
-}
-
 bool SharedState::scanFirstHit()
 {
     const int hit = objects.firstHit(mousex, mousey);
@@ -48,22 +35,39 @@ float SharedState::gameZ(int index) const
     return worldy(objects[index].y, lastv);
 }
 
-void SharedState::deleteCurrent()
-{
-    scanFirstHit();
-    if (!objects.contains(curindex))
-        return;
-    objects.moveTo(curindex, kDeletedPosition, kDeletedPosition);
-}
-
-void SharedState::moveCurrentTo(qint16 pictureX, qint16 pictureY)
-{
-    if (!objects.contains(curindex))
-        return;
-    objects.moveTo(curindex, float(pictureX - lasth), float(pictureY - lastv));
-}
-
 const ObjectRecord* SharedState::current() const
 {
     return objects.contains(curindex) ? &objects[curindex] : nullptr;
+}
+
+int SharedState::appendRecord(TypeKey key, float pictureX, float pictureY)
+{
+    qint16& serial = counters_[std::size_t(key)];
+    ++serial;
+    return objects.append(pictureX - float(lasth), pictureY - float(lastv), typeKeyText(key) + numberText(double(serial)))
+        .index;
+}
+
+void SharedState::removeLastRecord()
+{
+    if (const std::optional<TypeKey> type = typeOfName(objects[co()].name))
+        --counters_[std::size_t(*type)];
+    if (curindex == co())
+        curindex = 0;
+    objects.removeLast();
+}
+
+void SharedState::putRecord(int index, float pictureX, float pictureY, bool deleted, bool moved)
+{
+    objects.moveTo(index, pictureX - float(lasth), pictureY - float(lastv));
+    objects.setFlags(index, deleted, moved);
+}
+
+void SharedState::clearMap()
+{
+    objects.clear();
+    counters_ = {};
+    curindex = 0;
+    placedflag = false;
+    curtype.clear();
 }

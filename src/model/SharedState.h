@@ -7,12 +7,14 @@
 #include <array>
 
 // The state of the map being edited, shared by the map view, the action dialog and
-// every property editor. It lives for one run and starts empty.
+// every property editor: the object table and its counters, and where the user is
+// (mouse, current object, scroll values). The table changes only through the map
+// document, whose steps use the operations below.
 class SharedState {
 public:
     ObjectTable objects;
     bool clickedflag = false; // placement armed: a palette node was expanded
-    qint16 curindex = 0;      // the record the dialog and the editors work on
+    qint16 curindex = 0;      // the record the dialog and the editors work on; 0 for none
     qint16 mousex = 0;        // last recorded mouse position
     qint16 mousey = 0;
     bool placedflag = false;  // a placement happened and "Eigenschaften" has not run since
@@ -22,10 +24,6 @@ public:
 
     int co() const { return objects.co(); }
     qint16 counter(TypeKey key) const { return counters_[std::size_t(key)]; }
-
-    // Creates the record of a new object of type `key` at the last mouse position and
-    // makes it current. Refused (returns 0, nothing changes) when the table is full.
-    int createRecord(TypeKey key);
 
     // The records whose hit box holds the last mouse position: the first one becomes
     // current. Returns whether one was found.
@@ -39,14 +37,23 @@ public:
     float gameX(int index) const;
     float gameZ(int index) const;
 
-    // "Löschen": the record stays, far outside the landscape.
-    void deleteCurrent();
+    // Where "Löschen" puts a record: far outside the landscape, in map-view pixels.
     static constexpr float kDeletedPosition = 100000.0f;
 
-    // The move window's pick, a position in picture pixels.
-    void moveCurrentTo(qint16 pictureX, qint16 pictureY);
-
     const ObjectRecord* current() const;
+
+    // Picture pixels of a record: its map-view position plus the scroll values.
+    float pictureX(int index) const { return objects[index].x + float(lasth); }
+    float pictureY(int index) const { return objects[index].y + float(lastv); }
+
+    // The operations of the document's steps. A new record is named after its type and
+    // the type's raised counter; taking the last record away lowers that counter again.
+    int appendRecord(TypeKey key, float pictureX, float pictureY);
+    void removeLastRecord();
+    void putRecord(int index, float pictureX, float pictureY, bool deleted, bool moved);
+    // Empties the table and the counters, and forgets the current object.
+    void clearMap();
+    void setCounter(TypeKey key, qint16 value) { counters_[std::size_t(key)] = value; }
 
 private:
     std::array<qint16, kTypeKeyCount> counters_{};

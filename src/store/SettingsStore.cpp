@@ -287,3 +287,15 @@ WriteResult SettingsStore::commit(const StoreBatch& batch)
     revision_ = revision;
     return WriteResult::done();
 }
+
+QList<std::pair<QString, QString>> SettingsStore::entriesOf(QStringView section) const
+{
+    QList<std::pair<QString, QString>> entries;
+    const QString prefix = folded(section) + kEntryKeySeparator;
+    SqliteStatement query(db_.get(), "SELECT key, value FROM entries WHERE fold >= ? AND fold < ? ORDER BY revision");
+    query.bind(1, prefix);
+    query.bind(2, folded(section) + QChar(1));
+    while (query.step() == SQLITE_ROW)
+        entries.append({query.textAt(0), query.textAt(1)});
+    return entries;
+}

@@ -7,7 +7,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringView>
+#include <QList>
 #include <memory>
+#include <utility>
 
 // Per-user store of texts addressed by section and key, kept in one SQLite file.
 // Reads are served from memory; the writes of one batch go in as one transaction.
@@ -45,6 +47,9 @@ public:
         const EntryCache::Section* entries_;
     };
     SectionReader section(QStringView name) const;
+
+    // A section's entries as (stored key spelling, value), in the order of first writing.
+    QList<std::pair<QString, QString>> entriesOf(QStringView section) const;
 
     [[nodiscard]] WriteResult write(const QString& section, const QString& key, const QString& value);
     [[nodiscard]] WriteResult commit(const StoreBatch& batch);

@@ -1,14 +1,13 @@
 #include "workspace/CreditsWindow.h"
 
 #include "workspace/Controls.h"
-#include "workspace/Program.h"
 #include "workspace/WindowActivation.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CreditsWindow::CreditsWindow(Program& program) : program_(program)
+CreditsWindow::CreditsWindow()
 {
     setObjectName(QStringLiteral("AFormInfo"));
     setWindowTitle(QStringLiteral("Info"));
@@ -38,5 +37,5 @@ CreditsWindow::CreditsWindow(Program& program) : program_(program)
 void CreditsWindow::reject()
 {
     hide();
-    program_.showMainWindow();
+    Q_EMIT finished();
 }

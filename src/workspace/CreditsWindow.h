@@ -2,17 +2,15 @@
 
 #include <QDialog>
 
-class Program;
-
 // "Info": who made the program and how to reach them.
 class CreditsWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CreditsWindow(Program& program);
+    CreditsWindow();
 
     void reject() override;
 
-private:
-    Program& program_;
+Q_SIGNALS:
+    void finished();
 };

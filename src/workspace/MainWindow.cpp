@@ -1,20 +1,16 @@
 #include "workspace/MainWindow.h"
 
-#include "actions/ActionDialog.h"
+#include "document/MapDocument.h"
 #include "export/ExportAction.h"
-#include "export/MapOptionsWindow.h"
 #include "model/Coordinates.h"
-#include "model/SharedState.h"
-#include "workspace/CreditsWindow.h"
 #include "workspace/MapView.h"
 #include "workspace/Palette.h"
 #include "workspace/Pictures.h"
-#include "workspace/Program.h"
 #include "workspace/Reporter.h"
 #include "workspace/WindowActivation.h"
 
-#include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -26,6 +22,7 @@
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
+const QString kCaption = QStringLiteral("Tolmarix        V 0.9b");
 
 QScrollBar* makeScrollBar(QWidget* parent, const QString& name, Qt::Orientation orientation, int maximum,
                           int largeStep)
@@ -41,10 +38,9 @@ QScrollBar* makeScrollBar(QWidget* parent, const QString& name, Qt::Orientation 
 
 } // namespace
 
-MainWindow::MainWindow(Program& program) : program_(program)
+MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(document), reporter_(reporter)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tolmarix        V 0.9b"));
 
     auto* central = new QWidget(this);
     pictures_ = new ImageList(this);
@@ -70,22 +66,30 @@ MainWindow::MainWindow(Program& program) : program_(program)
     layout->addWidget(hscroll_, 1, 1);
     setCentralWidget(central);
     buildMenus();
+    updateTitle();
 
     connect(palette_, &QTreeWidget::itemClicked, this, [this] {
         label_->setText(QStringLiteral("Sie setzen nun einen ") + palette_->selectedKey());
     });
-    connect(palette_, &QTreeWidget::itemExpanded, this, [this] { program_.state().clickedflag = true; });
+    connect(palette_, &QTreeWidget::itemExpanded, this, [this] { document_.state().clickedflag = true; });
     connect(hscroll_, &QScrollBar::valueChanged, this, [this] { scrolled(hscroll_); });
     connect(vscroll_, &QScrollBar::valueChanged, this, [this] { scrolled(vscroll_); });
     connect(view_, &MapView::mouseMoved, this, [this](QPointF position) {
-        program_.state().mousex = recordedMouse(position.x());
-        program_.state().mousey = recordedMouse(position.y());
+        document_.state().mousex = recordedMouse(position.x());
+        document_.state().mousey = recordedMouse(position.y());
     });
     connect(view_, &MapView::buttonPressed, this, &MainWindow::mouseButton);
-    connect(createButton_, &QPushButton::clicked, this, [this] { exportScript(program_); });
+    connect(createButton_, &QPushButton::clicked, this, [this] { exportScript(document_, reporter_, QDir::currentPath()); });
     // "Erstellen" is the window's default button.
     for (const int key : {Qt::Key_Return, Qt::Key_Enter})
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, createButton_, &QPushButton::click);
+
+    connect(&document_, &MapDocument::modifiedChanged, this, &MainWindow::updateTitle);
+    connect(&document_, &MapDocument::replaced, this, [this] {
+        updateTitle();
+        repaintMap();
+    });
+    connect(&document_, &MapDocument::historyChanged, this, &MainWindow::updateHistoryEntries);
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
@@ -99,48 +103,103 @@ MainWindow::MainWindow(Program& program) : program_(program)
 
 void MainWindow::buildMenus()
 {
-    auto addMenu = [this](const QString& name, const QString& caption) {
+    auto addMenu = [](QMenu* parent, const QString& name, const QString& caption) {
+        QMenu* menu = parent->addMenu(caption);
+        menu->setObjectName(name);
+        return menu;
+    };
+    auto addEntry = [](QMenu* menu, const QString& name, const QString& caption, auto handler,
+                       const QList<QKeySequence>& keys = {}) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcuts(keys);
+        QObject::connect(action, &QAction::triggered, menu, handler);
+        return action;
+    };
+    auto topMenu = [this](const QString& name, const QString& caption) {
         QMenu* menu = menuBar()->addMenu(caption);
         menu->setObjectName(name);
         return menu;
     };
-    auto addEntry = [](QMenu* menu, const QString& name, const QString& caption, auto handler) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(name);
-        QObject::connect(action, &QAction::triggered, menu, handler);
-        return action;
-    };
 
-    QMenu* file = addMenu(QStringLiteral("MenuDatei"), QStringLiteral("Datei"));
-    addEntry(file, QStringLiteral("DateiEnde"), QStringLiteral("Ende"), [this] { program_.end(); });
+    QMenu* file = topMenu(QStringLiteral("MenuDatei"), QStringLiteral("Datei"));
+    addEntry(file, QStringLiteral("DateiNeu"), QStringLiteral("Neu"), [this] { Q_EMIT newMapRequested(); },
+             {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    addEntry(file, QStringLiteral("DateiOeffnen"), QStringLiteral("Öffnen…"), [this] { Q_EMIT openRequested(); },
+             {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    addEntry(file, QStringLiteral("DateiSpeichern"), QStringLiteral("Speichern"), [this] { Q_EMIT saveRequested(); },
+             {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    addEntry(file, QStringLiteral("DateiSpeichernUnter"), QStringLiteral("Speichern unter…"),
+             [this] { Q_EMIT saveAsRequested(); }, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    recentMenu_ = addMenu(file, QStringLiteral("DateiZuletzt"), QStringLiteral("Zuletzt geöffnet"));
+    setRecentMaps({});
+    file->addSeparator();
+    addEntry(file, QStringLiteral("DateiEnde"), QStringLiteral("Ende"), [this] { Q_EMIT endRequested(); });
 
-    QMenu* map = addMenu(QStringLiteral("MenuMap"), QStringLiteral("Map"));
-    addEntry(map, QStringLiteral("MapOption"), QStringLiteral("Mapoptionen"), [this] {
-        MapOptionsWindow& window = program_.mapOptions();
-        window.show();
-        window.raise();
-        window.activateWindow();
-    });
+    QMenu* edit = topMenu(QStringLiteral("MenuBearbeiten"), QStringLiteral("Bearbeiten"));
+    undoAction_ = addEntry(edit, QStringLiteral("BearbeitenRueckgaengig"), QStringLiteral("Rückgängig"),
+                           [this] { undoOrRedo(true); }, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    redoAction_ = addEntry(edit, QStringLiteral("BearbeitenWiederholen"), QStringLiteral("Wiederholen"),
+                           [this] { undoOrRedo(false); },
+                           {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    updateHistoryEntries();
 
-    QMenu* help = addMenu(QStringLiteral("MenuHelp"), QStringLiteral("?"));
-    QAction* helpEntry = addEntry(help, QStringLiteral("HelpHilfe"), QStringLiteral("Hilfe"), [this] {
-        program_.reporter().notice(QStringLiteral("HILFE"),
-                                   QStringLiteral("Bitte schau in die Readme Datei. Die Hilfedatei ist in dieser "
-                                                  "Version noch nicht enthalten"));
-    });
-    helpEntry->setShortcut(QKeySequence(Qt::Key_F1));
-    addEntry(help, QStringLiteral("HelpInfo"), QStringLiteral("Info"), [this] {
-        CreditsWindow& window = program_.credits();
-        window.show();
-        window.raise();
-        window.activateWindow();
-    });
+    QMenu* map = topMenu(QStringLiteral("MenuMap"), QStringLiteral("Map"));
+    addEntry(map, QStringLiteral("MapOption"), QStringLiteral("Mapoptionen"), [this] { Q_EMIT mapOptionsRequested(); });
+
+    QMenu* help = topMenu(QStringLiteral("MenuHelp"), QStringLiteral("?"));
+    addEntry(
+        help, QStringLiteral("HelpHilfe"), QStringLiteral("Hilfe"),
+        [this] {
+            reporter_.notice(QStringLiteral("HILFE"), QStringLiteral("Bitte schau in die Readme Datei. Die Hilfedatei "
+                                                                     "ist in dieser Version noch nicht enthalten"));
+        },
+        {QKeySequence(Qt::Key_F1)});
+    addEntry(help, QStringLiteral("HelpInfo"), QStringLiteral("Info"), [this] { Q_EMIT creditsRequested(); });
+}
+
+void MainWindow::setRecentMaps(const QStringList& paths)
+{
+    recentMenu_->clear();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        QAction* entry = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(paths[i])));
+        entry->setObjectName(QStringLiteral("DateiZuletzt%1").arg(i + 1));
+        const QString path = paths[i];
+        connect(entry, &QAction::triggered, this, [this, path] { Q_EMIT openRecentRequested(path); });
+    }
+    recentMenu_->setEnabled(!paths.isEmpty());
+}
+
+void MainWindow::updateTitle()
+{
+    setWindowTitle(document_.displayName() + (document_.isModified() ? QStringLiteral("*") : QString())
+                   + QStringLiteral(" – ") + kCaption);
+}
+
+void MainWindow::updateHistoryEntries()
+{
+    undoAction_->setEnabled(document_.canUndo());
+    undoAction_->setText(document_.canUndo() ? QStringLiteral("Rückgängig: ") + document_.undoText()
+                                             : QStringLiteral("Rückgängig"));
+    redoAction_->setEnabled(document_.canRedo());
+    redoAction_->setText(document_.canRedo() ? QStringLiteral("Wiederholen: ") + document_.redoText()
+                                             : QStringLiteral("Wiederholen"));
+}
+
+void MainWindow::undoOrRedo(bool undo)
+{
+    const WriteResult result = undo ? document_.undo() : document_.redo();
+    if (!result)
+        reporter_.error(result.error);
+    // The user sees at once what the step brought back or took away.
+    repaintMap();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    event->accept();
-    program_.end();
+    // Whether the run ends is decided above: unsaved changes are asked about first.
+    event->ignore();
+    Q_EMIT endRequested();
 }
 
 void MainWindow::paintLandscape()
@@ -150,7 +209,13 @@ void MainWindow::paintLandscape()
 
 void MainWindow::iconPass(int size)
 {
-    view_->paintIcons(program_.state().objects, *pictures_, size);
+    view_->paintIcons(document_.objects(), *pictures_, size);
+}
+
+void MainWindow::repaintMap()
+{
+    paintLandscape();
+    iconPass(15);
 }
 
 void MainWindow::activated()
@@ -164,11 +229,10 @@ void MainWindow::scrolled(QScrollBar* bar)
 {
     paintLandscape();
     view_->setFocus();
-    SharedState& state = program_.state();
     if (bar == hscroll_)
-        state.scrollHorizontally(qint16(bar->value()));
+        document_.scrollHorizontally(qint16(bar->value()));
     else
-        state.scrollVertically(qint16(bar->value()));
+        document_.scrollVertically(qint16(bar->value()));
 }
 
 void MainWindow::mouseButton(Qt::MouseButton button)
@@ -176,7 +240,7 @@ void MainWindow::mouseButton(Qt::MouseButton button)
     const QString key = palette_->selectedKey();
     if (key.isEmpty())
         return;
-    const SharedState& state = program_.state();
+    const SharedState& state = document_.state();
     const bool allowed = key == QLatin1String("Zitadelle") || state.counter(TypeKey::Zitadelle) > 0;
     if (state.clickedflag && allowed && button == Qt::LeftButton && palette_->selectedIndex() > 3)
         placeobject();
@@ -186,44 +250,39 @@ void MainWindow::mouseButton(Qt::MouseButton button)
 
 void MainWindow::placeobject()
 {
-    SharedState& state = program_.state();
+    SharedState& state = document_.state();
     const std::optional<TypeKey> type = typeKeyFromText(palette_->selectedKey());
     if (!type)
         return;
     if (state.objects.isFull()) {
-        program_.reporter().error(QStringLiteral("Die Karte ist voll: Sie kann höchstens %1 Objekte aufnehmen. "
-                                                 "Das Objekt wurde nicht gesetzt.")
-                                      .arg(ObjectTable::kCapacity));
+        reporter_.error(QStringLiteral("Die Karte ist voll: Sie kann höchstens %1 Objekte aufnehmen. "
+                                       "Das Objekt wurde nicht gesetzt.")
+                            .arg(ObjectTable::kCapacity));
         return;
     }
     view_->paintPicture(pictures_->scaled(*type, 5), state.mousex, state.mousey);
-    state.createRecord(*type);
+    document_.place(*type);
     state.scanFirstHit();
     if (state.current()->name == QLatin1String("Zitadelle 1"))
         return;
-    showDialogAtMouse();
-    program_.dialog().eigenwahl2();
+    Q_EMIT objectPlaced(dialogPosition());
 }
 
 void MainWindow::openobject()
 {
-    SharedState& state = program_.state();
+    SharedState& state = document_.state();
     state.scanFirstHit();
     const ObjectRecord* current = state.current();
     if (!current || current->name == QLatin1String("Zitadelle 1"))
         return;
-    showDialogAtMouse();
+    Q_EMIT objectOpened(dialogPosition());
 }
 
-void MainWindow::showDialogAtMouse()
+QPoint MainWindow::dialogPosition() const
 {
     // Positions in twips, measured from the screen's top-left corner.
-    const SharedState& state = program_.state();
+    const SharedState& state = document_.state();
     const double left = state.mousex * kTwipsPerPixel + 2500;
     const double top = state.mousey * kTwipsPerPixel + 1500;
-    ActionDialog& dialog = program_.dialog();
-    dialog.move(qRound(left / kTwipsPerPixel), qRound(top / kTwipsPerPixel));
-    dialog.show();
-    dialog.raise();
-    dialog.activateWindow();
+    return {qRound(left / kTwipsPerPixel), qRound(top / kTwipsPerPixel)};
 }

@@ -1,40 +1,67 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 
 class ImageList;
+class MapDocument;
 class MapView;
 class Palette;
-class Program;
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QScrollBar;
 class QTimer;
+class Reporter;
 
 // Form1: the palette, the map view with its scroll bars, "Erstellen" and the menus.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(Program& program);
+    MainWindow(MapDocument& document, Reporter& reporter);
 
     // Paints every record's palette picture, scaled to size x size, at its position.
     void iconPass(int size);
+    // The landscape and every object anew.
+    void repaintMap();
+    // The maps offered under "Zuletzt geöffnet", newest first.
+    void setRecentMaps(const QStringList& paths);
+
+Q_SIGNALS:
+    void newMapRequested();
+    void openRequested();
+    void openRecentRequested(const QString& path);
+    void saveRequested();
+    void saveAsRequested();
+    // "Ende" or the window's close button.
+    void endRequested();
+    void mapOptionsRequested();
+    void creditsRequested();
+    // An object was placed or right-clicked: the action dialog opens at `position` (a
+    // point of the screen); after a placement the editor of the current object as well.
+    void objectPlaced(QPoint position);
+    void objectOpened(QPoint position);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenus();
+    void updateTitle();
+    void updateHistoryEntries();
+    void undoOrRedo(bool undo);
     void activated();
     void scrolled(QScrollBar* bar);
     void mouseButton(Qt::MouseButton button);
     void placeobject();
     void openobject();
-    void showDialogAtMouse();
+    QPoint dialogPosition() const;
     void paintLandscape();
 
-    Program& program_;
+    MapDocument& document_;
+    Reporter& reporter_;
     ImageList* pictures_;
     Palette* palette_;
     QLabel* label_;
@@ -43,4 +70,7 @@ private:
     QScrollBar* hscroll_;
     QScrollBar* vscroll_;
     QTimer* timer_;
+    QMenu* recentMenu_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
 };

@@ -1,9 +1,6 @@
 #include "workspace/MapChoiceWindow.h"
 
-#include "store/SettingsStore.h"
 #include "workspace/Controls.h"
-#include "workspace/Program.h"
-#include "workspace/Reporter.h"
 #include "workspace/WindowActivation.h"
 
 #include <QApplication>
@@ -12,7 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-MapChoiceWindow::MapChoiceWindow(Program& program) : program_(program)
+MapChoiceWindow::MapChoiceWindow()
 {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Kartenwahl"));
@@ -32,24 +29,12 @@ MapChoiceWindow::MapChoiceWindow(Program& program) : program_(program)
     layout->addWidget(ok, 1, 1);
     layout->addWidget(cancel, 1, 2);
 
-    connect(ok, &QPushButton::clicked, this, &MapChoiceWindow::confirm);
+    connect(ok, &QPushButton::clicked, this, [this] { Q_EMIT chosen(combo_->currentText()); });
     connect(cancel, &QPushButton::clicked, this, &MapChoiceWindow::reject);
     WindowActivation::watch(this);
 }
 
-void MapChoiceWindow::confirm()
-{
-    const WriteResult result =
-        program_.store().write(QStringLiteral("mapoption"), QStringLiteral("scape"), combo_->currentText());
-    if (!result) {
-        program_.reporter().error(result.error);
-        return;
-    }
-    hide();
-    program_.showMainWindow();
-}
-
 void MapChoiceWindow::reject()
 {
-    program_.end();
+    Q_EMIT cancelled();
 }

@@ -2,22 +2,25 @@
 
 #include <QDialog>
 
-class Program;
 class QComboBox;
 
-// "Kartenwahl": the landscape of the new map, the first window of a run.
+// "Kartenwahl": the landscape of a new map, the first window of a run and the first
+// question of "Neu".
 class MapChoiceWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit MapChoiceWindow(Program& program);
+    MapChoiceWindow();
 
-    // "Abbrechen", Escape and closing the window end the program without storing anything.
+Q_SIGNALS:
+    // "OK" with the text shown in the list.
+    void chosen(const QString& landscape);
+    // "Abbrechen", Escape or closing the window: nothing is stored.
+    void cancelled();
+
+protected:
     void reject() override;
 
 private:
-    void confirm();
-
-    Program& program_;
     QComboBox* combo_;
 };

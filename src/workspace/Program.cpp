@@ -1,83 +1,219 @@
 #include "workspace/Program.h"
 
 #include "actions/ActionDialog.h"
+#include "actions/EditorDispatch.h"
 #include "actions/MoveWindow.h"
+#include "document/MapDocument.h"
 #include "editors/EditorCatalogue.h"
 #include "editors/EditorWindow.h"
 #include "export/MapOptionsWindow.h"
 #include "workspace/CreditsWindow.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapChoiceWindow.h"
+#include "workspace/MapFiles.h"
+#include "workspace/Reporter.h"
 
 #include <QCoreApplication>
 
 namespace {
-template <typename Window>
-Window& createdOnce(std::unique_ptr<Window>& slot, Program& program)
+// Brings a window to the front: shown, raised and active.
+void present(QWidget& window)
 {
-    if (!slot)
-        slot = std::make_unique<Window>(program);
-    return *slot;
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 } // namespace
 
-Program::Program(SettingsStore& store, Reporter& reporter) : store_(store), reporter_(reporter) {}
+Program::Program(SettingsStore& store, Reporter& reporter)
+    : store_(store), reporter_(reporter), document_(std::make_unique<MapDocument>(store)),
+      files_(std::make_unique<MapFiles>(*document_, store, reporter))
+{
+    files_->recentChanged = [this] {
+        if (mainWindow_)
+            mainWindow_->setRecentMaps(files_->recent());
+    };
+    // Another map: what was open on the old one goes, the map comes to the front.
+    QObject::connect(document_.get(), &MapDocument::replaced, document_.get(), [this] {
+        if (moveWindow_ && moveWindow_->isVisible()) {
+            moveWindow_->hide();
+            showMainWindow();
+        }
+    });
+}
 
 Program::~Program() = default;
 
+SharedState& Program::state()
+{
+    return document_->state();
+}
+
 void Program::start()
 {
-    mapChoice().show();
+    choosingNewMap_ = false;
+    present(mapChoice());
+}
+
+void Program::startWith(const QString& path)
+{
+    if (files_->open(path))
+        showMainWindow();
+    else
+        start();
 }
 
 MapChoiceWindow& Program::mapChoice()
 {
-    return createdOnce(mapChoice_, *this);
+    if (!mapChoice_) {
+        mapChoice_ = std::make_unique<MapChoiceWindow>();
+        QObject::connect(mapChoice_.get(), &MapChoiceWindow::chosen, mapChoice_.get(),
+                         [this](const QString& landscape) { landscapeChosen(landscape); });
+        QObject::connect(mapChoice_.get(), &MapChoiceWindow::cancelled, mapChoice_.get(), [this] {
+            // Cancelling the first map ends the run; cancelling "Neu" keeps the map.
+            if (choosingNewMap_)
+                mapChoice_->hide();
+            else
+                QCoreApplication::exit(0);
+        });
+    }
+    return *mapChoice_;
+}
+
+void Program::landscapeChosen(const QString& landscape)
+{
+    if (choosingNewMap_) {
+        if (!files_->startNew(landscape))
+            return;
+    } else if (const WriteResult result = document_->setLandscape(landscape); !result) {
+        reporter_.error(result.error);
+        return;
+    }
+    mapChoice_->hide();
+    showMainWindow();
 }
 
 MainWindow& Program::mainWindow()
 {
-    return createdOnce(mainWindow_, *this);
+    if (!mainWindow_) {
+        mainWindow_ = std::make_unique<MainWindow>(*document_, reporter_);
+        MainWindow* window = mainWindow_.get();
+        window->setRecentMaps(files_->recent());
+        QObject::connect(window, &MainWindow::newMapRequested, window, [this] { newMap(); });
+        QObject::connect(window, &MainWindow::openRequested, window, [this] { openMap(); });
+        QObject::connect(window, &MainWindow::openRecentRequested, window,
+                         [this](const QString& path) { openRecent(path); });
+        QObject::connect(window, &MainWindow::saveRequested, window, [this] { files_->save(); });
+        QObject::connect(window, &MainWindow::saveAsRequested, window, [this] { files_->saveAs(); });
+        QObject::connect(window, &MainWindow::endRequested, window, [this] { end(); });
+        QObject::connect(window, &MainWindow::mapOptionsRequested, window, [this] { present(mapOptions()); });
+        QObject::connect(window, &MainWindow::creditsRequested, window, [this] { present(credits()); });
+        QObject::connect(window, &MainWindow::objectPlaced, window,
+                         [this](QPoint position) { showDialogAt(position, true); });
+        QObject::connect(window, &MainWindow::objectOpened, window,
+                         [this](QPoint position) { showDialogAt(position, false); });
+    }
+    return *mainWindow_;
+}
+
+void Program::showDialogAt(QPoint position, bool placed)
+{
+    ActionDialog& window = dialog();
+    window.move(position);
+    present(window);
+    if (placed)
+        window.eigenwahl2();
 }
 
 ActionDialog& Program::dialog()
 {
-    return createdOnce(dialog_, *this);
+    if (!dialog_) {
+        dialog_ = std::make_unique<ActionDialog>(*document_);
+        ActionDialog* window = dialog_.get();
+        QObject::connect(window, &ActionDialog::redrawWanted, window, [this] { mainWindow().iconPass(5); });
+        QObject::connect(window, &ActionDialog::editorWanted, window, [this] { dispatchEditor(); });
+        QObject::connect(window, &ActionDialog::moveWanted, window, [this] {
+            mainWindow().hide();
+            moveWindow().pickPosition();
+        });
+    }
+    return *dialog_;
+}
+
+void Program::dispatchEditor()
+{
+    ::dispatchEditor(*document_, reporter_, [this](TypeKey key) { return editor(key); });
 }
 
 MoveWindow& Program::moveWindow()
 {
-    return createdOnce(moveWindow_, *this);
+    if (!moveWindow_) {
+        moveWindow_ = std::make_unique<MoveWindow>(*document_);
+        QObject::connect(moveWindow_.get(), &MoveWindow::finished, moveWindow_.get(), [this] { showMainWindow(); });
+    }
+    return *moveWindow_;
 }
 
 CreditsWindow& Program::credits()
 {
-    return createdOnce(credits_, *this);
+    if (!credits_) {
+        credits_ = std::make_unique<CreditsWindow>();
+        QObject::connect(credits_.get(), &CreditsWindow::finished, credits_.get(), [this] { showMainWindow(); });
+    }
+    return *credits_;
 }
 
 MapOptionsWindow& Program::mapOptions()
 {
-    return createdOnce(mapOptions_, *this);
+    if (!mapOptions_) {
+        mapOptions_ = std::make_unique<MapOptionsWindow>(*document_, reporter_);
+        QObject::connect(mapOptions_.get(), &MapOptionsWindow::confirmed, mapOptions_.get(),
+                         [this] { showMainWindow(); });
+    }
+    return *mapOptions_;
 }
 
 EditorWindow* Program::editor(TypeKey key)
 {
     auto& slot = editors_[std::size_t(key)];
-    if (!slot)
-        slot = createEditor(key, *this);
+    if (!slot) {
+        slot = createEditor(key, *document_, reporter_);
+        if (slot)
+            QObject::connect(slot.get(), &EditorWindow::mainWindowWanted, slot.get(), [this] { showMainWindow(); });
+    }
     return slot.get();
-}
-
-void Program::end()
-{
-    // exit(), not quit(): quit() first asks every window to close, and a window may refuse.
-    QCoreApplication::exit(0);
 }
 
 void Program::showMainWindow()
 {
-    MainWindow& window = mainWindow();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    present(mainWindow());
+}
+
+void Program::newMap()
+{
+    if (!files_->mayLeave())
+        return;
+    choosingNewMap_ = true;
+    present(mapChoice());
+}
+
+void Program::openMap()
+{
+    if (files_->mayLeave())
+        files_->open();
+}
+
+void Program::openRecent(const QString& path)
+{
+    if (files_->mayLeave())
+        files_->open(path);
+}
+
+bool Program::end()
+{
+    if (!files_->mayLeave())
+        return false;
+    // exit(), not quit(): quit() first asks every window to close, and a window may refuse.
+    QCoreApplication::exit(0);
+    return true;
 }

@@ -3,21 +3,26 @@
 #include "model/SharedState.h"
 #include "model/TypeKey.h"
 
+#include <QPoint>
+#include <QString>
 #include <array>
 #include <memory>
 
-class SettingsStore;
-class Reporter;
-class MapChoiceWindow;
-class MainWindow;
 class ActionDialog;
-class MoveWindow;
 class CreditsWindow;
-class MapOptionsWindow;
 class EditorWindow;
+class MainWindow;
+class MapChoiceWindow;
+class MapDocument;
+class MapFiles;
+class MapOptionsWindow;
+class MoveWindow;
+class Reporter;
+class SettingsStore;
 
-// The running editor: the shared state of the map, the store, the reporter, and every
-// window, each created at its first use and afterwards only hidden and shown.
+// The running editor: the map document, the store, the reporter, and every window, each
+// created at its first use and afterwards only hidden and shown. The windows know the
+// document and the reporter, not each other: what one asks of another is wired here.
 class Program {
 public:
     Program(SettingsStore& store, Reporter& reporter);
@@ -27,10 +32,15 @@ public:
 
     SettingsStore& store() { return store_; }
     Reporter& reporter() { return reporter_; }
-    SharedState& state() { return state_; }
+    MapDocument& document() { return *document_; }
+    SharedState& state();
+    MapFiles& files() { return *files_; }
 
     // Shows the map-choice window, the first thing a run shows.
     void start();
+    // Starts with the map in `path` instead, without the map choice; a map that cannot
+    // be opened is named in a message and the map choice follows.
+    void startWith(const QString& path);
 
     MapChoiceWindow& mapChoice();
     MainWindow& mainWindow();
@@ -43,13 +53,24 @@ public:
 
     // Shows the main window without modality and brings it to the front.
     void showMainWindow();
-    // Ends the run at once, whatever windows are open; everything confirmed is stored already.
-    void end();
+    // "Neu", "Öffnen…", a recent map: each asks about unsaved changes first.
+    void newMap();
+    void openMap();
+    void openRecent(const QString& path);
+    // Ends the run once unsaved changes are saved or dropped; false when the user stays.
+    bool end();
 
 private:
+    void landscapeChosen(const QString& landscape);
+    void showDialogAt(QPoint position, bool placed);
+    void dispatchEditor();
+
     SettingsStore& store_;
     Reporter& reporter_;
-    SharedState state_;
+    std::unique_ptr<MapDocument> document_;
+    std::unique_ptr<MapFiles> files_;
+    // The map choice asks for the landscape of the run's first map, or of a new one.
+    bool choosingNewMap_ = false;
 
     std::unique_ptr<MapChoiceWindow> mapChoice_;
     std::unique_ptr<MainWindow> mainWindow_;

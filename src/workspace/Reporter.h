@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// Everything the program tells the user in a modal box goes through here, so a test
-// can take the boxes' place.
+// Everything the program tells or asks the user in a modal box goes through here, so a
+// test can take the boxes' place.
 class Reporter {
 public:
     virtual ~Reporter() = default;
@@ -11,4 +12,15 @@ public:
     virtual void notice(const QString& title, const QString& text) = 0;
     // Something failed or an input was refused: a German sentence saying what and why.
     virtual void error(const QString& text) = 0;
+    // Something the user should know that went well after all (a file rebuilt, entries saved).
+    virtual void information(const QString& text) = 0;
+    // A question with its buttons; returns the text of the button pressed. Closing the box
+    // counts as `escape`; `preferred` is the default button.
+    virtual QString ask(const QString& text, const QStringList& buttons, const QString& preferred,
+                        const QString& escape) = 0;
+
+    enum class FileChoice { OpenMap, SaveMap, ImportScript };
+    // A file chosen in the system's file dialog, starting in `start` (a folder or a
+    // suggested path); empty when the user cancelled.
+    virtual QString chooseFile(FileChoice kind, const QString& start) = 0;
 };

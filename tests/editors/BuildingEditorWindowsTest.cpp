@@ -1,3 +1,4 @@
+#include "document/MapEntries.h"
 #include "editors/EditorWindow.h"
 #include "model/TypeKey.h"
 #include "support/ProgramFixture.h"
@@ -365,7 +366,7 @@ TEST_F(BuildingEditorWindowsTest, AbodeFamilyWindows)
     // The first centre is deleted: still listed, still found, still of its tribe.
     program->state().mousex = 305;
     program->state().mousey = 205;
-    program->state().deleteCurrent();
+    deleteCurrent();
     const struct {
         TypeKey key;
         const char* section;

@@ -1,3 +1,4 @@
+#include "document/MapEntries.h"
 #include "editors/AbodeStatement.h"
 #include "editors/CitadelStatements.h"
 #include "editors/StockStatement.h"
@@ -136,7 +137,7 @@ TEST_F(BuildingStatementsTest, StoragePitAndWorkshopStatements)
          R"(CREATE_ABODE(1, "1754.28,3191.23", "_ABODE_WORKSHOP", 0, 1000, 1, 1))"},
     };
     for (const auto& c : cases) {
-        const Confirmation done = confirmStock(c.kind, "Lager 1", c.boxes, x(building), z(building), *store);
+        const Confirmation done = confirmStock(c.kind, "Lager 1", c.boxes, x(building), z(building), MapEntries(*store));
         ASSERT_FALSE(done.refused()) << c.statement;
         // The amounts are stored as typed.
         EXPECT_EQ(writes(done.batch),
@@ -169,7 +170,7 @@ TEST_F(BuildingStatementsTest, StockRefusesWhatGivesNoNumber)
         {StockKind::Workshop, {"Dorfzentrum  1", "1", "zwei"}, noScaffolds},
     };
     for (const auto& c : cases) {
-        const Confirmation done = confirmStock(c.kind, "Lager 1", c.boxes, x(1), z(1), *store);
+        const Confirmation done = confirmStock(c.kind, "Lager 1", c.boxes, x(1), z(1), MapEntries(*store));
         EXPECT_EQ(done.refusal, c.refusal) << c.boxes.centre.toStdString() << "/" << c.boxes.wood.toStdString();
         EXPECT_TRUE(done.batch.isEmpty());
     }
@@ -239,7 +240,7 @@ TEST_F(BuildingStatementsTest, VillagerFindsADeletedHut)
     const int villager = place(TypeKey::DorfB, 100, 100);
     state().mousex = 5;
     state().mousey = 5;
-    state().deleteCurrent();
+    deleteCurrent();
     const VillagerConfirmation done =
         confirmVillager(villager, {"", "Hütte  1", "Kelten", "Hausfrau", 20}, state(), {});
     EXPECT_EQ(valueOf(done.batch, "menschzeile"),
@@ -307,7 +308,7 @@ TEST_F(BuildingStatementsTest, AbodeStatements)
     // The first centre is deleted: it keeps its record, name and tribe code.
     state().mousex = 305;
     state().mousey = 205;
-    state().deleteCurrent();
+    deleteCurrent();
     ASSERT_EQ(state().objects[2].x, SharedState::kDeletedPosition);
     ASSERT_TRUE(store->write("DorfZ 1", "Rasse", "CELTIC").ok());
     ASSERT_TRUE(store->write("DorfZ 2", "Rasse", "NORSE").ok());
@@ -333,7 +334,7 @@ TEST_F(BuildingStatementsTest, AbodeStatements)
     };
     for (const auto& c : cases) {
         const Confirmation done =
-            confirmAbode(c.kind, "Hütte 1", c.centre, x(building), z(building), state().objects, *store);
+            confirmAbode(c.kind, "Hütte 1", c.centre, x(building), z(building), state().objects, MapEntries(*store));
         ASSERT_FALSE(done.refused()) << c.statement;
         EXPECT_EQ(writes(done.batch),
                   (QStringList{QString("Hütte 1|homezeile=") + c.statement, QString("Hütte 1|c1=") + c.centre}));
@@ -368,7 +369,7 @@ TEST_F(BuildingStatementsTest, AbodeRefusals)
     };
     for (const auto& c : cases) {
         const Confirmation done =
-            confirmAbode(c.kind, "Friedhof 1", c.centre, x(building), z(building), state().objects, *store);
+            confirmAbode(c.kind, "Friedhof 1", c.centre, x(building), z(building), state().objects, MapEntries(*store));
         EXPECT_EQ(done.refusal, c.refusal) << c.centre;
         EXPECT_TRUE(done.batch.isEmpty()) << c.centre;
     }

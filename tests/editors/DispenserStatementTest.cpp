@@ -1,3 +1,4 @@
+#include "document/MapDocument.h"
 #include "editors/DispenserStatement.h"
 #include "model/TypeKey.h"
 #include "support/ProgramFixture.h"
@@ -23,7 +24,7 @@ protected:
     {
         SharedState& state = program->state();
         return confirmDispenser(texts, before, state.objects[dispenser].name, state.gameX(dispenser),
-                                state.gameZ(dispenser), state.objects, *store);
+                                state.gameZ(dispenser), state.objects, program->document().entries());
     }
 
     int dispenser = 0;

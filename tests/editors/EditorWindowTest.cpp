@@ -1,3 +1,4 @@
+#include "document/MapDocument.h"
 #include "editors/EditorWindow.h"
 #include "model/TypeKey.h"
 #include "store/StoreBatch.h"
@@ -11,7 +12,7 @@ namespace {
 // A minimal editor: one box, restored from and stored under "text".
 class TextEditor : public EditorWindow {
 public:
-    explicit TextEditor(Program& program) : EditorWindow(program, "AFormTest", "Test")
+    explicit TextEditor(Program& program) : EditorWindow(program.document(), program.reporter(), "AFormTest", "Test")
     {
         box = new QLineEdit(this);
         box->setObjectName("text");
@@ -20,7 +21,7 @@ public:
     {
         StoreBatch batch(section());
         batch.set("text", box->text());
-        return confirm(batch, Afterwards::Hide);
+        return confirm(batch, {}, Afterwards::Hide);
     }
     QLineEdit* box;
     int restores = 0;
@@ -29,7 +30,7 @@ protected:
     void restore() override
     {
         ++restores;
-        box->setText(program_.store().read(section(), u"text"));
+        box->setText(document_.entries().read(section(), u"text"));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "document/MapEntries.h"
 #include "editors/EditorWindow.h"
 #include "model/TypeKey.h"
 #include "support/ProgramFixture.h"
@@ -71,7 +72,7 @@ TEST_F(WonderDispenserEditorTest, ListComesFromTheCentreCounter)
     place(TypeKey::DorfZ, 100, 0);
     program->state().mousex = 52;
     program->state().mousey = 2;
-    program->state().deleteCurrent(); // deleted centres keep their entry
+    deleteCurrent(); // deleted centres keep their entry
     typeInto(centre(), "anders");
     // Over to another window of the program and back.
     openEditor(village);

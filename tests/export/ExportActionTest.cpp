@@ -1,3 +1,4 @@
+#include "document/MapDocument.h"
 #include "export/ExportAction.h"
 #include "export/MapOptionsWindow.h"
 #include "support/ProgramFixture.h"
@@ -45,7 +46,7 @@ TEST_F(ExportActionTest, WritesTheMapNamedInTheOptionsIntoTheWorkingDirectory)
     place(TypeKey::Lager, 40, 40);
     ASSERT_TRUE(store->write("Lager 1", "Zeile", "STORAGE_PIT").ok());
 
-    exportScript(*program);
+    exportScript(program->document(), reporter, QDir::currentPath());
 
     EXPECT_TRUE(reporter.boxes.isEmpty());
     EXPECT_EQ(QDir(maps).entryList(QDir::Files | QDir::Hidden), QStringList{"Insel.txt"});
@@ -75,7 +76,7 @@ TEST_F(ExportActionTest, WritesTheMapNamedInTheOptionsIntoTheWorkingDirectory)
 TEST_F(ExportActionTest, FailureIsShownToTheUser)
 {
     ASSERT_TRUE(store->write("mapoption", "name", "fehlt/Insel").ok());
-    exportScript(*program);
+    exportScript(program->document(), reporter, QDir::currentPath());
     ASSERT_EQ(reporter.errors().size(), 1);
     EXPECT_TRUE(reporter.errors().first().contains("wurde nicht erstellt")) << reporter.errors().first().toStdString();
     EXPECT_TRUE(QDir(maps).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));

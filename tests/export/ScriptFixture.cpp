@@ -5,9 +5,10 @@
 #include <QDir>
 #include <QFile>
 
-ScriptFixture::ScriptFixture() : folder(dir.file("maps"))
+ScriptFixture::ScriptFixture()
+    : store(SettingsStore::open(dir.file("store/kavrel.sqlite3")).store),
+      document(std::make_unique<MapDocument>(*store)), folder(dir.file("maps"))
 {
-    store = SettingsStore::open(dir.file("store/kavrel.sqlite3")).store;
     EXPECT_TRUE(QDir().mkpath(folder));
 }
 
@@ -16,24 +17,34 @@ void ScriptFixture::set(const QString& section, const QString& key, const QStrin
     ASSERT_TRUE(store->write(section, key, value).ok());
 }
 
+void ScriptFixture::nextRun()
+{
+    document.reset();
+    store = SettingsStore::open(dir.file("store/kavrel.sqlite3")).store;
+    document = std::make_unique<MapDocument>(*store);
+}
+
 int ScriptFixture::place(TypeKey key)
 {
+    SharedState& state = this->state();
     state.mousex = qint16(20 * (state.co() + 1));
     state.mousey = 20;
-    return state.createRecord(key);
+    return document->place(key);
 }
 
 void ScriptFixture::deleteObject(int index)
 {
+    SharedState& state = this->state();
     state.mousex = qint16(state.objects[index].x + 5);
     state.mousey = qint16(state.objects[index].y + 5);
-    state.deleteCurrent();
+    state.scanFirstHit();
+    document->deleteObject(state.curindex);
     ASSERT_EQ(state.objects[index].x, SharedState::kDeletedPosition);
 }
 
 QByteArray ScriptFixture::exported()
 {
-    const WriteResult result = writeScript(*store, state.objects, folder);
+    const WriteResult result = writeScript(document->entries(), document->objects(), folder);
     EXPECT_TRUE(result.ok()) << result.error.toStdString();
     return fileBytes(store->read(u"mapoption", u"name") + ".txt");
 }

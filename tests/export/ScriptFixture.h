@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/MapDocument.h"
 #include "model/SharedState.h"
 #include "store/SettingsStore.h"
 #include "support/TempDir.h"
@@ -11,7 +12,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// A store, an object table and an empty folder for the script, as one run of the editor has them.
+// A store, a map that reads it and an empty folder for the script, as one run of the
+// editor has them.
 class ScriptFixture : public ::testing::Test {
 protected:
     ScriptFixture();
@@ -30,8 +32,12 @@ protected:
 
     TempDir dir;
     std::unique_ptr<SettingsStore> store;
-    SharedState state;
+    std::unique_ptr<MapDocument> document;
     QString folder;
+
+    SharedState& state() { return document->state(); }
+    // The store and the map as the next run of the program finds them.
+    void nextRun();
 };
 
 // The expected lines, each followed by CR LF.

@@ -268,7 +268,7 @@ TEST_F(ScriptWriterTest, StatementsOfAnEarlierRunAreFoundAgainByName)
     set("Lager 1", "Zeile", "STORAGE_PIT_OF_EARLIER_RUN");
     set("DorfZ 1", "Centercode", "TOWN_OF_EARLIER_RUN");
     set("mapoption", "name", "Neu");
-    store = SettingsStore::open(dir.file("store/kavrel.sqlite3")).store; // the next run
+    nextRun();
     place(TypeKey::Zitadelle);
     place(TypeKey::Lager);
     place(TypeKey::DorfZ);
@@ -288,8 +288,8 @@ TEST_F(ScriptWriterTest, RunsAgainWithTheSameResultAndChangesNothing)
     writeFile("Zweimal.txt", "older and longer than nothing"); // replaced without a question
     EXPECT_EQ(exported(), first);
     EXPECT_EQ(store->size(), entries);
-    EXPECT_EQ(state.co(), 2);
-    EXPECT_EQ(state.objects[2].name, "Lager 1");
+    EXPECT_EQ(state().co(), 2);
+    EXPECT_EQ(state().objects[2].name, "Lager 1");
 }
 
 TEST_F(ScriptWriterTest, MapNameWithFolderNamesAFileInThatFolder)

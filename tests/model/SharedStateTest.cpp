@@ -1,6 +1,9 @@
-#include "model/HitTest.h"
+#include "document/MapDocument.h"
 #include "model/Coordinates.h"
+#include "model/HitTest.h"
 #include "model/SharedState.h"
+#include "store/SettingsStore.h"
+#include "support/TempDir.h"
 
 #include <QStringList>
 #include <random>
@@ -9,19 +12,30 @@
 
 namespace {
 
-int place(SharedState& state, TypeKey key, qint16 x = 0, qint16 y = 0)
+// The table changes through a map's steps; these tests look at the table.
+class MapState {
+public:
+    MapDocument& document() { return document_; }
+    SharedState& state() { return document_.state(); }
+
+private:
+    TempDir dir_;
+    std::unique_ptr<SettingsStore> store_ = SettingsStore::open(dir_.file("kavrel.sqlite3")).store;
+    MapDocument document_{*store_};
+};
+
+int place(MapState& map, TypeKey key, qint16 x = 0, qint16 y = 0)
 {
-    state.mousex = x;
-    state.mousey = y;
-    return state.createRecord(key);
+    map.state().mousex = x;
+    map.state().mousey = y;
+    return map.document().place(key);
 }
 
 TEST(RecordCreation, FirstPlacementIsTheFirstCitadel)
 {
-    SharedState state;
-    state.mousex = 100;
-    state.mousey = 120;
-    ASSERT_EQ(state.createRecord(TypeKey::Zitadelle), 1);
+    MapState map;
+    SharedState& state = map.state();
+    ASSERT_EQ(place(map, TypeKey::Zitadelle, 100, 120), 1);
     const ObjectRecord& record = state.objects[1];
     EXPECT_EQ(record.name, "Zitadelle 1");
     EXPECT_EQ(record.index, 1);
@@ -34,11 +48,12 @@ TEST(RecordCreation, FirstPlacementIsTheFirstCitadel)
 
 TEST(RecordCreation, SerialsCountPerTypeInPlacementOrder)
 {
-    SharedState state;
+    MapState map;
+    SharedState& state = map.state();
     const TypeKey order[] = {TypeKey::Zitadelle, TypeKey::DorfZ, TypeKey::DorfZ, TypeKey::DorfZ,
                              TypeKey::Huette,    TypeKey::DorfZ, TypeKey::GrHuette};
     for (TypeKey key : order)
-        place(state, key);
+        place(map, key);
     const QStringList expected = {"Zitadelle 1", "DorfZ 1", "DorfZ 2", "DorfZ 3", "Hütte 1", "DorfZ 4", "GrHütte 1"};
     ASSERT_EQ(state.co(), expected.size());
     for (int i = 1; i <= state.co(); ++i) {
@@ -51,29 +66,33 @@ TEST(RecordCreation, SerialsCountPerTypeInPlacementOrder)
 
 TEST(RecordCreation, DeletedObjectsKeepTheirSerial)
 {
-    SharedState state;
-    place(state, TypeKey::Zitadelle);
+    MapState map;
+    SharedState& state = map.state();
+    place(map, TypeKey::Zitadelle);
     for (int i = 0; i < 9; ++i)
-        place(state, TypeKey::Huette, 200, 150);
+        place(map, TypeKey::Huette, 200, 150);
     state.mousex = 201;
     state.mousey = 151;
-    state.deleteCurrent();
+    state.scanFirstHit();
+    map.document().deleteObject(state.curindex);
     EXPECT_EQ(state.objects[2].x, SharedState::kDeletedPosition);
     EXPECT_EQ(state.objects[2].name, "Hütte 1");
-    place(state, TypeKey::Huette);
+    EXPECT_TRUE(state.objects[2].deleted);
+    place(map, TypeKey::Huette);
     EXPECT_EQ(state.objects[state.co()].name, "Hütte 10");
     EXPECT_EQ(state.counter(TypeKey::Huette), 10);
 }
 
 TEST(RecordCreation, FullTableRefusesAndChangesNothing)
 {
-    SharedState state;
+    MapState map;
+    SharedState& state = map.state();
     for (int i = 0; i < ObjectTable::kCapacity; ++i)
-        ASSERT_NE(place(state, i == 0 ? TypeKey::Zitadelle : TypeKey::Baum), 0);
+        ASSERT_NE(place(map, i == 0 ? TypeKey::Zitadelle : TypeKey::Baum), 0);
     state.curindex = 5;
     state.placedflag = false;
 
-    EXPECT_EQ(place(state, TypeKey::Baum), 0);
+    EXPECT_EQ(place(map, TypeKey::Baum), 0);
     EXPECT_EQ(state.co(), 32767);
     EXPECT_EQ(state.counter(TypeKey::Baum), 32766);
     EXPECT_EQ(state.curindex, 5);
@@ -107,12 +126,13 @@ TEST(HitBox, IsOpenFifteenSquare)
 
 TEST(HitBox, FirstHitTakesTheLowestIndex)
 {
-    SharedState state;
-    place(state, TypeKey::Zitadelle, 0, 0);
-    place(state, TypeKey::Baum, 400, 400);
-    place(state, TypeKey::Huette, 100, 100);
-    place(state, TypeKey::Feld, 300, 300);
-    place(state, TypeKey::Lager, 105, 105);
+    MapState map;
+    SharedState& state = map.state();
+    place(map, TypeKey::Zitadelle, 0, 0);
+    place(map, TypeKey::Baum, 400, 400);
+    place(map, TypeKey::Huette, 100, 100);
+    place(map, TypeKey::Feld, 300, 300);
+    place(map, TypeKey::Lager, 105, 105);
     state.mousex = 110;
     state.mousey = 110;
     state.curindex = 0;
@@ -128,7 +148,8 @@ TEST(HitBox, FirstHitAgreesWithAScanOfEveryRecord)
 {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> coordinate(-40, 120);
-    SharedState state;
+    MapState map;
+    SharedState& state = map.state();
     auto scan = [&] {
         for (const ObjectRecord& record : state.objects) {
             if (inHitBox(record, state.mousex, state.mousey))
@@ -142,17 +163,16 @@ TEST(HitBox, FirstHitAgreesWithAScanOfEveryRecord)
         switch (step % 5) {
         case 0:
         case 1:
-            state.createRecord(TypeKey::Huette);
+            map.document().place(TypeKey::Huette);
             break;
         case 2:
-            state.scrollHorizontally(qint16(coordinate(random) + 40));
+            map.document().scrollHorizontally(qint16(coordinate(random) + 40));
             break;
         case 3:
-            state.scrollVertically(qint16(coordinate(random) + 40));
+            map.document().scrollVertically(qint16(coordinate(random) + 40));
             break;
         case 4:
-            state.curindex = qint16(1 + step % state.co());
-            state.moveCurrentTo(qint16(coordinate(random)), qint16(coordinate(random)));
+            map.document().moveObject(1 + step % state.co(), qint16(coordinate(random)), qint16(coordinate(random)));
             break;
         }
         ASSERT_EQ(state.objects.firstHit(state.mousex, state.mousey), scan()) << "step " << step;
@@ -161,9 +181,10 @@ TEST(HitBox, FirstHitAgreesWithAScanOfEveryRecord)
 
 TEST(Scrolling, ShiftsEveryRecordAndComesBack)
 {
-    SharedState state;
-    place(state, TypeKey::Zitadelle, 100, 100);
-    place(state, TypeKey::Huette, 600, 50);
+    MapState map;
+    SharedState& state = map.state();
+    place(map, TypeKey::Zitadelle, 100, 100);
+    place(map, TypeKey::Huette, 600, 50);
     state.objects.moveTo(2, SharedState::kDeletedPosition, 600);
 
     state.scrollHorizontally(490);
@@ -184,13 +205,15 @@ TEST(Scrolling, ShiftsEveryRecordAndComesBack)
 
 TEST(MovePick, ConvertsPicturePixelsToTheView)
 {
-    SharedState state;
-    place(state, TypeKey::Zitadelle, 10, 10);
-    place(state, TypeKey::Huette, 20, 20);
-    state.scrollHorizontally(490);
-    state.moveCurrentTo(600, 250);
+    MapState map;
+    SharedState& state = map.state();
+    place(map, TypeKey::Zitadelle, 10, 10);
+    place(map, TypeKey::Huette, 20, 20);
+    map.document().scrollHorizontally(490);
+    map.document().moveObject(2, 600, 250);
     EXPECT_EQ(state.objects[2].x, 110.0f);
     EXPECT_EQ(state.objects[2].y, 250.0f);
+    EXPECT_TRUE(state.objects[2].moved);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/ProgramFixture.h"
 
+#include "document/MapDocument.h"
 #include "editors/EditorWindow.h"
 #include "model/TypeKey.h"
 
@@ -29,7 +30,14 @@ int ProgramFixture::place(TypeKey key, qint16 x, qint16 y)
     SharedState& state = program->state();
     state.mousex = x;
     state.mousey = y;
-    return state.createRecord(key);
+    return program->document().place(key);
+}
+
+void ProgramFixture::deleteCurrent()
+{
+    SharedState& state = program->state();
+    state.scanFirstHit();
+    program->document().deleteObject(state.curindex);
 }
 
 std::unique_ptr<SettingsStore> ProgramFixture::reopenStore() const

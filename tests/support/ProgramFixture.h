@@ -25,6 +25,9 @@ protected:
 
     // Creates the record of a new object at map-view position (x, y), as a placement does.
     int place(TypeKey key, qint16 x, qint16 y);
+    // "Löschen" in the action dialog: the object under the last mouse position, or else
+    // the current one, goes far outside the landscape.
+    void deleteCurrent();
     // Reopens the store file, as a new run of the program would find it.
     std::unique_ptr<SettingsStore> reopenStore() const;
     QString read(const QString& section, const QString& key) { return store->read(section, key); }

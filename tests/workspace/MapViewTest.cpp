@@ -1,3 +1,4 @@
+#include "document/MapDocument.h"
 #include "actions/ActionDialog.h"
 #include "editors/EditorWindow.h"
 #include "model/SharedState.h"
@@ -45,7 +46,8 @@ TEST_F(MapViewTest, ViewAndScrollBarsHaveTheirSizesAndSteps)
     auto* timer = control<QTimer>(form1, "Timer1");
     EXPECT_EQ(timer->interval(), 500);
     EXPECT_TRUE(timer->isActive());
-    EXPECT_EQ(form1->windowTitle(), "Tolmarix        V 0.9b");
+    // The caption follows the map's file name; a map never saved is "Unbenannt".
+    EXPECT_EQ(form1->windowTitle(), "Unbenannt – Tolmarix        V 0.9b");
 }
 
 TEST_F(MapViewTest, PlacementPaintsFiveThenTheTimerFifteen)
@@ -87,11 +89,11 @@ TEST_F(MapViewTest, EveryRecordIsDrawnWhateverItsSerial)
     for (int i = 1; i <= 1200; ++i) {
         state().mousex = qint16(i == 1100 ? 300 : -50); // only the 1100th hut lies in the view
         state().mousey = 300;
-        state().createRecord(i <= 1100 ? TypeKey::Huette : TypeKey::GrHuette);
+        program->document().place(i <= 1100 ? TypeKey::Huette : TypeKey::GrHuette);
     }
     state().mousex = 400;
     state().mousey = 400;
-    state().createRecord(TypeKey::DorfZ);
+    program->document().place(TypeKey::DorfZ);
     ASSERT_EQ(state().objects[1101].name, "Hütte 1100");
     form1->iconPass(15);
     const ObjectRecord& hut = state().objects[1101];
@@ -104,7 +106,7 @@ TEST_F(MapViewTest, PicturesAreCutAtTheEdges)
     placeAt("Zitadelle", 690, 570);
     state().mousex = -20;
     state().mousey = 100;
-    state().createRecord(TypeKey::Stein);
+    program->document().place(TypeKey::Stein);
     form1->iconPass(15);
     const QImage citadel = pictures().scaled(TypeKey::Zitadelle, 15);
     EXPECT_EQ(pic1->shown().copy(690, 570, 6, 7), citadel.copy(0, 0, 6, 7));

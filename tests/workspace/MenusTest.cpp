@@ -21,20 +21,32 @@ protected:
 TEST_F(MenusTest, MenuBarHoldsItsEntriesInOrder)
 {
     const QList<QAction*> menus = form1->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
-    const std::pair<const char*, QStringList> expected[] = {{"Datei", {"Ende"}},
-                                                             {"Map", {"Mapoptionen"}},
-                                                             {"?", {"Hilfe", "Info"}}};
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(menus.size(), 4);
+    const std::pair<const char*, QStringList> expected[] = {
+        {"Datei", {"Neu", "Öffnen…", "Speichern", "Speichern unter…", "Zuletzt geöffnet", "", "Ende"}},
+        {"Bearbeiten", {"Rückgängig", "Wiederholen"}},
+        {"Map", {"Mapoptionen"}},
+        {"?", {"Hilfe", "Info"}}};
+    for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(menus[i]->text(), QString(expected[i].first));
         QStringList entries;
         for (QAction* action : menus[i]->menu()->actions())
             entries << action->text();
         EXPECT_EQ(entries, expected[i].second);
     }
-    for (const char* name : {"MenuDatei", "MenuMap", "MenuHelp"})
+    for (const char* name : {"MenuDatei", "MenuBearbeiten", "MenuMap", "MenuHelp", "DateiZuletzt"})
         EXPECT_NE(form1->findChild<QMenu*>(name), nullptr) << name;
-    EXPECT_EQ(entry("HelpHilfe")->shortcut(), QKeySequence(Qt::Key_F1));
+    const std::pair<const char*, QList<QKeySequence>> shortcuts[] = {
+        {"HelpHilfe", {Qt::Key_F1}},
+        {"DateiNeu", {Qt::CTRL | Qt::Key_N}},
+        {"DateiOeffnen", {Qt::CTRL | Qt::Key_O}},
+        {"DateiSpeichern", {Qt::CTRL | Qt::Key_S}},
+        {"DateiSpeichernUnter", {Qt::CTRL | Qt::SHIFT | Qt::Key_S}},
+        {"BearbeitenRueckgaengig", {Qt::CTRL | Qt::Key_Z}},
+        {"BearbeitenWiederholen", {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}},
+    };
+    for (const auto& [name, keys] : shortcuts)
+        EXPECT_EQ(entry(name)->shortcuts(), keys) << name;
 }
 
 TEST_F(MenusTest, F1ShowsTheHelpNotice)

@@ -1,3 +1,4 @@
+#include "document/MapDocument.h"
 #include "actions/ActionDialog.h"
 #include "editors/EditorWindow.h"
 #include "model/SharedState.h"
@@ -134,7 +135,7 @@ TEST_F(PlacementTest, FullTableRefusesWithAMessage)
 {
     placeAt("Zitadelle", 10, 10);
     while (!state().objects.isFull())
-        state().createRecord(TypeKey::Stein);
+        program->document().place(TypeKey::Stein);
     const qint16 huts = state().counter(TypeKey::Huette);
     placeAt("Hütte", 300, 300);
     EXPECT_EQ(state().co(), 32767);

@@ -1,0 +1,315 @@
+#include "document/MapDocument.h"
+
+#include "document/StepNames.h"
+#include "model/NumberText.h"
+#include "store/CaseFold.h"
+#include "store/SettingsStore.h"
+
+#include <QFileInfo>
+#include <QSet>
+#include <optional>
+#include <utility>
+
+// A step of the history. What it changes in the store is written before the step is
+// done or undone, so a refusal leaves the map and the history as they were.
+class MapDocument::Step : public QUndoCommand {
+public:
+    Step(MapDocument& document, const QString& text) : document_(document) { setText(text); }
+    virtual WriteResult storeUndo() const { return WriteResult::done(); }
+    virtual WriteResult storeRedo() const { return WriteResult::done(); }
+
+protected:
+    MapDocument& document_;
+};
+
+class MapDocument::PlaceStep : public Step {
+public:
+    PlaceStep(MapDocument& document, TypeKey type, float pictureX, float pictureY)
+        : Step(document, stepName(StepKind::Place,
+                                  typeKeyText(type) + numberText(double(document.state_.counter(type) + 1)))),
+          type_(type), x_(pictureX), y_(pictureY)
+    {
+    }
+    int index() const { return index_; }
+
+    void redo() override
+    {
+        index_ = document_.state_.appendRecord(type_, x_, y_);
+        Q_EMIT document_.objectAdded(index_);
+        Q_EMIT document_.changed();
+    }
+    void undo() override
+    {
+        document_.state_.removeLastRecord();
+        Q_EMIT document_.objectRemoved(index_);
+        Q_EMIT document_.changed();
+    }
+
+private:
+    TypeKey type_;
+    float x_;
+    float y_;
+    int index_ = 0;
+};
+
+// Deleting and moving: a record's place and state before and after, in picture pixels.
+class MapDocument::PositionStep : public Step {
+public:
+    struct Place {
+        float x;
+        float y;
+        bool deleted;
+        bool moved;
+    };
+    PositionStep(MapDocument& document, const QString& text, int index, Place after)
+        : Step(document, text), index_(index), before_(placeOf(document.state_, index)), after_(after)
+    {
+    }
+    static Place placeOf(const SharedState& state, int index)
+    {
+        const ObjectRecord& record = state.objects[index];
+        return {state.pictureX(index), state.pictureY(index), record.deleted, record.moved};
+    }
+
+    void redo() override { put(after_); }
+    void undo() override { put(before_); }
+
+private:
+    void put(const Place& place)
+    {
+        document_.state_.putRecord(index_, place.x, place.y, place.deleted, place.moved);
+        Q_EMIT document_.objectChanged(index_);
+        Q_EMIT document_.changed();
+    }
+
+    int index_;
+    Place before_;
+    Place after_;
+};
+
+// A confirmation: the entries it wrote and the carried values it set, with what they
+// were before.
+class MapDocument::ConfirmStep : public Step {
+public:
+    using Carried = QMap<QString, std::optional<QString>>;
+
+    ConfirmStep(MapDocument& document, const QString& text, const QString& section, const StoreBatch& batch,
+                const CarriedValues& carried)
+        : Step(document, text), section_(section)
+    {
+        QSet<QString> seen;
+        for (const StoreBatch::Entry& entry : batch.entries()) {
+            after_.push_back({entry.section, entry.key, entry.value});
+            if (!seen.contains(entryKey(entry.section, entry.key))) {
+                seen.insert(entryKey(entry.section, entry.key));
+                before_.push_back({entry.section, entry.key, document.entries_->find(entry.section, entry.key)});
+            }
+        }
+        for (auto it = carried.cbegin(); it != carried.cend(); ++it) {
+            carriedAfter_.insert(it.key(), it.value());
+            const auto old = document.carried_.constFind(it.key());
+            carriedBefore_.insert(it.key(), old == document.carried_.cend() ? std::nullopt
+                                                                            : std::optional<QString>(*old));
+        }
+    }
+    const EntryChanges& after() const { return after_; }
+
+    WriteResult storeUndo() const override { return document_.entries_->store(before_); }
+    WriteResult storeRedo() const override { return document_.entries_->store(after_); }
+    void redo() override { put(after_, carriedAfter_); }
+    void undo() override { put(before_, carriedBefore_); }
+
+private:
+    void put(const EntryChanges& entries, const Carried& carried)
+    {
+        document_.entries_->apply(entries);
+        for (auto it = carried.cbegin(); it != carried.cend(); ++it) {
+            if (it.value())
+                document_.carried_.insert(it.key(), *it.value());
+            else
+                document_.carried_.remove(it.key());
+        }
+        Q_EMIT document_.entriesChanged(section_);
+        if (!carried.isEmpty())
+            Q_EMIT document_.carriedChanged(carried.keys());
+        Q_EMIT document_.changed();
+    }
+
+    QString section_;
+    EntryChanges before_;
+    EntryChanges after_;
+    Carried carriedBefore_;
+    Carried carriedAfter_;
+};
+
+MapDocument::MapDocument(SettingsStore& store, QObject* parent)
+    : QObject(parent), store_(store), entries_(std::make_unique<MapEntries>(store))
+{
+    connect(&history_, &QUndoStack::cleanChanged, this, [this] { Q_EMIT modifiedChanged(isModified()); });
+    connect(&history_, &QUndoStack::indexChanged, this, &MapDocument::historyChanged);
+}
+
+MapDocument::~MapDocument()
+{
+    // The steps refer to the document: they go first.
+    history_.clear();
+}
+
+void MapDocument::push(Step* step)
+{
+    const bool wasModified = isModified();
+    history_.push(step);
+    if (isModified() != wasModified)
+        Q_EMIT modifiedChanged(isModified());
+}
+
+int MapDocument::place(TypeKey type)
+{
+    if (state_.objects.isFull())
+        return 0;
+    auto* step = new PlaceStep(*this, type, float(state_.mousex) + float(state_.lasth),
+                               float(state_.mousey) + float(state_.lastv));
+    push(step);
+    state_.curindex = qint16(step->index());
+    state_.placedflag = true;
+    return step->index();
+}
+
+void MapDocument::deleteObject(int index)
+{
+    if (!state_.objects.contains(index))
+        return;
+    const ObjectRecord& record = state_.objects[index];
+    const PositionStep::Place after{SharedState::kDeletedPosition + float(state_.lasth),
+                                    SharedState::kDeletedPosition + float(state_.lastv), true, record.moved};
+    push(new PositionStep(*this, stepName(StepKind::Delete, record.name), index, after));
+}
+
+void MapDocument::moveObject(int index, qint16 pictureX, qint16 pictureY)
+{
+    if (!state_.objects.contains(index))
+        return;
+    const ObjectRecord& record = state_.objects[index];
+    const PositionStep::Place after{float(pictureX), float(pictureY), record.deleted, true};
+    push(new PositionStep(*this, stepName(StepKind::Move, record.name), index, after));
+}
+
+WriteResult MapDocument::confirm(const QString& objectName, const StoreBatch& batch, const CarriedValues& carried)
+{
+    return confirmStep(stepName(StepKind::Confirm, objectName), objectName, batch, carried);
+}
+
+WriteResult MapDocument::confirmMapOptions(const StoreBatch& batch, const CarriedValues& carried)
+{
+    return confirmStep(stepName(StepKind::MapOptions), kMapSection, batch, carried);
+}
+
+WriteResult MapDocument::confirmStep(const QString& name, const QString& section, const StoreBatch& batch,
+                                     const CarriedValues& carried)
+{
+    auto step = std::make_unique<ConfirmStep>(*this, name, section, batch, carried);
+    const WriteResult result = entries_->store(step->after());
+    if (!result)
+        return result;
+    push(step.release());
+    return result;
+}
+
+void MapDocument::scrollHorizontally(qint16 value)
+{
+    state_.scrollHorizontally(value);
+}
+
+void MapDocument::scrollVertically(qint16 value)
+{
+    state_.scrollVertically(value);
+}
+
+WriteResult MapDocument::setLandscape(const QString& landscape)
+{
+    const EntryChanges changes = {{kMapSection, kLandscapeKey, landscape}};
+    const WriteResult result = entries_->store(changes);
+    if (result) {
+        entries_->apply(changes);
+        Q_EMIT entriesChanged(kMapSection);
+    }
+    return result;
+}
+
+WriteResult MapDocument::undo()
+{
+    if (!history_.canUndo())
+        return WriteResult::done();
+    const auto* step = static_cast<const Step*>(history_.command(history_.index() - 1));
+    const WriteResult result = step->storeUndo();
+    if (result)
+        history_.undo();
+    return result;
+}
+
+WriteResult MapDocument::redo()
+{
+    if (!history_.canRedo())
+        return WriteResult::done();
+    const auto* step = static_cast<const Step*>(history_.command(history_.index()));
+    const WriteResult result = step->storeRedo();
+    if (result)
+        history_.redo();
+    return result;
+}
+
+QString MapDocument::displayName() const
+{
+    return filePath_.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(filePath_).fileName();
+}
+
+void MapDocument::markSaved(const QString& path)
+{
+    filePath_ = path;
+    forcedModified_ = false;
+    history_.setClean();
+    Q_EMIT modifiedChanged(isModified());
+}
+
+MapContent MapDocument::content() const
+{
+    MapContent content;
+    content.objects.reserve(std::size_t(state_.co()));
+    for (int i = 1; i <= state_.co(); ++i) {
+        const ObjectRecord& record = state_.objects[i];
+        content.objects.push_back({record.name, state_.pictureX(i), state_.pictureY(i), record.deleted, record.moved});
+    }
+    for (TypeKey type : allTypeKeys())
+        content.counters[std::size_t(type)] = state_.counter(type);
+    if (!entries_->readsStore()) {
+        content.sections = entries_->own();
+    } else {
+        auto take = [&](const QString& section) {
+            for (const auto& [key, value] : entries_->entriesOf(section))
+                putEntry(content.sections, section, key, value);
+        };
+        take(kMapSection);
+        for (const ObjectRecord& record : state_.objects)
+            take(record.name);
+    }
+    content.carried = carried_;
+    return content;
+}
+
+void MapDocument::replace(const MapContent& content, const QString& path, bool modified)
+{
+    history_.clear();
+    state_.clearMap();
+    for (const PlacedObject& object : content.objects) {
+        const int index = state_.appendRecord(*typeOfName(object.name), object.x, object.y);
+        state_.putRecord(index, object.x, object.y, object.deleted, object.moved);
+    }
+    entries_ = std::make_unique<MapEntries>(store_, content.sections);
+    carried_ = content.carried;
+    filePath_ = path;
+    forcedModified_ = modified;
+    Q_EMIT replaced();
+    Q_EMIT changed();
+    Q_EMIT modifiedChanged(isModified());
+    Q_EMIT historyChanged();
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "document/CarriedValues.h"
+#include "document/MapContent.h"
+#include "document/MapEntries.h"
+#include "model/SharedState.h"
+#include "store/StoreBatch.h"
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <memory>
+
+class SettingsStore;
+
+// The map being edited: its object table, its stored entries and the values its editors
+// carry along. Every change of the map is a step of its history that can be undone; the
+// document tells through its signals what changed, so the windows, the title and the
+// autosave follow.
+class MapDocument : public QObject {
+    Q_OBJECT
+
+public:
+    // A map begun without a file: its objects find what the store holds under their names.
+    explicit MapDocument(SettingsStore& store, QObject* parent = nullptr);
+    ~MapDocument() override;
+
+    // Where the user is and the table; the table changes only through the steps below.
+    SharedState& state() { return state_; }
+    const SharedState& state() const { return state_; }
+    const ObjectTable& objects() const { return state_.objects; }
+    const MapEntries& entries() const { return *entries_; }
+    const CarriedValues& carried() const { return carried_; }
+
+    // The steps. A placement puts an object of `type` at the last mouse position and makes
+    // it current; refused (0) when the table is full.
+    int place(TypeKey type);
+    void deleteObject(int index);
+    void moveObject(int index, qint16 pictureX, qint16 pictureY);
+    // An editor's OK: the object's entries and the carried values, one transaction in the
+    // store. Refused by the store, nothing changes.
+    [[nodiscard]] WriteResult confirm(const QString& objectName, const StoreBatch& batch,
+                                      const CarriedValues& carried);
+    [[nodiscard]] WriteResult confirmMapOptions(const StoreBatch& batch, const CarriedValues& carried);
+
+    // Not steps: scrolling shifts the records; the landscape is chosen as a map begins.
+    void scrollHorizontally(qint16 value);
+    void scrollVertically(qint16 value);
+    [[nodiscard]] WriteResult setLandscape(const QString& landscape);
+
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
+    QString undoText() const { return history_.undoText(); }
+    QString redoText() const { return history_.redoText(); }
+    // An undo or redo that touches the store is one transaction; refused, the map and the
+    // history stay as they were.
+    [[nodiscard]] WriteResult undo();
+    [[nodiscard]] WriteResult redo();
+    int historySize() const { return history_.count(); }
+
+    // The file the map was opened from or saved to; empty for a map never saved.
+    const QString& filePath() const { return filePath_; }
+    // The file's name, or "Unbenannt".
+    QString displayName() const;
+    bool isModified() const { return forcedModified_ || !history_.isClean(); }
+    void markSaved(const QString& path);
+    // Whether the map still reads what the store holds (begun without a file).
+    bool readsStore() const { return entries_->readsStore(); }
+
+    MapContent content() const;
+    // Makes `content` the map, with its own entries and a new history. A restored or
+    // imported map counts as modified.
+    void replace(const MapContent& content, const QString& path, bool modified);
+
+Q_SIGNALS:
+    void objectAdded(int index);
+    // The placement of the last record was undone.
+    void objectRemoved(int index);
+    void objectChanged(int index);
+    void entriesChanged(const QString& section);
+    void carriedChanged(const QStringList& names);
+    // Another map took this one's place.
+    void replaced();
+    // After every change of the map, and after a new map took its place.
+    void changed();
+    void modifiedChanged(bool modified);
+    void historyChanged();
+
+private:
+    class Step;
+    class PlaceStep;
+    class PositionStep;
+    class ConfirmStep;
+
+    void push(Step* step);
+    void setCarried(const CarriedValues& values, const CarriedValues& removed);
+    [[nodiscard]] WriteResult confirmStep(const QString& name, const QString& section, const StoreBatch& batch,
+                                          const CarriedValues& carried);
+
+    SettingsStore& store_;
+    SharedState state_;
+    std::unique_ptr<MapEntries> entries_;
+    CarriedValues carried_;
+    QUndoStack history_;
+    QString filePath_;
+    bool forcedModified_ = false;
+};

@@ -1,0 +1,125 @@
+#include "document/MapEntries.h"
+
+#include "store/CaseFold.h"
+
+#include <algorithm>
+
+namespace {
+
+const OwnSection::Entry* findEntry(const OwnSection& section, QStringView foldedKey)
+{
+    for (const OwnSection::Entry& entry : section.entries) {
+        if (entry.fold.size() == foldedKey.size() && QStringView(entry.fold) == foldedKey)
+            return &entry;
+    }
+    return nullptr;
+}
+
+const OwnSection* findSection(const OwnSections& sections, QStringView name)
+{
+    // QHash looks up by QString only; names are short.
+    const auto it = sections.constFind(FoldedName(name).view().toString());
+    return it == sections.cend() ? nullptr : &*it;
+}
+
+void setEntry(OwnSections& sections, const QString& section, const QString& key, const std::optional<QString>& value)
+{
+    const QString sectionFold = folded(section);
+    auto it = sections.find(sectionFold);
+    if (it == sections.end()) {
+        if (!value)
+            return;
+        it = sections.insert(sectionFold, OwnSection{section, {}});
+    }
+    std::vector<OwnSection::Entry>& entries = it->entries;
+    const QString keyFold = folded(key);
+    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                    [&](const OwnSection::Entry& e) { return e.fold == keyFold; });
+    if (!value) {
+        if (entry != entries.end())
+            entries.erase(entry);
+        if (entries.empty())
+            sections.erase(it);
+    } else if (entry != entries.end()) {
+        entry->value = *value;
+    } else {
+        entries.push_back({keyFold, key, *value});
+    }
+}
+
+} // namespace
+
+void putEntry(OwnSections& sections, const QString& section, const QString& key, const QString& value)
+{
+    setEntry(sections, section, key, value);
+}
+
+MapEntries::MapEntries(SettingsStore& store) : store_(&store) {}
+
+MapEntries::MapEntries(SettingsStore& store, OwnSections own) : store_(&store), own_(std::move(own)) {}
+
+QString MapEntries::read(QStringView section, QStringView key) const
+{
+    return this->section(section).read(key);
+}
+
+std::optional<QString> MapEntries::find(QStringView section, QStringView key) const
+{
+    if (!own_)
+        return store_->read(section, key);
+    const OwnSection* found = findSection(*own_, section);
+    const OwnSection::Entry* entry = found ? findEntry(*found, FoldedName(key).view()) : nullptr;
+    return entry ? std::optional<QString>(entry->value) : std::nullopt;
+}
+
+MapEntries::Section MapEntries::section(QStringView name) const
+{
+    Section section;
+    if (own_)
+        section.own_ = findSection(*own_, name);
+    else
+        section.store_ = store_->section(name);
+    return section;
+}
+
+QString MapEntries::Section::read(QStringView key) const
+{
+    if (store_)
+        return store_->read(key);
+    const OwnSection::Entry* entry = own_ ? findEntry(*own_, FoldedName(key).view()) : nullptr;
+    return entry ? entry->value : QString();
+}
+
+QList<std::pair<QString, QString>> MapEntries::entriesOf(QStringView section) const
+{
+    if (!own_)
+        return store_->entriesOf(section);
+    QList<std::pair<QString, QString>> entries;
+    if (const OwnSection* found = findSection(*own_, section)) {
+        for (const OwnSection::Entry& entry : found->entries)
+            entries.append({entry.key, entry.value});
+    }
+    return entries;
+}
+
+WriteResult MapEntries::store(const EntryChanges& changes)
+{
+    StoreBatch batch;
+    for (const EntryChange& change : changes)
+        batch.set(change.section, change.key, change.value.value_or(QString()));
+    return store_->commit(batch);
+}
+
+void MapEntries::apply(const EntryChanges& changes)
+{
+    if (!own_)
+        return;
+    for (const EntryChange& change : changes)
+        setEntry(*own_, change.section, change.key, change.value);
+}
+
+const OwnSections& MapEntries::own() const
+{
+    static const OwnSections none;
+    return own_ ? *own_ : none;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "store/SettingsStore.h"
+#include "store/StoreBatch.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// One change of a map's entry: the value it gets, or none when the entry goes away again
+// (undoing the write that made it).
+struct EntryChange {
+    QString section;
+    QString key;
+    std::optional<QString> value;
+};
+using EntryChanges = std::vector<EntryChange>;
+
+// The entries of one section that a map holds itself: names in their stored spelling,
+// entries in the order of their first writing.
+struct OwnSection {
+    struct Entry {
+        QString fold; // the key folded, for matching
+        QString key;
+        QString value;
+    };
+    QString name;
+    std::vector<Entry> entries;
+};
+// By folded section name. Copies share their data until one of them changes.
+using OwnSections = QHash<QString, OwnSection>;
+
+// Adds an entry to sections being built (a map file read, a snapshot taken); a key that
+// is there already in another spelling takes the new value.
+void putEntry(OwnSections& sections, const QString& section, const QString& key, const QString& value);
+
+// The entries of the map being edited, matched like the store's: without regard to letter
+// case. A map begun without a file reads what the store holds under its objects' names,
+// as every run did before maps had files; a map that was opened or begun with "Neu" holds
+// its own entries and sees nothing the store keeps for other maps. Every change is written
+// to the store as well, one transaction at a time.
+class MapEntries {
+public:
+    explicit MapEntries(SettingsStore& store);
+    MapEntries(SettingsStore& store, OwnSections own);
+
+    bool readsStore() const { return !own_; }
+
+    QString read(QStringView section, QStringView key) const;
+    // Whether the entry exists, and its value; an entry the store holds reads as present.
+    std::optional<QString> find(QStringView section, QStringView key) const;
+
+    // Several keys of one section, found once.
+    class Section {
+    public:
+        QString read(QStringView key) const;
+
+    private:
+        friend class MapEntries;
+        std::optional<SettingsStore::SectionReader> store_;
+        const OwnSection* own_ = nullptr;
+    };
+    Section section(QStringView name) const;
+
+    // A section's entries in their stored spelling and a stable order.
+    QList<std::pair<QString, QString>> entriesOf(QStringView section) const;
+
+    // Writes the changes to the store in one transaction; an entry that goes away is
+    // stored as the empty text, which reads alike. The map's own entries stay as they were.
+    [[nodiscard]] WriteResult store(const EntryChanges& changes);
+    // Takes stored changes into the map's own entries.
+    void apply(const EntryChanges& changes);
+
+    // The map's own sections as they are now; empty for a map that reads the store.
+    const OwnSections& own() const;
+
+private:
+    SettingsStore* store_;
+    std::optional<OwnSections> own_;
+};

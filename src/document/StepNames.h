@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The kinds of steps in a map's history, and how the menu names them.
+enum class StepKind { Place, Delete, Move, Confirm, MapOptions };
+
+// "Hütte 3 verschieben", "Eigenschaften von DorfZ 2", "Mapoptionen".
+QString stepName(StepKind kind, const QString& objectName = {});

@@ -1,0 +1,131 @@
+#include "workspace/MapFiles.h"
+
+#include "document/MapDocument.h"
+#include "document/MapFile.h"
+#include "store/SettingsStore.h"
+#include "workspace/Reporter.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+const QString kSave = QStringLiteral("Speichern");
+const QString kDiscard = QStringLiteral("Verwerfen");
+const QString kCancel = QStringLiteral("Abbrechen");
+} // namespace
+
+MapFiles::MapFiles(MapDocument& document, SettingsStore& store, Reporter& reporter)
+    : document_(document), store_(store), reporter_(reporter), recent_(store)
+{
+}
+
+bool MapFiles::mayLeave()
+{
+    if (!document_.isModified())
+        return true;
+    const QString answer = reporter_.ask(
+        QStringLiteral("Die Karte „%1“ hat ungespeicherte Änderungen. Sollen sie gespeichert werden?")
+            .arg(document_.displayName()),
+        {kSave, kDiscard, kCancel}, kSave, kCancel);
+    if (answer == kSave)
+        return save();
+    return answer == kDiscard;
+}
+
+bool MapFiles::save()
+{
+    if (document_.filePath().isEmpty())
+        return saveAs();
+    return saveTo(document_.filePath());
+}
+
+bool MapFiles::saveAs()
+{
+    QString start = document_.filePath();
+    if (start.isEmpty()) {
+        const QString name = document_.entries().read(kMapSection, u"name");
+        start = QDir(startFolder()).filePath((name.isEmpty() ? QStringLiteral("Karte") : name) + MapFile::kExtension);
+    }
+    const QString path = reporter_.chooseFile(Reporter::FileChoice::SaveMap, start);
+    return !path.isEmpty() && saveTo(path);
+}
+
+bool MapFiles::saveTo(const QString& path)
+{
+    const WriteResult result = MapFile::save(path, document_.content());
+    if (!result) {
+        reporter_.error(result.error);
+        return false;
+    }
+    document_.markSaved(QFileInfo(path).absoluteFilePath());
+    recent_.add(path);
+    recentTouched();
+    return true;
+}
+
+bool MapFiles::open()
+{
+    const QString path = reporter_.chooseFile(Reporter::FileChoice::OpenMap, startFolder());
+    return !path.isEmpty() && open(path);
+}
+
+bool MapFiles::open(const QString& path)
+{
+    const MapFile::Read read = MapFile::load(path);
+    if (!read.content) {
+        reporter_.error(read.error);
+        if (!QFileInfo::exists(path)) {
+            recent_.remove(path);
+            recentTouched();
+        }
+        return false;
+    }
+    document_.replace(*read.content, QFileInfo(path).absoluteFilePath(), false);
+    recent_.add(path);
+    recentTouched();
+    return true;
+}
+
+bool MapFiles::startNew(const QString& landscape)
+{
+    // The landscape is stored as the map choice always stored it; a store that refuses
+    // it leaves the map as it was.
+    const WriteResult result = store_.write(kMapSection, kLandscapeKey, landscape);
+    if (!result) {
+        reporter_.error(result.error);
+        return false;
+    }
+    MapContent content;
+    putEntry(content.sections, kMapSection, kLandscapeKey, landscape);
+    document_.replace(content, {}, false);
+    return true;
+}
+
+void MapFiles::dropMissingRecent()
+{
+    const QStringList missing = recent_.dropMissing();
+    if (missing.isEmpty())
+        return;
+    QStringList shown;
+    for (const QString& path : missing)
+        shown << QStringLiteral("„%1“").arg(QDir::toNativeSeparators(path));
+    reporter_.information(QStringLiteral("Diese zuletzt geöffneten Karten gibt es nicht mehr; sie wurden aus der "
+                                         "Liste genommen: %1.")
+                              .arg(shown.join(QStringLiteral(", "))));
+    recentTouched();
+}
+
+QString MapFiles::startFolder() const
+{
+    if (!document_.filePath().isEmpty())
+        return QFileInfo(document_.filePath()).absolutePath();
+    if (!recent_.paths().isEmpty())
+        return QFileInfo(recent_.paths().first()).absolutePath();
+    return QDir::currentPath();
+}
+
+void MapFiles::recentTouched()
+{
+    if (recentChanged)
+        recentChanged();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "document/RecentMaps.h"
+
+#include <QString>
+#include <functional>
+
+class MapDocument;
+class Reporter;
+class SettingsStore;
+
+// The map's files: opening, saving, the recent maps, and the question about unsaved
+// changes that comes before the map is left.
+class MapFiles {
+public:
+    MapFiles(MapDocument& document, SettingsStore& store, Reporter& reporter);
+
+    // Asks about unsaved changes ("Speichern", "Verwerfen", "Abbrechen"): true when the
+    // map may be left, because it was saved, its changes are to be dropped or it has none.
+    bool mayLeave();
+
+    bool save();
+    bool saveAs();
+    // Asks for a map file and opens it.
+    bool open();
+    // A refused file is named in a message, and the map stays as it was.
+    bool open(const QString& path);
+    // A map of its own, empty but for its landscape.
+    bool startNew(const QString& landscape);
+
+    const QStringList& recent() const { return recent_.paths(); }
+    // Drops the recent maps whose files are gone, with a note to the user.
+    void dropMissingRecent();
+    // Called whenever the list of recent maps changed.
+    std::function<void()> recentChanged;
+
+private:
+    bool saveTo(const QString& path);
+    QString startFolder() const;
+    void recentTouched();
+
+    MapDocument& document_;
+    SettingsStore& store_;
+    Reporter& reporter_;
+    RecentMaps recent_;
+};
