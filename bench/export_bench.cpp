@@ -1,5 +1,6 @@
 // "Erstellen" on the largest map the table holds, beside a plain buffered write of the
 // same bytes. Prints both times and their ratio.
+#include "LargestMap.h"
 #include "document/MapEntries.h"
 #include "export/ScriptWriter.h"
 #include "model/SharedState.h"
@@ -17,57 +18,6 @@
 
 namespace {
 
-const QString kPosition = QStringLiteral("\"1754.28,3191.23\"");
-
-// Every statement an editor could have stored for the object `name` of type `type`.
-void storeStatements(StoreBatch& batch, TypeKey type, const QString& name, int serial)
-{
-    const QString town = QString::number(serial - 1);
-    const auto abode = [&](const char* kind) {
-        return QStringLiteral("CREATE_ABODE( %1, %2, \"NORSE_%3\", 0, 1000, 0, 0)").arg(town, kPosition, kind);
-    };
-    switch (type) {
-    case TypeKey::DorfZ:
-        batch.set(name, "Centercode",
-                  QStringLiteral("CREATE_TOWN( %1, %2, \"PLAYER_TWO\", 7, \"NORSE\")").arg(town, kPosition));
-        for (int slot = 1; slot <= 6; ++slot) {
-            const QString spell = QStringLiteral("CREATE_NEW_TOWN_SPELL( %1, \"%2\")").arg(town);
-            batch.set(name, QStringLiteral("Spell%1code").arg(slot), spell.arg("LIGHTNING_BOLT_PU2"));
-            batch.set(name, QStringLiteral("Spell%1bucode").arg(slot), spell.arg("LIGHTNING_BOLT"));
-            batch.set(name, QStringLiteral("Spell%1bu2code").arg(slot), spell.arg("LIGHTNING_BOLT_PU1"));
-        }
-        for (int player = 1; player <= 4; ++player) {
-            const char* code[] = {"PLAYER_ONE", "PLAYER_TWO", "PLAYER_THREE", "PLAYER_FOUR"};
-            batch.set(name, QStringLiteral("Bel%1code").arg(player),
-                      QStringLiteral("SET_TOWN_BELIEF_CAP( %1, \"%2\", 100)").arg(town, code[player - 1]));
-        }
-        break;
-    case TypeKey::Zitadelle:
-        batch.set(name, "Zeile", QStringLiteral("CREATE_CREATURE_FROM_FILE(\"PLAYER_TWO\", \"CREATURE_TYPE_TIGER\", %1)").arg(kPosition));
-        batch.set(name, "Zeile2", QStringLiteral("CREATE_PLAYER_TEMPLE(\"PLAYER_TWO\", %1)").arg(kPosition));
-        break;
-    case TypeKey::Lager:
-        batch.set(name, "Zeile", abode("STORAGE_PIT"));
-        break;
-    case TypeKey::Werkstatt:
-        batch.set(name, "Zeile", abode("WORKSHOP"));
-        break;
-    case TypeKey::DorfB:
-        batch.set(name, "menschzeile",
-                  QStringLiteral("CREATE_VILLAGER_POS(%1, %1, \"NORSE\", \"FORESTER\", 25)").arg(kPosition));
-        break;
-    case TypeKey::Huette:
-    case TypeKey::GrHuette:
-    case TypeKey::Feld:
-    case TypeKey::Friedhof:
-    case TypeKey::WSpender:
-        batch.set(name, "homezeile", abode("ABODE_A"));
-        break;
-    default:
-        break;
-    }
-}
-
 struct LargestMap {
     QTemporaryDir dir;
     std::unique_ptr<SettingsStore> store;
@@ -80,20 +30,7 @@ struct LargestMap {
         store = SettingsStore::open(dir.filePath("kavrel.sqlite3")).store;
         folder = dir.filePath("maps");
         QDir().mkpath(folder);
-        const TypeKey cycle[] = {TypeKey::Zitadelle, TypeKey::DorfZ,  TypeKey::Lager,    TypeKey::Huette,
-                                 TypeKey::Huette,    TypeKey::GrHuette, TypeKey::DorfB,  TypeKey::DorfB,
-                                 TypeKey::Feld,      TypeKey::Werkstatt, TypeKey::Friedhof, TypeKey::WSpender,
-                                 TypeKey::Baum,      TypeKey::Stein};
-        StoreBatch batch;
-        batch.set("mapoption", "scape", "FourGods");
-        batch.set("mapoption", "name", "Gross");
-        batch.set("mapoption", "message", "Die groesste Karte");
-        for (int i = 0; !state.objects.isFull(); ++i) {
-            const TypeKey type = cycle[i % std::size(cycle)];
-            state.appendRecord(type, 0, 0);
-            storeStatements(batch, type, state.objects[state.co()].name, state.counter(type));
-        }
-        if (!store->commit(batch))
+        if (!store->commit(fillLargestMap(state)))
             std::abort();
         // A map begun without a file: its statements are read from the store.
         entries = std::make_unique<MapEntries>(*store);

@@ -300,9 +300,10 @@ void MapDocument::replace(const MapContent& content, const QString& path, bool m
 {
     history_.clear();
     state_.clearMap();
+    state_.objects.reserve(int(content.objects.size()));
     for (const PlacedObject& object : content.objects) {
-        const int index = state_.appendRecord(*typeOfName(object.name), object.x, object.y);
-        state_.putRecord(index, object.x, object.y, object.deleted, object.moved);
+        const int index = state_.appendRecord(*typeOfName(object.name), object.x, object.y, object.name);
+        state_.objects.setFlags(index, object.deleted, object.moved);
     }
     entries_ = std::make_unique<MapEntries>(store_, content.sections);
     carried_ = content.carried;

@@ -12,6 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <algorithm>
+#include <future>
 #include <cmath>
 
 const QString MapFile::kFormat = QStringLiteral("tolmarix-map");
@@ -22,12 +24,13 @@ namespace {
 // Positions beyond this are no map's, whatever was scrolled or deleted.
 constexpr double kFarthest = 10'000'000;
 
-QJsonObject entriesObject(const OwnSection* section, const QString& leaveOut = {})
+QJsonObject entriesObject(const OwnSection* section, QStringView leaveOut = {})
 {
     QJsonObject object;
     if (section) {
+        const QString leftOut = folded(leaveOut);
         for (const OwnSection::Entry& entry : section->entries) {
-            if (leaveOut.isEmpty() || folded(entry.key) != folded(leaveOut))
+            if (leftOut.isEmpty() || entry.fold != leftOut)
                 object.insert(entry.key, entry.value);
         }
     }
@@ -40,68 +43,132 @@ const OwnSection* sectionOf(const OwnSections& sections, const QString& name)
     return it == sections.cend() ? nullptr : &*it;
 }
 
+QJsonArray objectsArray(const MapContent& content, std::size_t first, std::size_t last)
+{
+    QJsonArray objects;
+    for (std::size_t i = first; i < last; ++i) {
+        const PlacedObject& object = content.objects[i];
+        // Flags that are false and empty entries are left out: most objects have them.
+        QJsonObject record;
+        record.insert(QLatin1StringView("name"), object.name);
+        record.insert(QLatin1StringView("x"), double(object.x));
+        record.insert(QLatin1StringView("y"), double(object.y));
+        if (object.deleted)
+            record.insert(QLatin1StringView("deleted"), true);
+        if (object.moved)
+            record.insert(QLatin1StringView("moved"), true);
+        if (const OwnSection* section = sectionOf(content.sections, object.name); section && !section->entries.empty())
+            record.insert(QLatin1StringView("entries"), entriesObject(section));
+        objects.append(record);
+    }
+    return objects;
+}
+
+// Where in the file a value stands, spelled out only when it is wrong.
+struct Place {
+    Place(const char* field, qsizetype index = -1, const char* member = nullptr, QString key = {})
+        : field(field), index(index), member(member), key(std::move(key))
+    {
+    }
+
+    const char* field;
+    qsizetype index;    // within the list "objects"
+    const char* member; // a field of that object
+    QString key;        // a key of a group of texts
+
+    QString text() const
+    {
+        QString path = QString::fromLatin1(field);
+        if (index >= 0)
+            path += QStringLiteral("[%1]").arg(index);
+        if (member)
+            path += QLatin1Char('.') + QLatin1String(member);
+        if (!key.isEmpty())
+            path += QLatin1Char('.') + key;
+        return path;
+    }
+};
+
 // Reading goes through one field after another; the first one that is wrong stops it.
 class Reader {
 public:
     QString error;
 
+    // Most keys recur in every section of their kind: each is folded once.
+    const QString& foldedKey(const QString& key)
+    {
+        auto it = folds_.constFind(key);
+        if (it == folds_.cend())
+            it = folds_.insert(key, folded(key));
+        return *it;
+    }
+
     bool failed() const { return !error.isEmpty(); }
 
-    void fail(const QString& path, const QString& expected)
+    void fail(const Place& place, const QString& expected)
     {
         if (error.isEmpty())
-            error = QStringLiteral("Das Feld „%1“ fehlt oder ist kein%2.").arg(path, expected);
+            error = QStringLiteral("Das Feld „%1“ fehlt oder ist kein%2.").arg(place.text(), expected);
     }
-    static QJsonValue field(const QJsonObject& object, const QString& name)
+    static QJsonValue field(const QJsonObject& object, QLatin1StringView name)
     {
         const auto it = object.constFind(name);
         return it == object.constEnd() ? QJsonValue(QJsonValue::Undefined) : *it;
     }
-    QString text(const QJsonObject& object, const QString& name, const QString& path)
+    QString text(const QJsonValue& value, const Place& place)
     {
-        const QJsonValue value = field(object, name);
         if (!value.isString())
-            fail(path, QStringLiteral(" Text"));
+            fail(place, QStringLiteral(" Text"));
         return value.toString();
     }
-    double number(const QJsonObject& object, const QString& name, const QString& path)
+    double number(const QJsonValue& value, const Place& place)
     {
-        const QJsonValue value = field(object, name);
         if (!value.isDouble() || !std::isfinite(value.toDouble()) || std::fabs(value.toDouble()) > kFarthest)
-            fail(path, QStringLiteral("e Zahl im Bereich der Karte"));
+            fail(place, QStringLiteral("e Zahl im Bereich der Karte"));
         return value.toDouble();
     }
-    bool flag(const QJsonObject& object, const QString& name, const QString& path)
+    // A flag that is false when left out.
+    bool flag(const QJsonValue& value, const Place& place)
     {
-        const QJsonValue value = field(object, name);
-        if (!value.isBool())
-            fail(path, QStringLiteral(" Wahrheitswert (true oder false)"));
+        if (!value.isBool() && !value.isUndefined())
+            fail(place, QStringLiteral(" Wahrheitswert (true oder false)"));
         return value.toBool();
     }
-    QJsonObject group(const QJsonObject& object, const QString& name, const QString& path)
+    QJsonObject group(const QJsonValue& value, const Place& place)
     {
-        const QJsonValue value = field(object, name);
         if (!value.isObject())
-            fail(path, QStringLiteral(" Objekt in geschweiften Klammern"));
+            fail(place, QStringLiteral(" Objekt in geschweiften Klammern"));
         return value.toObject();
     }
-    QJsonArray list(const QJsonObject& object, const QString& name, const QString& path)
+    QJsonArray list(const QJsonValue& value, const Place& place)
     {
-        const QJsonValue value = field(object, name);
         if (!value.isArray())
-            fail(path, QStringLiteral("e Liste in eckigen Klammern"));
+            fail(place, QStringLiteral("e Liste in eckigen Klammern"));
         return value.toArray();
     }
-    // An object whose every value is a text.
-    void texts(const QJsonObject& object, const QString& path, auto put)
+    // A group of texts: the entries of a section.
+    void section(const QJsonObject& object, Place place, OwnSection& into)
     {
         for (auto it = object.constBegin(); it != object.constEnd() && !failed(); ++it) {
-            if (!it.value().isString())
-                fail(path + QLatin1Char('.') + it.key(), QStringLiteral(" Text"));
+            const QString key = it.key();
+            if (!it.value().isString()) {
+                place.key = key;
+                fail(place, QStringLiteral(" Text"));
+                return;
+            }
+            const QString& fold = foldedKey(key);
+            // Keys that differ in letter case name one entry: the last one counts.
+            const auto same = std::find_if(into.entries.begin(), into.entries.end(),
+                                           [&](const OwnSection::Entry& e) { return e.fold == fold; });
+            if (same != into.entries.end())
+                same->value = it.value().toString();
             else
-                put(it.key(), it.value().toString());
+                into.entries.push_back({fold, key, it.value().toString()});
         }
     }
+
+private:
+    QHash<QString, QString> folds_;
 };
 
 QString parseProblem(const QByteArray& bytes, const QJsonParseError& error)
@@ -123,6 +190,11 @@ QString parseProblem(const QByteArray& bytes, const QJsonParseError& error)
 
 QByteArray MapFile::write(const MapContent& content)
 {
+    return QJsonDocument(toJson(content)).toJson(QJsonDocument::Indented);
+}
+
+QJsonObject MapFile::toJson(const MapContent& content)
+{
     QJsonObject root;
     root.insert(QStringLiteral("format"), kFormat);
     root.insert(QStringLiteral("version"), kVersion);
@@ -138,17 +210,12 @@ QByteArray MapFile::write(const MapContent& content)
     root.insert(QStringLiteral("landscape"), landscape);
     root.insert(QStringLiteral("mapOptions"), entriesObject(options, kLandscapeKey));
 
-    QJsonArray objects;
-    for (const PlacedObject& object : content.objects) {
-        QJsonObject record;
-        record.insert(QStringLiteral("name"), object.name);
-        record.insert(QStringLiteral("x"), double(object.x));
-        record.insert(QStringLiteral("y"), double(object.y));
-        record.insert(QStringLiteral("deleted"), object.deleted);
-        record.insert(QStringLiteral("moved"), object.moved);
-        record.insert(QStringLiteral("entries"), entriesObject(sectionOf(content.sections, object.name)));
-        objects.append(record);
-    }
+    // The objects are most of the work: two halves are made side by side.
+    const std::size_t half = content.objects.size() / 2;
+    auto second = std::async(std::launch::async, [&] { return objectsArray(content, half, content.objects.size()); });
+    QJsonArray objects = objectsArray(content, 0, half);
+    for (const QJsonValue& object : second.get())
+        objects.append(object);
     root.insert(QStringLiteral("objects"), objects);
 
     QJsonObject counters;
@@ -160,18 +227,32 @@ QByteArray MapFile::write(const MapContent& content)
     for (auto it = content.carried.cbegin(); it != content.carried.cend(); ++it)
         carried.insert(it.key(), it.value());
     root.insert(QStringLiteral("editorMemory"), carried);
+    return root;
+}
 
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+std::optional<QJsonObject> MapFile::parse(const QByteArray& bytes, QString* error)
+{
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = parseProblem(bytes, parseError);
+        return std::nullopt;
+    }
+    return document.object();
 }
 
 MapFile::Read MapFile::read(const QByteArray& bytes)
 {
-    QJsonParseError parseError{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return {std::nullopt, parseProblem(bytes, parseError)};
-    const QJsonObject root = document.object();
-    if (!document.isObject() || root.value(QStringLiteral("format")).toString() != kFormat)
+    QString error;
+    const std::optional<QJsonObject> root = parse(bytes, &error);
+    if (!root)
+        return {std::nullopt, error};
+    return fromJson(*root);
+}
+
+MapFile::Read MapFile::fromJson(const QJsonObject& root)
+{
+    if (root.value(QStringLiteral("format")).toString() != kFormat)
         return {std::nullopt, QStringLiteral("Die Datei ist keine Tolmarix-Karte (ihr fehlt die Angabe "
                                              "„format“: „%1“).").arg(kFormat)};
     const QJsonValue version = root.value(QStringLiteral("version"));
@@ -187,19 +268,19 @@ MapFile::Read MapFile::read(const QByteArray& bytes)
 
     Reader reader;
     MapContent content;
-    const QString landscape = reader.text(root, QStringLiteral("landscape"), QStringLiteral("landscape"));
-    putEntry(content.sections, kMapSection, kLandscapeKey, landscape);
-    reader.texts(reader.group(root, QStringLiteral("mapOptions"), QStringLiteral("mapOptions")),
-                 QStringLiteral("mapOptions"), [&](const QString& key, const QString& value) {
-                     putEntry(content.sections, kMapSection, key, value);
-                 });
+    OwnSection options{kMapSection, {}};
+    reader.section(reader.group(root.value(QLatin1StringView("mapOptions")), {"mapOptions"}), {"mapOptions"}, options);
+    const QString landscape = reader.text(root.value(QLatin1StringView("landscape")), {"landscape"});
+    std::erase_if(options.entries, [](const OwnSection::Entry& e) { return e.fold == folded(kLandscapeKey); });
+    options.entries.push_back({folded(kLandscapeKey), kLandscapeKey, landscape});
+    content.sections.insert(folded(kMapSection), std::move(options));
 
-    const QJsonObject counters = reader.group(root, QStringLiteral("counters"), QStringLiteral("counters"));
+    const QJsonObject counters = reader.group(root.value(QLatin1StringView("counters")), {"counters"});
     for (TypeKey type : allTypeKeys()) {
-        const QString path = QStringLiteral("counters.") + typeKeyText(type);
-        const double n = reader.number(counters, typeKeyText(type), path);
+        const Place place{"counters", -1, nullptr, typeKeyText(type)};
+        const double n = reader.number(counters.value(typeKeyText(type)), place);
         if (n < 0 || n > ObjectTable::kCapacity || n != std::floor(n))
-            reader.fail(path, QStringLiteral("e ganze Zahl von 0 bis %1").arg(ObjectTable::kCapacity));
+            reader.fail(place, QStringLiteral("e ganze Zahl von 0 bis %1").arg(ObjectTable::kCapacity));
         content.counters[std::size_t(type)] = int(n);
     }
     for (auto it = counters.constBegin(); it != counters.constEnd() && !reader.failed(); ++it) {
@@ -207,38 +288,31 @@ MapFile::Read MapFile::read(const QByteArray& bytes)
             reader.error = QStringLiteral("„counters“ nennt die unbekannte Objektart „%1“.").arg(it.key());
     }
 
-    const QJsonArray objects = reader.list(root, QStringLiteral("objects"), QStringLiteral("objects"));
+    const QJsonArray objects = reader.list(root.value(QLatin1StringView("objects")), {"objects"});
     if (objects.size() > ObjectTable::kCapacity && !reader.failed())
         reader.error = QStringLiteral("Die Karte hat %1 Objekte; eine Karte hält höchstens %2.")
                            .arg(objects.size())
                            .arg(ObjectTable::kCapacity);
     std::array<int, kTypeKeyCount> placed{};
     content.objects.reserve(std::size_t(objects.size()));
+    content.sections.reserve(objects.size() + 1);
     for (qsizetype i = 0; i < objects.size() && !reader.failed(); ++i) {
-        const QString path = QStringLiteral("objects[%1]").arg(i);
-        if (!objects[i].isObject()) {
-            reader.fail(path, QStringLiteral(" Objekt in geschweiften Klammern"));
-            break;
-        }
-        const QJsonObject record = objects[i].toObject();
+        const QJsonObject record = reader.group(objects[i], {"objects", i});
+        auto at = [i](const char* member) { return Place{"objects", i, member}; };
         PlacedObject object;
-        object.name = reader.text(record, QStringLiteral("name"), path + QStringLiteral(".name"));
-        object.x = float(reader.number(record, QStringLiteral("x"), path + QStringLiteral(".x")));
-        object.y = float(reader.number(record, QStringLiteral("y"), path + QStringLiteral(".y")));
-        object.deleted = reader.flag(record, QStringLiteral("deleted"), path + QStringLiteral(".deleted"));
-        object.moved = reader.flag(record, QStringLiteral("moved"), path + QStringLiteral(".moved"));
-        reader.texts(reader.group(record, QStringLiteral("entries"), path + QStringLiteral(".entries")),
-                     path + QStringLiteral(".entries"), [&](const QString& key, const QString& value) {
-                         putEntry(content.sections, object.name, key, value);
-                     });
+        object.name = reader.text(Reader::field(record, QLatin1StringView("name")), at("name"));
+        object.x = float(reader.number(Reader::field(record, QLatin1StringView("x")), at("x")));
+        object.y = float(reader.number(Reader::field(record, QLatin1StringView("y")), at("y")));
+        object.deleted = reader.flag(Reader::field(record, QLatin1StringView("deleted")), at("deleted"));
+        object.moved = reader.flag(Reader::field(record, QLatin1StringView("moved")), at("moved"));
         if (reader.failed())
             break;
         // Objects are named in the order of their placement: the type, a blank and the
         // number of objects of that type up to this one.
         const std::optional<TypeKey> type = typeOfName(object.name);
-        const QString expected = type ? typeKeyText(*type) + numberText(double(placed[std::size_t(*type)] + 1))
-                                      : QString();
-        if (!type || object.name != expected) {
+        const QString expected =
+            type ? typeKeyText(*type) + QLatin1Char(' ') + QString::number(placed[std::size_t(*type)] + 1) : QString();
+        if (object.name != expected) {
             reader.error = type ? QStringLiteral("Das Objekt an Stelle %1 heißt „%2“; an dieser Stelle muss es "
                                                  "„%3“ heißen.").arg(i + 1).arg(object.name, expected)
                                 : QStringLiteral("Das Objekt an Stelle %1 heißt „%2“; das ist keine Objektart "
@@ -246,6 +320,13 @@ MapFile::Read MapFile::read(const QByteArray& bytes)
             break;
         }
         ++placed[std::size_t(*type)];
+        const QJsonValue entries = Reader::field(record, QLatin1StringView("entries"));
+        if (!entries.isUndefined()) {
+            OwnSection section{object.name, {}};
+            reader.section(reader.group(entries, at("entries")), at("entries"), section);
+            if (!section.entries.empty())
+                content.sections.insert(folded(object.name), std::move(section));
+        }
         content.objects.push_back(std::move(object));
     }
     if (!reader.failed() && placed != content.counters) {
@@ -257,9 +338,11 @@ MapFile::Read MapFile::read(const QByteArray& bytes)
         }
     }
 
-    reader.texts(reader.group(root, QStringLiteral("editorMemory"), QStringLiteral("editorMemory")),
-                 QStringLiteral("editorMemory"),
-                 [&](const QString& key, const QString& value) { content.carried.insert(key, value); });
+    OwnSection memory;
+    reader.section(reader.group(root.value(QLatin1StringView("editorMemory")), {"editorMemory"}), {"editorMemory"},
+                   memory);
+    for (const OwnSection::Entry& entry : memory.entries)
+        content.carried.insert(entry.key, entry.value);
 
     if (reader.failed())
         return {std::nullopt, reader.error};
@@ -272,19 +355,19 @@ MapFile::Read MapFile::load(const QString& path)
     auto refused = [&](const QString& why) {
         return Read{std::nullopt, QStringLiteral("Die Karte „%1“ wurde nicht geöffnet. %2").arg(shown, why)};
     };
+    if (QFileInfo(path).isDir())
+        return refused(QStringLiteral("Das ist ein Ordner, keine Datei."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (!QFileInfo::exists(path))
             return refused(QStringLiteral("Die Datei gibt es nicht (mehr)."));
         return refused(QStringLiteral("Sie ließ sich nicht lesen (%1).").arg(file.errorString()));
     }
-    if (QFileInfo(path).isDir())
-        return refused(QStringLiteral("Das ist ein Ordner, keine Datei."));
     if (file.size() > kMaxBytes) {
         return refused(QStringLiteral("Mit %1 ist die Datei viel zu groß für eine Karte (höchstens %2); sie ist "
                                       "wohl keine Tolmarix-Karte.")
-                           .arg(QLocale(QLocale::German).formattedDataSize(file.size()),
-                                QLocale(QLocale::German).formattedDataSize(kMaxBytes)));
+                           .arg(QLocale(QLocale::German).formattedDataSize(file.size(), 0),
+                                QLocale(QLocale::German).formattedDataSize(kMaxBytes, 0)));
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)

@@ -4,6 +4,7 @@
 #include "store/StoreBatch.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <optional>
 
@@ -20,6 +21,7 @@ public:
     static constexpr qint64 kMaxBytes = 128 * 1024 * 1024;
 
     static QByteArray write(const MapContent& content);
+    static QJsonObject toJson(const MapContent& content);
 
     struct Read {
         std::optional<MapContent> content;
@@ -27,6 +29,9 @@ public:
     };
     // The content of the bytes of a map file, checked through and through.
     static Read read(const QByteArray& bytes);
+    static Read fromJson(const QJsonObject& root);
+    // The bytes as a JSON object; the error says why they are none.
+    static std::optional<QJsonObject> parse(const QByteArray& bytes, QString* error);
 
     // Reads the file at `path`; the error names the file.
     static Read load(const QString& path);

@@ -34,6 +34,7 @@ public:
     void moveTo(int index, float x, float y);
     void setFlags(int index, bool deleted, bool moved);
     void clear();
+    void reserve(int count) { records_.reserve(std::size_t(count)); }
     // Scrolling: every record, deleted ones included, moves by (dx, dy).
     void shift(float dx, float dy);
 

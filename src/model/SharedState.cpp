@@ -42,10 +42,13 @@ const ObjectRecord* SharedState::current() const
 
 int SharedState::appendRecord(TypeKey key, float pictureX, float pictureY)
 {
-    qint16& serial = counters_[std::size_t(key)];
-    ++serial;
-    return objects.append(pictureX - float(lasth), pictureY - float(lastv), typeKeyText(key) + numberText(double(serial)))
-        .index;
+    return appendRecord(key, pictureX, pictureY, typeKeyText(key) + numberText(double(counter(key) + 1)));
+}
+
+int SharedState::appendRecord(TypeKey key, float pictureX, float pictureY, const QString& name)
+{
+    ++counters_[std::size_t(key)];
+    return objects.append(pictureX - float(lasth), pictureY - float(lastv), name).index;
 }
 
 void SharedState::removeLastRecord()

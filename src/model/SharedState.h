@@ -49,6 +49,8 @@ public:
     // The operations of the document's steps. A new record is named after its type and
     // the type's raised counter; taking the last record away lowers that counter again.
     int appendRecord(TypeKey key, float pictureX, float pictureY);
+    // The same with the name it gets already known (a map being read).
+    int appendRecord(TypeKey key, float pictureX, float pictureY, const QString& name);
     void removeLastRecord();
     void putRecord(int index, float pictureX, float pictureY, bool deleted, bool moved);
     // Empties the table and the counters, and forgets the current object.

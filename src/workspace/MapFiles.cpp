@@ -2,6 +2,7 @@
 
 #include "document/MapDocument.h"
 #include "document/MapFile.h"
+#include "document/RecoveryFile.h"
 #include "store/SettingsStore.h"
 #include "workspace/Reporter.h"
 
@@ -99,6 +100,34 @@ bool MapFiles::startNew(const QString& landscape)
     putEntry(content.sections, kMapSection, kLandscapeKey, landscape);
     document_.replace(content, {}, false);
     return true;
+}
+
+bool MapFiles::offerLeftWork(const QString& folder)
+{
+    const QString restore = QStringLiteral("Wiederherstellen");
+    const QString drop = QStringLiteral("Verwerfen");
+    QStringList unreadable;
+    std::vector<recovery::Left> left = recovery::findLeft(folder, &unreadable);
+    for (const QString& path : unreadable)
+        reporter_.error(QStringLiteral("Die Wiederherstellungsdatei „%1“ lässt sich nicht lesen; sie bleibt, wo sie ist.")
+                            .arg(QDir::toNativeSeparators(path)));
+    for (recovery::Left& found : left) {
+        const QString name = found.mapFile.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(found.mapFile).fileName();
+        const QString when = found.written.toLocalTime().toString(QStringLiteral("dd.MM.yyyy, HH:mm"));
+        const QString answer = reporter_.ask(
+            QStringLiteral("Tolmarix wurde beendet, ohne dass die Änderungen an der Karte „%1“ gespeichert wurden. "
+                           "Ihr Stand vom %2 ist erhalten. Soll er wiederhergestellt werden?")
+                .arg(name, when),
+            {restore, drop}, restore, QString());
+        if (answer == drop) {
+            found.remove();
+        } else if (answer == restore) {
+            document_.replace(found.content, found.mapFile, true);
+            found.remove();
+            return true;
+        }
+    }
+    return false;
 }
 
 void MapFiles::dropMissingRecent()

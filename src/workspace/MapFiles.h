@@ -27,6 +27,10 @@ public:
     bool open(const QString& path);
     // A map of its own, empty but for its landscape.
     bool startNew(const QString& landscape);
+    // Offers each map that a run ended without the user's choice left in `folder`:
+    // "Wiederherstellen" makes it the map (with unsaved changes), "Verwerfen" drops it.
+    // True when a map was restored.
+    bool offerLeftWork(const QString& folder);
 
     const QStringList& recent() const { return recent_.paths(); }
     // Drops the recent maps whose files are gone, with a note to the user.

@@ -1,7 +1,11 @@
 #include "workspace/Startup.h"
 
+#include "document/Autosave.h"
+#include "document/RecoveryFile.h"
 #include "store/SettingsStore.h"
 #include "store/StoreLocation.h"
+#include "workspace/CommandLine.h"
+#include "workspace/MapFiles.h"
 #include "workspace/MessageBoxReporter.h"
 #include "workspace/Program.h"
 
@@ -17,10 +21,27 @@ bool displayMissing()
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+QStringList argumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 } // namespace
 
 int runEditor(int& argc, char** argv, const std::function<void(Program&)>& started)
 {
+    const CommandLine line = CommandLine::parse(argumentsOf(argc, argv));
+    if (line.action == CommandLine::Action::Help) {
+        std::fputs(qPrintable(CommandLine::help()), stdout);
+        return 0;
+    }
+    if (line.action == CommandLine::Action::Invalid) {
+        std::fprintf(stderr, "tolmarix: %s\n%s", qPrintable(line.problem), qPrintable(CommandLine::help()));
+        return 2;
+    }
     if (displayMissing()) {
         std::fputs("tolmarix: Keine grafische Anzeige gefunden (DISPLAY ist leer). "
                    "Ohne Bildschirm startet der Editor unter Xvfb: xvfb-run -a tools/build.sh start\n",
@@ -39,8 +60,18 @@ int runEditor(int& argc, char** argv, const std::function<void(Program&)>& start
         reporter.error(opened.notice);
 
     Program program(*opened.store, reporter);
-    program.start();
+    Autosave autosave(program.document(), recovery::defaultFolder());
+    if (program.files().offerLeftWork(recovery::defaultFolder()))
+        program.showMainWindow();
+    else if (!line.mapFile.isEmpty())
+        program.startWith(line.mapFile);
+    else
+        program.start();
+    program.files().dropMissingRecent();
     if (started)
         started(program);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The run ends by the user's choice: what was not saved was meant to go.
+    autosave.discard();
+    return status;
 }

@@ -1,0 +1,302 @@
+// The map as a document: saving and opening the largest map beside writing and reading
+// the same bytes plainly, the autosave's hold on the user-interface thread, one undo and
+// one redo at 32767 objects, and the memory a full history takes. Prints the ratios.
+#include "LargestMap.h"
+#include "document/Autosave.h"
+#include "document/MapDocument.h"
+#include "document/MapFile.h"
+#include "store/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <malloc.h>
+#include <unistd.h>
+
+namespace {
+
+// The largest map as a document of its own, saved once.
+struct SavedMap {
+    QTemporaryDir dir;
+    std::unique_ptr<SettingsStore> store = SettingsStore::open(dir.filePath("kavrel.sqlite3")).store;
+    MapDocument document{*store};
+    QString path = dir.filePath("Gross.tolmarix");
+    QByteArray bytes;
+
+    SavedMap()
+    {
+        SharedState table;
+        const StoreBatch batch = fillLargestMap(table);
+        MapContent content;
+        for (int i = 1; i <= table.co(); ++i)
+            content.objects.push_back({table.objects[i].name, table.objects[i].x, table.objects[i].y, false, false});
+        for (TypeKey type : allTypeKeys())
+            content.counters[std::size_t(type)] = table.counter(type);
+        for (const StoreBatch::Entry& entry : batch.entries())
+            putEntry(content.sections, entry.section, entry.key, entry.value);
+        document.replace(content, {}, false);
+        if (!MapFile::save(path, document.content()))
+            std::abort();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        bytes = file.readAll();
+    }
+};
+
+SavedMap& savedMap()
+{
+    static SavedMap map;
+    return map;
+}
+
+void saveLargestMap(benchmark::State& state)
+{
+    SavedMap& map = savedMap();
+    for (auto _ : state) {
+        if (!MapFile::save(map.path, map.document.content()))
+            state.SkipWithError("not saved");
+    }
+    state.SetBytesProcessed(state.iterations() * map.bytes.size());
+}
+
+// The same bytes through a C stream, flushed to the disk as a saved map is.
+void plainWrite(benchmark::State& state)
+{
+    SavedMap& map = savedMap();
+    const QByteArray path = map.dir.filePath("plain.json").toLocal8Bit();
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(path.constData(), "wb");
+        std::fwrite(map.bytes.constData(), 1, std::size_t(map.bytes.size()), file);
+        std::fflush(file);
+        ::fsync(fileno(file));
+        std::fclose(file);
+    }
+}
+
+void openLargestMap(benchmark::State& state)
+{
+    SavedMap& map = savedMap();
+    for (auto _ : state) {
+        MapFile::Read read = MapFile::load(map.path);
+        if (!read.content) {
+            state.SkipWithError("not opened");
+            return;
+        }
+        map.document.replace(*read.content, map.path, false);
+    }
+}
+
+void plainRead(benchmark::State& state)
+{
+    SavedMap& map = savedMap();
+    const QByteArray path = map.path.toLocal8Bit();
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(path.constData(), "rb");
+        QByteArray bytes(map.bytes.size(), Qt::Uninitialized);
+        benchmark::DoNotOptimize(std::fread(bytes.data(), 1, std::size_t(bytes.size()), file));
+        std::fclose(file);
+    }
+}
+
+// What an autosave costs the user-interface thread: the copy of the map it hands over.
+void autosaveHold(benchmark::State& state)
+{
+    SavedMap& map = savedMap();
+    QTemporaryDir folder;
+    Autosave autosave(map.document, folder.path());
+    map.document.state().mousex = 10;
+    for (auto _ : state) {
+        map.document.place(TypeKey::Baum); // a change to save; the table is full, so it is refused
+        autosave.writeNow();
+        state.PauseTiming();
+        autosave.waitForWrites();
+        state.ResumeTiming();
+    }
+}
+
+// The largest map as content, without a history.
+MapContent largestContent()
+{
+    SharedState table;
+    const StoreBatch batch = fillLargestMap(table);
+    MapContent content;
+    for (int i = 1; i <= table.co(); ++i)
+        content.objects.push_back({table.objects[i].name, table.objects[i].x, table.objects[i].y, false, false});
+    for (TypeKey type : allTypeKeys())
+        content.counters[std::size_t(type)] = table.counter(type);
+    for (const StoreBatch::Entry& entry : batch.entries())
+        putEntry(content.sections, entry.section, entry.key, entry.value);
+    return content;
+}
+
+// The largest map but its last object, which is then placed and confirmed: the steps
+// undone and done again, with the store on disk as the user's is.
+struct LastSteps {
+    QTemporaryDir dir;
+    std::unique_ptr<SettingsStore> store = SettingsStore::open(dir.filePath("kavrel.sqlite3")).store;
+    MapDocument document{*store};
+
+    LastSteps()
+    {
+        MapContent content = largestContent();
+        const PlacedObject last = content.objects.back();
+        content.objects.pop_back();
+        --content.counters[std::size_t(*typeOfName(last.name))];
+        document.replace(content, {}, false);
+        document.state().mousex = 300;
+        document.state().mousey = 200;
+        document.place(*typeOfName(last.name));
+        StoreBatch batch(last.name);
+        batch.set(QStringLiteral("homezeile"), QStringLiteral("CREATE_ABODE(0, \"1954.28,3091.23\", \"NORSE_ABODE_A\", 0, 1000, 0, 0)"));
+        batch.set(QStringLiteral("c1"), QStringLiteral("Dorfzentrum 1"));
+        if (!document.confirm(last.name, batch, {}))
+            std::abort();
+    }
+};
+
+LastSteps& lastSteps()
+{
+    static LastSteps steps;
+    return steps;
+}
+
+// Undoes and does again the confirmation (one transaction each way) and the placement.
+void undoAndRedoConfirmation(benchmark::State& state)
+{
+    MapDocument& document = lastSteps().document;
+    for (auto _ : state) {
+        if (!document.undo() || !document.redo())
+            state.SkipWithError("refused");
+    }
+}
+
+void undoAndRedoPlacement(benchmark::State& state)
+{
+    MapDocument& document = lastSteps().document;
+    if (!document.undo())
+        state.SkipWithError("refused");
+    for (auto _ : state) {
+        if (!document.undo() || !document.redo())
+            state.SkipWithError("refused");
+    }
+    if (!document.redo())
+        state.SkipWithError("refused");
+}
+
+// Bytes in use on the heap.
+double heapMegabytes()
+{
+    return double(mallinfo2().uordblks) / (1024 * 1024);
+}
+
+// The largest map placed and confirmed object by object, so its history is full; the
+// store lies in memory when it can, as 32767 synced transactions are not what is measured.
+double historyMegabytes()
+{
+    const QString memory = QStringLiteral("/dev/shm");
+    QTemporaryDir dir(QFileInfo(memory).isWritable() ? memory + QStringLiteral("/tolmarix-XXXXXX") : QString());
+    auto store = SettingsStore::open(dir.filePath("kavrel.sqlite3")).store;
+    const MapContent content = largestContent();
+
+    const double empty = heapMegabytes();
+    double mapOnly = 0;
+    {
+        MapDocument document(*store);
+        document.replace(content, {}, false);
+        mapOnly = heapMegabytes() - empty;
+    }
+    MapDocument document(*store);
+    document.replace(MapContent(), {}, false);
+    std::map<QString, StoreBatch> bySection;
+    for (const auto& [fold, section] : content.sections.asKeyValueRange()) {
+        StoreBatch batch(section.name);
+        for (const OwnSection::Entry& entry : section.entries)
+            batch.set(entry.key, entry.value);
+        bySection.emplace(section.name, batch);
+    }
+    const double start = heapMegabytes();
+    for (const PlacedObject& object : content.objects) {
+        document.state().mousex = qint16(object.x);
+        document.state().mousey = qint16(object.y);
+        document.place(*typeOfName(object.name));
+        const auto found = bySection.find(object.name);
+        const StoreBatch batch = found != bySection.end() ? found->second : StoreBatch(object.name);
+        if (!document.confirm(object.name, batch, {}))
+            std::abort();
+    }
+    const double withHistory = heapMegabytes() - start;
+    std::printf("history of %d placements and %d confirmations: %.1f MB above the map itself (%.1f MB)\n",
+                int(content.objects.size()), int(content.objects.size()), withHistory - mapOnly, mapOnly);
+    return withHistory - mapOnly;
+}
+
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred)
+                milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "max" && !run.error_occurred)
+                maxima[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+    }
+    std::map<std::string, double> milliseconds;
+    std::map<std::string, double> maxima;
+};
+
+constexpr int kRepetitions = 9;
+double maximum(const std::vector<double>& values)
+{
+    return *std::max_element(values.begin(), values.end());
+}
+
+} // namespace
+
+BENCHMARK(saveLargestMap)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
+BENCHMARK(plainWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
+BENCHMARK(openLargestMap)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
+BENCHMARK(plainRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
+BENCHMARK(autosaveHold)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(20)
+    ->ComputeStatistics("max", maximum);
+BENCHMARK(undoAndRedoConfirmation)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
+BENCHMARK(undoAndRedoPlacement)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    savedMap();
+    lastSteps();
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto median = [&](const char* name) { return reporter.milliseconds[name]; };
+    if (median("plainWrite") > 0 && median("plainRead") > 0)
+        std::printf("medians: save %.1f ms, plain write %.1f ms (ratio %.2f); open %.1f ms, plain read %.1f ms "
+                    "(ratio %.2f); %lld bytes\n",
+                    median("saveLargestMap"), median("plainWrite"), median("saveLargestMap") / median("plainWrite"),
+                    median("openLargestMap"), median("plainRead"), median("openLargestMap") / median("plainRead"),
+                    qint64(savedMap().bytes.size()));
+    std::printf("autosave: longest hold of the user-interface thread %.2f ms\n", reporter.maxima["autosaveHold"]);
+
+    std::printf("one undo and one redo at %d objects: confirmation %.2f ms, placement %.3f ms (medians)\n",
+                lastSteps().document.state().co(), median("undoAndRedoConfirmation"), median("undoAndRedoPlacement"));
+    historyMegabytes();
+    benchmark::Shutdown();
+    return 0;
+}
