@@ -111,7 +111,7 @@ private:
     std::array<std::vector<const QString*>, kTypeKeyCount> sections_;
 };
 
-ScriptLines composeScript(const MapEntries& entries, const ObjectTable& objects, const QString& mapName)
+ScriptLines scriptLines(const MapEntries& entries, const ObjectTable& objects, const QString& mapName)
 {
     ScriptLines lines;
     addAll(lines, kHeadBeforeLandscape);
@@ -137,14 +137,18 @@ ScriptLines composeScript(const MapEntries& entries, const ObjectTable& objects,
 
 } // namespace
 
+ComposedScript composeScript(const MapEntries& entries, const ObjectTable& objects)
+{
+    const ScriptLines lines = scriptLines(entries, objects, entries.read(kMapSection, kNameKey));
+    return {lines.bytes(), lines.problem()};
+}
+
 WriteResult writeScript(const MapEntries& entries, const ObjectTable& objects, const QString& folder)
 {
-    const QString mapName = entries.read(kMapSection, kNameKey);
-    const QString path = QDir(folder).filePath(mapName + QStringLiteral(".txt"));
-
-    ScriptLines lines = composeScript(entries, objects, mapName);
-    WriteResult result = lines.problem().isEmpty() ? replaceFile(path, lines.bytes())
-                                                   : WriteResult::failed(lines.problem());
+    const QString path = QDir(folder).filePath(entries.read(kMapSection, kNameKey) + QStringLiteral(".txt"));
+    const ComposedScript script = composeScript(entries, objects);
+    WriteResult result = script.problem.isEmpty() ? replaceFile(path, script.bytes)
+                                                  : WriteResult::failed(script.problem);
     if (!result)
         result.error = QStringLiteral("Die Skriptdatei „%1“ wurde nicht erstellt. %2 Eine frühere Datei "
                                       "dieses Namens bleibt unverändert.")

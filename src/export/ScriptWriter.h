@@ -2,6 +2,7 @@
 
 #include "store/StoreBatch.h"
 
+#include <QByteArray>
 #include <QString>
 
 class ObjectTable;
@@ -12,4 +13,11 @@ class MapEntries;
 // stored them, pass by pass; the store and the table are only read.
 // The file is replaced only by a complete script: on failure an earlier file of that
 // name stays as it was and the result says in German what failed.
+// The bytes "Erstellen" would write now, or the first problem that keeps it from writing.
+struct ComposedScript {
+    QByteArray bytes;
+    QString problem;
+};
+ComposedScript composeScript(const MapEntries& entries, const ObjectTable& objects);
+
 WriteResult writeScript(const MapEntries& entries, const ObjectTable& objects, const QString& folder);
