@@ -51,6 +51,8 @@ VillagerEditor::VillagerEditor(MapDocument& document, Reporter& reporter)
                       row++, 0, 1, 2);
     layout->addWidget(okButton, row, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // A window made after a map was opened starts from what that map carries.
+    showCarried();
 }
 
 void VillagerEditor::restore()

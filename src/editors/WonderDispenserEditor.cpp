@@ -28,6 +28,8 @@ WonderDispenserEditor::WonderDispenserEditor(MapDocument& document, Reporter& re
     QPushButton* okButton = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
     layout->addWidget(okButton);
     connect(okButton, &QPushButton::clicked, this, &WonderDispenserEditor::ok);
+    // A window made after a map was opened starts from what that map carries.
+    showCarried();
 }
 
 void WonderDispenserEditor::restore()

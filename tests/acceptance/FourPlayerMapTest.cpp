@@ -1,4 +1,6 @@
 #include "actions/ActionDialog.h"
+#include "document/MapDocument.h"
+#include "editors/EditorWindow.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapView.h"
@@ -449,6 +451,89 @@ TEST_F(FourPlayerMapTest, ASecondRunFindsTheStatementsUnderTheSameNames)
     const QByteArray expected = fixture("second_run.txt");
     EXPECT_TRUE(written == expected) << firstDifference(expected, written);
     EXPECT_EQ(reporter.boxes.size(), 0);
+}
+
+class SavedMapTest : public FourPlayerMapTest {
+protected:
+    QStringList editorsOfTheMap()
+    {
+        QStringList texts;
+        // A citadel, a village centre, a storage pit moved and confirmed again, a villager
+        // confirmed after scrolling, the wonder dispenser and a deleted field.
+        for (const int index : {2, 3, 32, 25, 26, 33}) {
+            EditorWindow* editor = openEditor(index);
+            if (!editor)
+                return texts;
+            texts << editor->objectName() + " " + program->state().objects[index].name;
+            for (QComboBox* box : editor->findChildren<QComboBox*>())
+                texts << box->objectName() + "=" + box->currentText();
+            for (QLineEdit* box : editor->findChildren<QLineEdit*>())
+                texts << box->objectName() + "=" + box->text();
+            for (QSlider* slider : editor->findChildren<QSlider*>())
+                texts << slider->objectName() + "=" + QString::number(slider->value());
+            editor->hide();
+        }
+        return texts;
+    }
+
+    // The next run over `storeFile`, started with the map file as its argument.
+    void openInANewRun(const QString& storeFile, const QString& mapFile)
+    {
+        program.reset();
+        store = SettingsStore::open(storeFile).store;
+        program = std::make_unique<Program>(*store, reporter);
+        program->startWith(mapFile);
+        form1 = &program->mainWindow();
+        ASSERT_TRUE(waitActive(form1));
+        ASSERT_TRUE(QFile::remove(QDir(maps).filePath(kMapName + ".txt")));
+    }
+};
+
+// A saved map goes on where it was left: on another machine with an empty store, and over
+// a store that holds another map's objects under the same names.
+TEST_F(SavedMapTest, OpensElsewhereWithTheSameScriptAndTheSameEditors)
+{
+    ASSERT_NO_FATAL_FAILURE(firstRun());
+    const QByteArray script = create();
+    const QStringList editors = editorsOfTheMap();
+    ASSERT_FALSE(HasFailure());
+    const QString mapFile = dir.file("Vier Inseln.tolmarix");
+    reporter.chosenFiles = {mapFile};
+    form1->findChild<QAction*>("DateiSpeichernUnter")->trigger();
+    ASSERT_TRUE(QFile::exists(mapFile));
+    const QStringList names = [&] {
+        QStringList list;
+        for (const ObjectRecord& record : program->state().objects)
+            list << record.name;
+        return list;
+    }();
+
+    ASSERT_NO_FATAL_FAILURE(openInANewRun(dir.file("anderer Rechner/kavrel.sqlite3"), mapFile));
+    EXPECT_EQ(program->document().filePath(), mapFile);
+    const QByteArray elsewhere = create();
+    EXPECT_TRUE(elsewhere == script) << firstDifference(script, elsewhere);
+    EXPECT_EQ(editorsOfTheMap(), editors);
+
+    // Another map stored its own texts under every name of this one.
+    const QString polluted = dir.file("kavrel/kavrel.sqlite3");
+    {
+        auto other = SettingsStore::open(polluted).store;
+        StoreBatch batch;
+        for (const QString& name : names) {
+            for (const char* key : {"Zeile", "Zeile2", "homezeile", "menschzeile", "Centercode", "Spell1code",
+                                    "Spell1bucode", "Bel1code", "c1", "c2", "creature", "holz_lager", "stamm", "bes"})
+                batch.set(name, QString::fromLatin1(key), "ANDERE KARTE");
+        }
+        batch.set("mapoption", "name", "Andere Karte");
+        batch.set("mapoption", "message", "ANDERE KARTE");
+        batch.set("mapoption", "scape", "TwoGods");
+        ASSERT_TRUE(other->commit(batch).ok());
+    }
+    ASSERT_NO_FATAL_FAILURE(openInANewRun(polluted, mapFile));
+    const QByteArray overAnother = create();
+    EXPECT_TRUE(overAnother == script) << firstDifference(script, overAnother);
+    EXPECT_EQ(editorsOfTheMap(), editors);
+    EXPECT_EQ(reporter.errors(), QStringList());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/SettingsStore.h"
+#include "support/QtPrinting.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 #include "workspace/Program.h"
