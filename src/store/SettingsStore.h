@@ -4,10 +4,12 @@
 #include "store/SqliteHandle.h"
 #include "store/StoreBatch.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringView>
 #include <memory>
+#include <utility>
 
 // Per-user store of texts addressed by section and key, kept in one SQLite file.
 // Reads are served from memory; the writes of one batch go in as one transaction.
@@ -46,6 +48,10 @@ public:
     };
     SectionReader section(QStringView name) const;
 
+    // The entries of a section as (key, value), keys spelt as first written, in the order
+    // they were first written; empty for a section never written.
+    QList<std::pair<QString, QString>> entriesOf(QStringView section) const;
+
     [[nodiscard]] WriteResult write(const QString& section, const QString& key, const QString& value);
     [[nodiscard]] WriteResult commit(const StoreBatch& batch);
 
@@ -64,14 +70,17 @@ private:
     QString openFile();
     QString prepare();
     bool loadChanges(QString* error);
+    bool loadAll(QString* error);
+    void takeRow(SqliteStatement& row);
     void catchUp() const;
 
     QString path_;
     SqliteDb db_;
     SqliteStatement dataVersion_;
-    SqliteStatement countAll_;
+    SqliteStatement loadSections_;
     SqliteStatement loadAll_;
     SqliteStatement changesSince_;
+    SqliteStatement sectionName_;
     SqliteStatement maxRevision_;
     SqliteStatement putSection_;
     SqliteStatement putEntry_;

@@ -71,6 +71,12 @@ QString SqliteStatement::textAt(int column) const
     return QString::fromUtf8(data, sqlite3_column_bytes(stmt_, column));
 }
 
+std::string_view SqliteStatement::utf8At(int column) const
+{
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return {data ? data : "", std::size_t(sqlite3_column_bytes(stmt_, column))};
+}
+
 int sqliteExec(sqlite3* db, const char* sql)
 {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
