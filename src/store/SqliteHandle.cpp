@@ -65,6 +65,11 @@ qint64 SqliteStatement::int64At(int column) const
     return sqlite3_column_int64(stmt_, column);
 }
 
+bool SqliteStatement::isNullAt(int column) const
+{
+    return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
+
 QString SqliteStatement::textAt(int column) const
 {
     const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));

@@ -35,6 +35,7 @@ public:
     void reset();
 
     qint64 int64At(int column) const;
+    bool isNullAt(int column) const;
     QString textAt(int column) const;
     // The text's UTF-8 bytes, valid until the next step.
     std::string_view utf8At(int column) const;
