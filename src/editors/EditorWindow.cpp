@@ -67,11 +67,8 @@ float EditorWindow::gameZ() const
 
 bool EditorWindow::confirm(const StoreBatch& batch, const CarriedValues& carried, Afterwards afterwards)
 {
-    const WriteResult result = document_.confirm(section(), batch, carried);
-    if (!result) {
-        reporter_.error(result.error);
+    if (!reporter_.tell(document_.confirm(section(), batch, carried)))
         return false;
-    }
     hide();
     if (afterwards == Afterwards::HideAndShowMainWindow)
         Q_EMIT mainWindowWanted();

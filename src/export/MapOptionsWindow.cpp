@@ -121,11 +121,8 @@ void MapOptionsWindow::confirm()
     for (const QLineEdit* box : boxes())
         texts.insert(carriedText::mapOptionsBox(box->objectName()), box->text());
 
-    const WriteResult result = document_.confirmMapOptions(batch, texts);
-    if (!result) {
-        reporter_.error(result.error);
+    if (!reporter_.tell(document_.confirmMapOptions(batch, texts)))
         return;
-    }
     hide();
     Q_EMIT confirmed();
 }

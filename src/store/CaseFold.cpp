@@ -11,6 +11,26 @@ bool isAscii(QStringView name)
     return high < 0x80;
 }
 
+// The folded form of every character up to U+00FF.
+const std::array<char16_t, 256> kLatin1Folded = [] {
+    std::array<char16_t, 256> table{};
+    for (char16_t c = 0; c < 256; ++c)
+        table[c] = char16_t(QChar::toCaseFolded(char32_t(c)));
+    return table;
+}();
+
+// FNV-1a: names are short, and Qt's seeded hash costs more than the look-up.
+constexpr std::uint32_t kHashStart = 2166136261u;
+constexpr std::uint32_t kHashFactor = 16777619u;
+
+std::uint32_t hashUnits(QStringView units)
+{
+    std::uint32_t hash = kHashStart;
+    for (const QChar c : units)
+        hash = (hash ^ c.unicode()) * kHashFactor;
+    return hash;
+}
+
 void foldAscii(QChar* out, QStringView name)
 {
     const char16_t* in = name.utf16();
@@ -68,4 +88,32 @@ FoldedName::FoldedName(QStringView name)
         large_ = folded(name);
         view_ = large_;
     }
+}
+
+std::uint32_t caselessHash(QStringView name)
+{
+    std::uint32_t hash = kHashStart;
+    for (const QChar c : name) {
+        if (c.unicode() >= 256)
+            return hashUnits(FoldedName(name).view());
+        hash = (hash ^ kLatin1Folded[c.unicode()]) * kHashFactor;
+    }
+    return hash;
+}
+
+bool caselessEqual(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    const char16_t* x = a.utf16();
+    const char16_t* y = b.utf16();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (x[i] == y[i])
+            continue;
+        if ((x[i] | y[i]) >= 256)
+            return FoldedName(a).view() == FoldedName(b).view();
+        if (kLatin1Folded[x[i]] != kLatin1Folded[y[i]])
+            return false;
+    }
+    return true;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <cstdint>
 
 // Names in the store match without regard to letter case ("HÜTTE 1" is "Hütte 1"): they
 // are compared in their folded form.
@@ -27,3 +28,10 @@ private:
     QString large_;
     QStringView view_;
 };
+
+// A hash of the folded form, computed without writing it out: names of any spelling
+// that fold alike hash alike. Callers' names are mostly ASCII and Latin-1 ("Hütte"),
+// which fold through a table.
+std::uint32_t caselessHash(QStringView name);
+// Whether two names fold alike.
+bool caselessEqual(QStringView a, QStringView b);

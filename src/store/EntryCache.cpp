@@ -1,47 +1,114 @@
 #include "store/EntryCache.h"
 
+#include "store/CaseFold.h"
+
 #include <algorithm>
 
-void EntryCache::set(QStringView section, QStringView key, const QString& value)
+EntryCache::Section* EntryCache::findSection(QStringView name, std::uint32_t hash) const
 {
-    auto it = sections_.find(section);
-    if (it == sections_.end())
-        it = sections_.emplace(section.toString(), Section()).first;
-    Section& entries = it->second;
-    const auto entry = std::find_if(entries.begin(), entries.end(), [key](const Entry& e) { return holds(e, key); });
-    if (entry != entries.end()) {
-        entry->value = value;
-        return;
-    }
-    auto shared = keys_.find(key);
-    if (shared == keys_.end())
-        shared = keys_.insert(key.toString()).first;
-    entries.push_back({*shared, value});
-    ++size_;
-}
-
-const EntryCache::Section* EntryCache::section(QStringView name) const
-{
-    if (!last_ || QStringView(last_->first) != name) {
-        const auto it = sections_.find(name);
-        if (it == sections_.cend())
+    if (slots_.empty())
+        return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot slot = slots_[i];
+        if (slot.index == 0)
             return nullptr;
-        last_ = &*it;
+        if (slot.hash == hash) {
+            const Section& section = sections_[slot.index - 1];
+            if (caselessEqual(section.name, name))
+                return const_cast<Section*>(&section);
+        }
     }
-    return &last_->second;
 }
 
-const QString* EntryCache::find(const Section& entries, QStringView key)
+EntryCache::Entry* EntryCache::findEntry(const Section& section, QStringView key, std::uint32_t hash)
 {
-    for (const Entry& entry : entries) {
-        if (holds(entry, key))
-            return &entry.value;
+    for (const Entry& entry : section.entries) {
+        if (entry.key->hash == hash && caselessEqual(entry.key->spelling, key))
+            return const_cast<Entry*>(&entry);
     }
     return nullptr;
 }
 
+const EntryCache::Section* EntryCache::section(QStringView name) const
+{
+    const std::uint32_t hash = caselessHash(name);
+    if (!last_ || last_->hash != hash || !caselessEqual(last_->name, name)) {
+        const Section* found = findSection(name, hash);
+        if (!found)
+            return nullptr;
+        last_ = found;
+    }
+    return last_;
+}
+
+const QString* EntryCache::find(const Section& section, QStringView key)
+{
+    const Entry* entry = findEntry(section, key, caselessHash(key));
+    return entry ? &entry->value : nullptr;
+}
+
 const QString* EntryCache::find(QStringView section, QStringView key) const
 {
-    const Section* entries = this->section(section);
-    return entries ? find(*entries, key) : nullptr;
+    const Section* found = this->section(section);
+    return found ? find(*found, key) : nullptr;
+}
+
+void EntryCache::grow()
+{
+    // Half full at most, so a probe ends soon at a free slot.
+    std::vector<Slot> grown(std::max<std::size_t>(64, slots_.size() * 2));
+    const std::size_t mask = grown.size() - 1;
+    for (const Slot slot : slots_) {
+        if (slot.index == 0)
+            continue;
+        std::size_t i = slot.hash & mask;
+        while (grown[i].index != 0)
+            i = (i + 1) & mask;
+        grown[i] = slot;
+    }
+    slots_ = std::move(grown);
+}
+
+EntryCache::Section& EntryCache::addSection(QString name)
+{
+    if ((sections_.size() + 1) * 2 > slots_.size())
+        grow();
+    const std::uint32_t hash = caselessHash(name);
+    sections_.push_back({std::move(name), hash, {}});
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = hash & mask;
+    while (slots_[i].index != 0)
+        i = (i + 1) & mask;
+    slots_[i] = {hash, std::uint32_t(sections_.size())};
+    return sections_.back();
+}
+
+const EntryCache::KeyName* EntryCache::keyName(QStringView spelling)
+{
+    auto it = keyNames_.find(spelling.toString());
+    if (it == keyNames_.end()) {
+        QString text = spelling.toString();
+        const std::uint32_t hash = caselessHash(text);
+        it = keyNames_.emplace(text, std::make_unique<KeyName>(KeyName{text, hash})).first;
+    }
+    return it->second.get();
+}
+
+void EntryCache::append(Section& section, Entry entry)
+{
+    section.entries.push_back(std::move(entry));
+    ++size_;
+}
+
+void EntryCache::set(QStringView section, QStringView key, const QString& value)
+{
+    Section* found = findSection(section, caselessHash(section));
+    if (!found)
+        found = &addSection(section.toString());
+    if (Entry* entry = findEntry(*found, key, caselessHash(key))) {
+        entry->value = value;
+        return;
+    }
+    append(*found, {keyName(key), value});
 }

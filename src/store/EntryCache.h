@@ -1,61 +1,73 @@
 #pragma once
 
-#include <cstdint>
+#include <QHashFunctions>
 #include <QString>
 #include <QStringView>
+#include <cstdint>
+#include <deque>
+#include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
-// The store's entries in memory, by folded section and key names. The entries of a
-// section lie together and sections share the texts of their keys, so reading several
-// keys of one object touches little memory; the section read last is looked up once.
+// The store's entries in memory. Names are found without regard to letter case but kept
+// as first written, as the file keeps them. The entries of a section lie together in the
+// order their keys were first written, so reading several keys of one object touches
+// little memory; the section read last is looked up once.
 class EntryCache {
+public:
+    // A key's spelling, shared by every section that holds it.
+    struct KeyName {
+        QString spelling;
+        std::uint32_t hash;
+    };
     struct Entry {
-        QString key;
+        const KeyName* key;
         QString value;
     };
+    struct Section {
+        QString name;
+        std::uint32_t hash;
+        std::vector<Entry> entries;
+    };
 
-public:
-    using Section = std::vector<Entry>;
+    EntryCache() = default;
+    EntryCache(const EntryCache&) = delete;
+    EntryCache& operator=(const EntryCache&) = delete;
+    EntryCache(EntryCache&&) = default;
+    EntryCache& operator=(EntryCache&&) = default;
 
-    void reserveSections(std::size_t count) { sections_.reserve(count); }
+    // Sets a value; a section or key not held yet keeps the spelling given here.
     void set(QStringView section, QStringView key, const QString& value);
     const QString* find(QStringView section, QStringView key) const;
     // The entries of a section, nullptr for a section never written; and a key among them.
     const Section* section(QStringView name) const;
-    static const QString* find(const Section& entries, QStringView key);
+    static const QString* find(const Section& section, QStringView key);
     std::size_t size() const { return size_; }
+    // In the order they were first written, as far as this memory knows it.
+    const std::deque<Section>& sections() const { return sections_; }
+
+    // For loading: a section not held yet, a key's shared spelling, and a section's
+    // entries appended at once.
+    Section& addSection(QString name);
+    const KeyName* keyName(QStringView spelling);
+    void append(Section& section, Entry entry);
 
 private:
-    // Not noexcept on purpose: then the maps keep each name's hash instead of computing
-    // it again for every name they pass in a bucket.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(QStringView name) const
-        {
-            // FNV-1a: names are short, and Qt's seeded hash costs more than the look-up.
-            std::uint64_t hash = 14695981039346656037ull;
-            for (const QChar c : name)
-                hash = (hash ^ c.unicode()) * 1099511628211ull;
-            return std::size_t(hash);
-        }
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t index = 0; // into sections_, plus one; 0 is a free slot
     };
-    struct NameEqual {
-        using is_transparent = void;
-        bool operator()(QStringView a, QStringView b) const { return a == b; }
+    Section* findSection(QStringView name, std::uint32_t hash) const;
+    static Entry* findEntry(const Section& section, QStringView key, std::uint32_t hash);
+    void grow();
+
+    // A deque: sections stay where they are while more are added, and a reader may hold one.
+    std::deque<Section> sections_;
+    std::vector<Slot> slots_;
+    struct SpellingHash {
+        std::size_t operator()(const QString& spelling) const { return qHash(spelling); }
     };
-    // Most keys of a section differ in length: that settles it without a call.
-    static bool holds(const Entry& entry, QStringView key)
-    {
-        return entry.key.size() == key.size() && QStringView(entry.key) == key;
-    }
-
-    using Sections = std::unordered_map<QString, Section, NameHash, NameEqual>;
-
-    Sections sections_;
-    std::unordered_set<QString, NameHash, NameEqual> keys_;
+    std::unordered_map<QString, std::unique_ptr<KeyName>, SpellingHash> keyNames_;
     std::size_t size_ = 0;
-    // The section read last; elements stay where they are when the map grows.
-    mutable const Sections::value_type* last_ = nullptr;
+    mutable const Section* last_ = nullptr;
 };

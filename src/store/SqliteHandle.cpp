@@ -65,10 +65,21 @@ qint64 SqliteStatement::int64At(int column) const
     return sqlite3_column_int64(stmt_, column);
 }
 
+bool SqliteStatement::isNullAt(int column) const
+{
+    return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
+
 QString SqliteStatement::textAt(int column) const
 {
     const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
     return QString::fromUtf8(data, sqlite3_column_bytes(stmt_, column));
+}
+
+std::string_view SqliteStatement::utf8At(int column) const
+{
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return {data ? data : "", std::size_t(sqlite3_column_bytes(stmt_, column))};
 }
 
 int sqliteExec(sqlite3* db, const char* sql)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -16,6 +18,7 @@ class SqliteStatement {
 public:
     SqliteStatement() = default;
     SqliteStatement(sqlite3* db, const char* sql);
+    SqliteStatement(sqlite3* db, const QByteArray& sql) : SqliteStatement(db, sql.constData()) {}
     ~SqliteStatement();
     SqliteStatement(SqliteStatement&& other) noexcept;
     SqliteStatement& operator=(SqliteStatement&& other) noexcept;
@@ -32,7 +35,10 @@ public:
     void reset();
 
     qint64 int64At(int column) const;
+    bool isNullAt(int column) const;
     QString textAt(int column) const;
+    // The text's UTF-8 bytes, valid until the next step.
+    std::string_view utf8At(int column) const;
 
 private:
     sqlite3_stmt* stmt_ = nullptr;

@@ -30,12 +30,14 @@ private:
     std::vector<Entry> entries_;
 };
 
-// The outcome of a write: either done, or a German sentence saying why not.
+// The outcome of a write: either done, or a German sentence saying why not. A write that
+// was done may come with a notice for the user, a German sentence that is no error.
 struct WriteResult {
     QString error;
+    QString notice;
 
-    static WriteResult done() { return {}; }
-    static WriteResult failed(QString why) { return {std::move(why)}; }
+    static WriteResult done(QString notice = {}) { return {{}, std::move(notice)}; }
+    static WriteResult failed(QString why) { return {std::move(why), {}}; }
     bool ok() const { return error.isEmpty(); }
     explicit operator bool() const { return ok(); }
 };

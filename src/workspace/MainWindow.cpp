@@ -188,9 +188,7 @@ void MainWindow::updateHistoryEntries()
 
 void MainWindow::undoOrRedo(bool undo)
 {
-    const WriteResult result = undo ? document_.undo() : document_.redo();
-    if (!result)
-        reporter_.error(result.error);
+    reporter_.tell(undo ? document_.undo() : document_.redo());
     // The user sees at once what the step brought back or took away.
     repaintMap();
 }

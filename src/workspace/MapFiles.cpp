@@ -91,11 +91,8 @@ bool MapFiles::startNew(const QString& landscape)
 {
     // The landscape is stored as the map choice always stored it; a store that refuses
     // it leaves the map as it was.
-    const WriteResult result = store_.write(kMapSection, kLandscapeKey, landscape);
-    if (!result) {
-        reporter_.error(result.error);
+    if (!reporter_.tell(store_.write(kMapSection, kLandscapeKey, landscape)))
         return false;
-    }
     MapContent content;
     putEntry(content.sections, kMapSection, kLandscapeKey, landscape);
     document_.replace(content, {}, false);

@@ -85,8 +85,7 @@ void Program::landscapeChosen(const QString& landscape)
     if (choosingNewMap_) {
         if (!files_->startNew(landscape))
             return;
-    } else if (const WriteResult result = document_->setLandscape(landscape); !result) {
-        reporter_.error(result.error);
+    } else if (!reporter_.tell(document_->setLandscape(landscape))) {
         return;
     }
     mapChoice_->hide();

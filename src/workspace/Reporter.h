@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/StoreBatch.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,16 @@ public:
     virtual void error(const QString& text) = 0;
     // Something the user should know that went well after all (a file rebuilt, entries saved).
     virtual void information(const QString& text) = 0;
+    // Tells what a write came to: a failure as an error, a notice that came with it as an
+    // information. True when the write was done.
+    bool tell(const WriteResult& result)
+    {
+        if (!result.ok())
+            error(result.error);
+        else if (!result.notice.isEmpty())
+            information(result.notice);
+        return result.ok();
+    }
     // A question with its buttons; returns the text of the button pressed. Closing the box
     // counts as `escape`; `preferred` is the default button.
     virtual QString ask(const QString& text, const QStringList& buttons, const QString& preferred,

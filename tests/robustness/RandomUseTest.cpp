@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -162,6 +163,7 @@ private:
     void pressF1();
     void exportScript();
     void toggleDiskFull();
+    void replaceStoreFile();
     void checkStoredOnDisk();
 
     SharedState& state() { return program->state(); }
@@ -285,6 +287,7 @@ void RandomUseTest::act()
     offer(map, 1, [this] { pressF1(); });
     offer(map, 3, [this] { exportScript(); });
     offer(true, diskFull_ ? 8 : 1, [this] { toggleDiskFull(); });
+    offer(!diskFull_, 1, [this] { replaceStoreFile(); });
     offer(program->dialog().isVisible(), 10, [this] { pressDialogButton(); });
     const bool moving = program->moveWindow().isVisible();
     offer(moving, 6, [this] { pickInMoveWindow(); });
@@ -929,6 +932,44 @@ void RandomUseTest::toggleDiskFull()
         allowStoreWrites();
         checkStoredOnDisk();
     }
+}
+
+// The store file is deleted or replaced under the running program, as a user or a backup
+// tool may do. The store's check before the next confirmation writes everything it holds
+// there again; nothing confirmed is lost.
+void RandomUseTest::replaceStoreFile()
+{
+    const QString path = store->path();
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString earlier = folder + "/earlier.sqlite3";
+    const int kind = below(3);
+    if (kind == 2 && !QFileInfo::exists(earlier)) {
+        describe("copy the store file, as a backup");
+        if (!QFile::copy(path, earlier))
+            fail("the store file cannot be copied");
+        return;
+    }
+    if (kind == 0) {
+        describe("delete the store file");
+        if (!QFile::remove(path))
+            return fail("the store file cannot be deleted");
+    } else if (kind == 1) {
+        describe("replace the store file by one of another run");
+        const QString other = folder + "/other.sqlite3";
+        QFile::remove(other);
+        if (!SettingsStore::open(other).store->write("Fremd 1", "Zeile", "fremd").ok())
+            return fail("the other run's store cannot be written");
+        if (std::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) != 0)
+            return fail("the store file cannot be replaced");
+    } else {
+        describe("put the earlier copy of the store file back");
+        if (std::rename(QFile::encodeName(earlier).constData(), QFile::encodeName(path).constData()) != 0)
+            return fail("the earlier copy cannot be put back");
+    }
+    const WriteResult result = store->sync();
+    if (!result.ok() || !result.notice.contains(QDir::toNativeSeparators(path)))
+        return fail("the store did not write its file again: " + shown(result.error + result.notice));
+    checkStoredOnDisk();
 }
 
 // What the program reads from its store is what the next run finds in the file.

@@ -2,6 +2,8 @@
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -103,6 +105,66 @@ TEST_F(SettingsStoreTest, KeepsTheSpellingFirstWritten)
     EXPECT_EQ(column("SELECT name FROM sections"), QStringList{"Hütte 1"});
     EXPECT_EQ(column("SELECT key FROM entries ORDER BY key"), (QStringList{"Centercode", "c1"}));
     sqlite3_close(db);
+}
+
+using Entries = QList<std::pair<QString, QString>>;
+
+TEST_F(SettingsStoreTest, EntriesOfASectionKeepSpellingAndOrderOfTheirFirstWrite)
+{
+    const Entries expected = {{"Zeile", "z3"}, {"c1", "Dorfzentrum 1"}, {"ÄrgerZeile", "ä"}, {"alpha", "a2"}};
+    {
+        auto store = openStore(path);
+        StoreBatch first("GrHütte 10");
+        first.set("Zeile", "z1");
+        first.set("c1", "Dorfzentrum 1");
+        ASSERT_TRUE(store->commit(first).ok());
+        ASSERT_TRUE(store->write("GRHÜTTE 10", "ÄrgerZeile", "ä").ok());
+        StoreBatch later("grhütte 10");
+        later.set("ZEILE", "z3");
+        later.set("alpha", "a1");
+        ASSERT_TRUE(store->commit(later).ok());
+        ASSERT_TRUE(store->write("GrHütte 10", "ALPHA", "a2").ok());
+        ASSERT_TRUE(store->write("Hütte 1", "homezeile", "other section").ok());
+        EXPECT_EQ(store->entriesOf(u"grhÜtte 10"), expected);
+    }
+    auto reopened = openStore(path);
+    EXPECT_EQ(reopened->entriesOf(u"GRHÜTTE 10"), expected);
+    EXPECT_EQ(reopened->entriesOf(u"Hütte 1"), (Entries{{"homezeile", "other section"}}));
+    EXPECT_EQ(reopened->entriesOf(u"Hütte 2"), Entries());
+    EXPECT_EQ(reopened->entriesOf(u"Hutte 1"), Entries());
+
+    // A copy that learns of the keys from the file sees the same order.
+    auto second = openStore(path);
+    ASSERT_TRUE(reopened->write("DorfZ 1", "Rasse", "NORSE").ok());
+    StoreBatch batch("dorfz 1");
+    batch.set("Zwei", "2");
+    batch.set("Centercode", "c");
+    ASSERT_TRUE(reopened->commit(batch).ok());
+    second->expectOutsideChanges();
+    EXPECT_EQ(second->entriesOf(u"DORFZ 1"), (Entries{{"Rasse", "NORSE"}, {"Zwei", "2"}, {"Centercode", "c"}}));
+}
+
+TEST_F(SettingsStoreTest, FileOfTheFirstVersionKeepsItsEntriesInTheOrderOfTheirNames)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    const char* sql = "CREATE TABLE sections(fold TEXT PRIMARY KEY, name TEXT NOT NULL) WITHOUT ROWID;"
+                      "CREATE TABLE entries(fold TEXT PRIMARY KEY, key TEXT NOT NULL, value TEXT NOT NULL,"
+                      " revision INTEGER NOT NULL) WITHOUT ROWID;"
+                      "CREATE INDEX entries_by_revision ON entries(revision);"
+                      "INSERT INTO sections VALUES('hütte 1', 'Hütte 1');"
+                      "INSERT INTO entries VALUES('hütte 1' || char(0) || 'homezeile', 'homezeile', 'h', 1);"
+                      "INSERT INTO entries VALUES('hütte 1' || char(0) || 'c1', 'C1', 'c', 2);";
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+
+    {
+        auto store = openStore(path);
+        EXPECT_EQ(store->entriesOf(u"HÜTTE 1"), (Entries{{"C1", "c"}, {"homezeile", "h"}}));
+        ASSERT_TRUE(store->write("Hütte 1", "Alter", "3").ok());
+    }
+    EXPECT_EQ(openStore(path)->entriesOf(u"hütte 1"), (Entries{{"C1", "c"}, {"homezeile", "h"}, {"Alter", "3"}}));
 }
 
 TEST_F(SettingsStoreTest, BatchGoesInTogether)
