@@ -69,6 +69,13 @@ MoveWindow::MoveWindow(MapDocument& document) : document_(document)
     area_->setWidget(picture_);
     resize(731, 598);
     WindowActivation::watch(this);
+    // The object to move is gone when its placement is undone: the map comes back.
+    connect(&document_, &MapDocument::objectRemoved, this, [this] {
+        if (isVisible() && !document_.state().current()) {
+            hide();
+            Q_EMIT finished();
+        }
+    });
 }
 
 void MoveWindow::pickPosition()

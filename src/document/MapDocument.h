@@ -57,6 +57,8 @@ public:
     [[nodiscard]] WriteResult undo();
     [[nodiscard]] WriteResult redo();
     int historySize() const { return history_.count(); }
+    // How many steps of the history are done: undo lowers it, redo raises it.
+    int historyIndex() const { return history_.index(); }
 
     // The file the map was opened from or saved to; empty for a map never saved.
     const QString& filePath() const { return filePath_; }

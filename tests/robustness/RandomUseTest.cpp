@@ -9,13 +9,17 @@
 
 #include "actions/ActionDialog.h"
 #include "actions/MoveWindow.h"
+#include "document/MapDocument.h"
+#include "document/MapFile.h"
 #include "editors/EditorWindow.h"
 #include "export/MapOptionsWindow.h"
+#include "export/ScriptWriter.h"
 #include "model/SharedState.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapChoiceWindow.h"
 #include "workspace/MapView.h"
+#include "workspace/MapFiles.h"
 #include "workspace/Palette.h"
 
 #include <QAction>
@@ -165,6 +169,14 @@ private:
     void toggleDiskFull();
     void replaceStoreFile();
     void checkStoredOnDisk();
+    void saveMap();
+    void openMap();
+    void newMap();
+    void undoOrRedo(bool undo);
+    void checkHistory();
+    struct MapState;
+    MapState mapState() const;
+    QByteArray script() const;
 
     SharedState& state() { return program->state(); }
 
@@ -183,14 +195,23 @@ private:
     int refusedConfirmations_ = 0;
     int exports_ = 0;
     int refusedExports_ = 0;
+    int historyChecks_ = 0;
     QString savedFolder_ = QDir::currentPath();
+    QString savedMaps_;                    // where the maps are saved, apart from the scripts
+    QHash<QString, QByteArray> savedScripts_; // what "Erstellen" wrote for each map as it was saved
+    // The history's mark: the map as it was at a step of the history, for undoing back to it.
+    struct Mark {
+        int index = -1;
+        int lowest = -1; // the lowest index since the mark: below it, the steps after it are others
+        std::shared_ptr<const MapState> state;
+    } mark_;
 };
 
 void RandomUseTest::run(unsigned seed, int steps)
 {
     seed_ = seed;
     rng_.seed(seed);
-    confirmations_ = refusedConfirmations_ = exports_ = refusedExports_ = 0;
+    confirmations_ = refusedConfirmations_ = exports_ = refusedExports_ = historyChecks_ = 0;
     step_ = 0;
     action_ = "start";
     startProgram();
@@ -203,6 +224,8 @@ void RandomUseTest::run(unsigned seed, int steps)
         confirmed_.clear();
         watchConfirmations();
         act();
+        if (mark_.state)
+            mark_.lowest = std::min(mark_.lowest, program->document().historyIndex());
         // The event loop runs between two actions of a user.
         QCoreApplication::processEvents();
         check();
@@ -220,8 +243,10 @@ void RandomUseTest::run(unsigned seed, int steps)
         toggleDiskFull();
     else
         checkStoredOnDisk();
-    std::printf("seed %u: %d actions, %d records, %d of %d confirmations refused, %d of %d exports refused\n",
-                seed, steps, state().co(), refusedConfirmations_, confirmations_, refusedExports_, exports_);
+    std::printf("seed %u: %d actions, %d records, %d of %d confirmations refused, %d of %d exports refused, "
+                "%d histories undone and done again\n",
+                seed, steps, state().co(), refusedConfirmations_, confirmations_, refusedExports_, exports_,
+                historyChecks_);
     std::fflush(stdout);
 }
 
@@ -250,6 +275,10 @@ void RandomUseTest::startProgram()
     // The script goes to the working directory; "Ordner" lets map names with a folder succeed.
     maps_ = folder + "/maps";
     ASSERT_TRUE(QDir().mkpath(maps_ + "/Ordner"));
+    savedMaps_ = folder + "/karten";
+    ASSERT_TRUE(QDir().mkpath(savedMaps_));
+    savedScripts_.clear();
+    mark_ = {};
     ASSERT_TRUE(QDir::setCurrent(maps_));
     diskFull_ = false;
     chooseLandscape();
@@ -286,6 +315,12 @@ void RandomUseTest::act()
     offer(map, 1, [this] { openMenuEntry("HelpInfo"); });
     offer(map, 1, [this] { pressF1(); });
     offer(map, 3, [this] { exportScript(); });
+    offer(map, 2, [this] { saveMap(); });
+    offer(map && !savedScripts_.isEmpty(), 1, [this] { openMap(); });
+    offer(map, 1, [this] { newMap(); });
+    offer(map && program->document().canUndo() && !diskFull_, 4, [this] { undoOrRedo(true); });
+    offer(map && program->document().canRedo() && !diskFull_, 2, [this] { undoOrRedo(false); });
+    offer(map && !diskFull_, 1, [this] { checkHistory(); });
     offer(true, diskFull_ ? 8 : 1, [this] { toggleDiskFull(); });
     offer(!diskFull_, 1, [this] { replaceStoreFile(); });
     offer(program->dialog().isVisible(), 10, [this] { pressDialogButton(); });
@@ -871,7 +906,8 @@ void RandomUseTest::pressF1()
 
 void RandomUseTest::exportScript()
 {
-    const QString name = store->read(u"mapoption", u"name");
+    // The map's name, which a new or opened map has of its own.
+    const QString name = program->document().entries().read(u"mapoption", u"name");
     const bool byKey = below(2) == 0; // "Erstellen" is the main window's default button
     describe((byKey ? "Enter" : "Erstellen") + QStringLiteral(" with map name ") + shown(name));
     const QString path = QDir::current().filePath(name + ".txt");
@@ -970,6 +1006,165 @@ void RandomUseTest::replaceStoreFile()
     if (!result.ok() || !result.notice.contains(QDir::toNativeSeparators(path)))
         return fail("the store did not write its file again: " + shown(result.error + result.notice));
     checkStoredOnDisk();
+}
+
+// The map as a step leaves it: the table in picture pixels, the counters, the stored
+// entries and the script "Erstellen" would write.
+struct RandomUseTest::MapState {
+    std::vector<PlacedObject> objects;
+    std::array<int, kTypeKeyCount> counters{};
+    QStringList entries;
+    QByteArray script;
+    bool operator==(const MapState&) const = default;
+};
+
+RandomUseTest::MapState RandomUseTest::mapState() const
+{
+    const MapDocument& document = program->document();
+    const MapContent content = document.content();
+    MapState state{content.objects, content.counters, {}, script()};
+    QStringList sections = {kMapSection};
+    for (const PlacedObject& object : content.objects)
+        sections << object.name;
+    for (const QString& section : sections) {
+        for (const auto& [key, value] : document.entries().entriesOf(section)) {
+            // A map that reads the store keeps an entry that went away as the empty text.
+            if (!document.readsStore() || !value.isEmpty())
+                state.entries << section + " | " + key.toCaseFolded() + " = " + value;
+        }
+    }
+    state.entries.sort();
+    return state;
+}
+
+QByteArray RandomUseTest::script() const
+{
+    const ComposedScript script = composeScript(program->document().entries(), program->document().objects());
+    return script.problem.isEmpty() ? script.bytes : script.problem.toUtf8();
+}
+
+// "Speichern unter…" into one of a few files, or "Speichern" (Ctrl+S) into the map's own.
+void RandomUseTest::saveMap()
+{
+    MapDocument& document = program->document();
+    const bool asNew = document.filePath().isEmpty() || below(3) == 0;
+    const QString path = QStringLiteral("%1/Karte %2.tolmarix").arg(savedMaps_).arg(below(3) + 1);
+    describe(asNew ? "save as " + shown(path) : "Ctrl+S into " + shown(document.filePath()));
+    const QByteArray before = script();
+    activate(form1);
+    reporter.chosenFiles = {path};
+    if (asNew)
+        form1->findChild<QAction*>("DateiSpeichernUnter")->trigger();
+    else
+        QTest::keyClick(form1, Qt::Key_S, Qt::ControlModifier);
+    reporter.chosenFiles.clear();
+    if (document.isModified() || !newBoxes().isEmpty())
+        return fail("the map was not saved");
+    if (!form1->windowTitle().startsWith(QFileInfo(document.filePath()).fileName() + " – "))
+        fail("the title does not name the saved map: " + shown(form1->windowTitle()));
+    savedScripts_[document.filePath()] = before;
+}
+
+// "Öffnen…" of a saved map: "Erstellen" then writes what it wrote when the map was saved.
+void RandomUseTest::openMap()
+{
+    const QStringList paths = savedScripts_.keys();
+    QStringList sorted = paths;
+    sorted.sort();
+    const QString path = oneOf(sorted);
+    const QString answer = oneOf(QStringList{"Speichern", "Verwerfen", "Abbrechen"});
+    describe("open " + shown(path) + ", answering " + answer + " if asked");
+    MapDocument& document = program->document();
+    const bool asked = document.isModified();
+    const MapState before = mapState();
+    activate(form1);
+    reporter.answers = {answer};
+    // Saving a map never saved asks for its file first.
+    reporter.chosenFiles = {QStringLiteral("%1/Karte %2.tolmarix").arg(savedMaps_).arg(below(3) + 1), path};
+    if (!asked || answer != "Speichern" || !document.filePath().isEmpty())
+        reporter.chosenFiles.removeFirst();
+    const QString savedTo = document.filePath().isEmpty() ? reporter.chosenFiles.first() : document.filePath();
+    const QByteArray saving = script();
+    form1->findChild<QAction*>("DateiOeffnen")->trigger();
+    reporter.answers.clear();
+    reporter.chosenFiles.clear();
+    if (asked && answer == "Abbrechen") {
+        if (!(mapState() == before) || !document.isModified())
+            fail("cancelling changed the map");
+        return;
+    }
+    if (asked && answer == "Speichern")
+        savedScripts_[QFileInfo(savedTo).absoluteFilePath()] = saving;
+    if (document.filePath() != path || document.isModified())
+        return fail("the map was not opened");
+    if (script() != savedScripts_.value(path))
+        fail("the opened map writes another script than the map did when it was saved");
+    if (mark_.state)
+        mark_ = {}; // another map, another history
+}
+
+// "Neu": the landscape of a new, empty map.
+void RandomUseTest::newMap()
+{
+    describe("new map, discarding unsaved changes");
+    activate(form1);
+    reporter.answers = {"Verwerfen"};
+    form1->findChild<QAction*>("DateiNeu")->trigger();
+    reporter.answers.clear();
+    QWidget* choice = &program->mapChoice();
+    if (!waitActive(choice))
+        return fail("the map choice did not open");
+    typeInto(control<QComboBox>(choice, "Combo1"), oneOf(QStringList{"FourGods", "TwoGods", "ThreeGods"}));
+    const int co = state().co();
+    click(control<QPushButton>(choice, "cmdOK"));
+    if (!newBoxes().isEmpty() && newBoxes().last().isError) {
+        // The store refused the landscape: the map stays as it was, the choice open.
+        if (state().co() != co || !choice->isVisible())
+            fail("a refused new map changed the map");
+        click(control<QPushButton>(choice, "cmdCancel"));
+        return;
+    }
+    if (state().co() != 0 || program->document().isModified() || !form1->isVisible())
+        fail("the new map is not empty and unchanged");
+    mark_ = {};
+}
+
+void RandomUseTest::undoOrRedo(bool undo)
+{
+    describe(undo ? "Ctrl+Z" : "Ctrl+Y");
+    activate(form1);
+    const int index = program->document().historyIndex();
+    QTest::keyClick(form1, undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+    if (program->document().historyIndex() != index + (undo ? -1 : 1))
+        fail("the step was not undone or done again");
+}
+
+// Undoing every step since the mark brings back the map as it was at the mark; doing them
+// all again brings back the map as it is. Then the mark moves here.
+void RandomUseTest::checkHistory()
+{
+    MapDocument& document = program->document();
+    const int index = document.historyIndex();
+    if (mark_.state && mark_.lowest >= mark_.index && index > mark_.index) {
+        describe(QStringLiteral("undo %1 steps and do them again").arg(index - mark_.index));
+        const MapState now = mapState();
+        for (int i = index; i > mark_.index; --i) {
+            if (!document.undo().ok())
+                return fail("an undo was refused");
+        }
+        if (!(mapState() == *mark_.state))
+            return fail("undoing every step since the mark did not bring back the map");
+        for (int i = mark_.index; i < index; ++i) {
+            if (!document.redo().ok())
+                return fail("a redo was refused");
+        }
+        if (!(mapState() == now))
+            return fail("doing the steps again did not bring back the map");
+        ++historyChecks_;
+    } else {
+        describe("mark the history");
+    }
+    mark_ = {index, index, std::make_shared<const MapState>(mapState())};
 }
 
 // What the program reads from its store is what the next run finds in the file.
