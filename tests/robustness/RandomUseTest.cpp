@@ -320,7 +320,7 @@ void RandomUseTest::act()
     offer(map, 1, [this] { newMap(); });
     offer(map && program->document().canUndo() && !diskFull_, 4, [this] { undoOrRedo(true); });
     offer(map && program->document().canRedo() && !diskFull_, 2, [this] { undoOrRedo(false); });
-    offer(map && !diskFull_, 1, [this] { checkHistory(); });
+    offer(map && !diskFull_, 3, [this] { checkHistory(); });
     offer(true, diskFull_ ? 8 : 1, [this] { toggleDiskFull(); });
     offer(!diskFull_, 1, [this] { replaceStoreFile(); });
     offer(program->dialog().isVisible(), 10, [this] { pressDialogButton(); });
