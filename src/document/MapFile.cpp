@@ -1,5 +1,7 @@
 #include "document/MapFile.h"
 
+#include "document/JsonHalves.h"
+
 #include "export/FileReplacement.h"
 #include "model/NumberText.h"
 #include "model/ObjectTable.h"
@@ -188,16 +190,35 @@ QString parseProblem(const QByteArray& bytes, const QJsonParseError& error)
 
 } // namespace
 
+namespace {
+
+// The root without its objects, which are most of the work: written in two halves.
+QJsonObject rootWithoutObjects(const MapContent& content);
+
+} // namespace
+
 QByteArray MapFile::write(const MapContent& content)
 {
-    return QJsonDocument(toJson(content)).toJson(QJsonDocument::Indented);
+    const std::size_t half = content.objects.size() / 2;
+    auto second = std::async(std::launch::async, [&] { return objectsArray(content, half, content.objects.size()); });
+    const QJsonArray first = objectsArray(content, 0, half);
+    return indentedJson(rootWithoutObjects(content), QLatin1StringView("objects"), first, second.get());
 }
 
 QJsonObject MapFile::toJson(const MapContent& content)
 {
+    QJsonObject root = rootWithoutObjects(content);
+    root.insert(QLatin1StringView("objects"), objectsArray(content, 0, content.objects.size()));
+    return root;
+}
+
+namespace {
+
+QJsonObject rootWithoutObjects(const MapContent& content)
+{
     QJsonObject root;
-    root.insert(QStringLiteral("format"), kFormat);
-    root.insert(QStringLiteral("version"), kVersion);
+    root.insert(QStringLiteral("format"), MapFile::kFormat);
+    root.insert(QStringLiteral("version"), MapFile::kVersion);
 
     const OwnSection* options = sectionOf(content.sections, kMapSection);
     QString landscape;
@@ -210,13 +231,6 @@ QJsonObject MapFile::toJson(const MapContent& content)
     root.insert(QStringLiteral("landscape"), landscape);
     root.insert(QStringLiteral("mapOptions"), entriesObject(options, kLandscapeKey));
 
-    // The objects are most of the work: two halves are made side by side.
-    const std::size_t half = content.objects.size() / 2;
-    auto second = std::async(std::launch::async, [&] { return objectsArray(content, half, content.objects.size()); });
-    QJsonArray objects = objectsArray(content, 0, half);
-    for (const QJsonValue& object : second.get())
-        objects.append(object);
-    root.insert(QStringLiteral("objects"), objects);
 
     QJsonObject counters;
     for (TypeKey type : allTypeKeys())
@@ -230,15 +244,15 @@ QJsonObject MapFile::toJson(const MapContent& content)
     return root;
 }
 
+} // namespace
+
 std::optional<QJsonObject> MapFile::parse(const QByteArray& bytes, QString* error)
 {
     QJsonParseError parseError{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
+    std::optional<QJsonObject> root = parseJson(bytes, QLatin1StringView("objects"), &parseError);
+    if (!root)
         *error = parseProblem(bytes, parseError);
-        return std::nullopt;
-    }
-    return document.object();
+    return root;
 }
 
 MapFile::Read MapFile::read(const QByteArray& bytes)

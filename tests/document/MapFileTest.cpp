@@ -67,6 +67,59 @@ TEST(MapFile, WritesWhatItReadsBack)
     EXPECT_EQ(MapFile::write(*read.content), bytes);
 }
 
+// A map of `count` objects, their entries holding what JSON has to escape.
+MapContent mapOf(int count)
+{
+    MapContent map;
+    putEntry(map.sections, "mapoption", "scape", "TwoGods");
+    for (int i = 1; i <= count; ++i) {
+        const QString name = QString("Hütte %1").arg(i);
+        map.objects.push_back({name, float(i), float(2 * i), i % 3 == 0, i % 5 == 0});
+        if (i % 4 != 0)
+            putEntry(map.sections, name, "homezeile", QString("ZEILE(\"%1\")\n\t\\ %2").arg(i).arg(QChar(0x20AC)));
+    }
+    map.counters[std::size_t(TypeKey::Huette)] = count;
+    return map;
+}
+
+// The objects are written and parsed in two halves side by side; the bytes are those of
+// the whole object written at once, and what is read is what was written.
+TEST(MapFile, HalvesGiveTheBytesAndValuesOfTheWhole)
+{
+    for (const int count : {0, 1, 2, 3, 4, 17, 1000}) {
+        const MapContent map = mapOf(count);
+        const QByteArray bytes = MapFile::write(map);
+        EXPECT_EQ(bytes, QJsonDocument(MapFile::toJson(map)).toJson(QJsonDocument::Indented)) << count;
+        const MapFile::Read read = MapFile::read(bytes);
+        ASSERT_TRUE(read.content) << count << read.error.toStdString();
+        expectSameMap(*read.content, map);
+        // Laid out otherwise, the file is read all at once, to the same map.
+        const MapFile::Read compact = MapFile::read(QJsonDocument(MapFile::toJson(map)).toJson(QJsonDocument::Compact));
+        ASSERT_TRUE(compact.content) << count;
+        expectSameMap(*compact.content, map);
+    }
+}
+
+TEST(MapFile, DamageInEitherHalfIsFoundAsInTheWhole)
+{
+    const QByteArray good = MapFile::write(mapOf(100));
+    const qsizetype middle = good.indexOf("\"Hütte 50\"");
+    const std::pair<QByteArray, const char*> cases[] = {
+        {QByteArray(good).replace(good.indexOf("\"x\": 10,"), 9, "\"x\": 10 "), "first half"},
+        {QByteArray(good).replace(good.indexOf("\"x\": 90,"), 9, "\"x\": 90 "), "second half"},
+        {good.left(middle + 200), "cut in the second half"},
+    };
+    for (const auto& [bytes, what] : cases) {
+        QJsonParseError whole{};
+        QJsonDocument::fromJson(bytes, &whole);
+        ASSERT_NE(whole.error, QJsonParseError::NoError) << what;
+        const MapFile::Read read = MapFile::read(bytes);
+        EXPECT_FALSE(read.content) << what;
+        EXPECT_TRUE(read.error.contains(QString::number(whole.offset)) || read.error.contains("unvollständig"))
+            << what << ": " << read.error.toStdString();
+    }
+}
+
 TEST(MapFile, IsIndentedUtf8JsonWithItsFormatAndVersion)
 {
     const QByteArray bytes = MapFile::write(sampleMap());
