@@ -3,6 +3,7 @@
 #include "document/JsonHalves.h"
 
 #include "export/FileReplacement.h"
+#include "export/MapName.h"
 #include "model/NumberText.h"
 #include "model/ObjectTable.h"
 #include "store/CaseFold.h"
@@ -288,6 +289,11 @@ MapFile::Read MapFile::fromJson(const QJsonObject& root)
     std::erase_if(options.entries, [](const OwnSection::Entry& e) { return e.fold == folded(kLandscapeKey); });
     options.entries.push_back({folded(kLandscapeKey), kLandscapeKey, landscape});
     content.sections.insert(folded(kMapSection), std::move(options));
+
+    for (const OwnSection::Entry& entry : content.sections[folded(kMapSection)].entries) {
+        if (entry.fold == u"name" && !reader.failed())
+            reader.error = mapNameEscape(entry.value);
+    }
 
     const QJsonObject counters = reader.group(root.value(QLatin1StringView("counters")), {"counters"});
     for (TypeKey type : allTypeKeys()) {

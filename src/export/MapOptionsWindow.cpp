@@ -1,6 +1,7 @@
 #include "export/MapOptionsWindow.h"
 
 #include "export/ChanceText.h"
+#include "export/MapName.h"
 #include "export/SpellChances.h"
 #include "document/MapDocument.h"
 #include "editors/EditorMemory.h"
@@ -97,6 +98,11 @@ void MapOptionsWindow::showDefaults()
 
 void MapOptionsWindow::confirm()
 {
+    if (const QString refusal = mapNameRefusal(name_->text()); !refusal.isEmpty()) {
+        reporter_.error(refusal + QStringLiteral(" Es wurde nichts gespeichert."));
+        name_->setFocus();
+        return;
+    }
     const auto chances = spellChances();
     StoreBatch batch(kMapSection);
     // Every box is read before anything is stored: one that holds no number stops it all.

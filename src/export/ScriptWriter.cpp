@@ -1,6 +1,7 @@
 #include "export/ScriptWriter.h"
 
 #include "export/FileReplacement.h"
+#include "export/MapName.h"
 #include "export/ScriptLines.h"
 #include "export/TownSectionWriter.h"
 #include "model/ObjectTable.h"
@@ -145,7 +146,11 @@ ComposedScript composeScript(const MapEntries& entries, const ObjectTable& objec
 
 WriteResult writeScript(const MapEntries& entries, const ObjectTable& objects, const QString& folder)
 {
-    const QString path = QDir(folder).filePath(entries.read(kMapSection, kNameKey) + QStringLiteral(".txt"));
+    const QString name = entries.read(kMapSection, kNameKey);
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".txt"));
+    // A name stored before names were checked is refused here as well.
+    if (const QString refusal = mapNameRefusal(name); !refusal.isEmpty())
+        return WriteResult::failed(QStringLiteral("Es wurde kein Skript geschrieben. ") + refusal);
     const ComposedScript script = composeScript(entries, objects);
     WriteResult result = script.problem.isEmpty() ? replaceFile(path, script.bytes)
                                                   : WriteResult::failed(script.problem);

@@ -247,6 +247,11 @@ TEST(MapFile, RefusesDamagedFilesSayingWhatIsWrong)
          "Das Objekt an Stelle 4 heißt „Drache 1“; das ist keine Objektart mit Nummer."},
         {"a name with two blanks", changed([](QJsonObject& r) { setInObject(r, 3, "name", "Hütte  2"); }),
          "Das Objekt an Stelle 4 heißt „Hütte  2“; das ist keine Objektart mit Nummer."},
+        {"a name that writes outside the folder", changed([](QJsonObject& r) {
+             r["mapOptions"] = QJsonObject{{"name", "../Notizen"}};
+         }),
+         "Der Kartenname „../Notizen“ führt mit „..“ aus dem Ordner des Editors hinaus; das Skript wird nur dort oder "
+         "in einen Ordner darin geschrieben. Bitte einen Namen ohne „..“ eintragen."},
         {"carried value as number", changed([](QJsonObject& r) { r["editorMemory"] = QJsonObject{{"town.tribeCode", 3}}; }),
          "Das Feld „editorMemory.town.tribeCode“ fehlt oder ist kein Text."},
     };

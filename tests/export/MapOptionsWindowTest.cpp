@@ -129,6 +129,7 @@ TEST_F(MapOptionsWindowTest, ConfirmingTheDefaultsStoresEveryChanceAndTheMapText
 TEST_F(MapOptionsWindowTest, ChancesAreReadInTheUsersLocaleWithoutLimit)
 {
     MapOptionsWindow* window = open();
+    typeInto(box("name_karte"), "Karte"); // a map without a name is refused
     typeInto(box("FIRE"), "150");
     typeInto(box("STORM"), "12,5");
     typeInto(box("CREATURE_SPELL_ITCHY"), "0");
@@ -197,6 +198,52 @@ TEST_F(MapOptionsWindowTest, FailedStoreWriteKeepsTheWindowAndItsTexts)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(box("name_karte")->text(), "Karte");
     EXPECT_EQ(read("mapoption", "name"), QString());
+}
+
+// A name that would write the script elsewhere than asked, or a hidden file, is refused
+// where it is typed: nothing is stored and the window stays open on the name.
+TEST_F(MapOptionsWindowTest, NamesThatWriteNoScriptInTheFolderAreRefused)
+{
+    const struct {
+        const char* name;
+        const char* refusal;
+    } cases[] = {
+        {"", "Die Karte hat keinen Namen; das Skript hieße „.txt“ und wäre eine versteckte Datei. Bitte unter „Name der "
+             "Karte“ einen Namen eintragen. Es wurde nichts gespeichert."},
+        {"   ", "Die Karte hat keinen Namen; das Skript hieße „   .txt“ und wäre eine versteckte Datei. Bitte unter „Name "
+                "der Karte“ einen Namen eintragen. Es wurde nichts gespeichert."},
+        {"../Notizen", "Der Kartenname „../Notizen“ führt mit „..“ aus dem Ordner des Editors hinaus; das Skript wird "
+                       "nur dort oder in einen Ordner darin geschrieben. Bitte einen Namen ohne „..“ eintragen. Es "
+                       "wurde nichts gespeichert."},
+        {"Karten/../../x", "Der Kartenname „Karten/../../x“ führt mit „..“ aus dem Ordner des Editors hinaus; das "
+                           "Skript wird nur dort oder in einen Ordner darin geschrieben. Bitte einen Namen ohne „..“ "
+                           "eintragen. Es wurde nichts gespeichert."},
+        {"/home/spieler/Karte", "Der Kartenname „/home/spieler/Karte“ ist ein absoluter Pfad; das Skript wird nur in "
+                                "den Ordner des Editors oder einen Ordner darin geschrieben. Bitte einen Namen ohne "
+                                "„/“ am Anfang eintragen. Es wurde nichts gespeichert."},
+        {"Karten/", "Der Kartenname „Karten/“ endet mit einem Ordner, nicht mit einem Dateinamen. Bitte nach dem "
+                    "letzten „/“ einen Namen eintragen. Es wurde nichts gespeichert."},
+    };
+    for (const auto& c : cases) {
+        reporter.boxes.clear();
+        MapOptionsWindow* window = open();
+        typeInto(box("name_karte"), QString::fromUtf8(c.name));
+        click(control<QPushButton>(window, "ok_button"));
+        ASSERT_EQ(reporter.errors().size(), 1) << c.name;
+        EXPECT_EQ(reporter.errors()[0].toStdString(), c.refusal);
+        EXPECT_TRUE(window->isVisible()) << c.name;
+        EXPECT_EQ(store->size(), 0) << c.name;
+        window->close();
+    }
+    // Dots in a name and a folder below the editor's are fine.
+    for (const QString name : {"..Karte..", "Karten/Insel", "a/./b"}) {
+        reporter.boxes.clear();
+        MapOptionsWindow* window = open();
+        typeInto(box("name_karte"), name);
+        click(control<QPushButton>(window, "ok_button"));
+        EXPECT_TRUE(reporter.errors().isEmpty()) << name.toStdString();
+        EXPECT_EQ(read("mapoption", "name"), name);
+    }
 }
 
 } // namespace

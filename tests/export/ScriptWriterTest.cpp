@@ -1,5 +1,5 @@
 #include "ScriptFixture.h"
-
+#include "export/MapName.h"
 #include "export/ScriptWriter.h"
 
 #include <QDir>
@@ -95,13 +95,21 @@ TEST_F(ScriptWriterTest, LandscapeNeverChosenLeavesOutItsLine)
     EXPECT_EQ(exported(), expectedScript("", "Karte", "", {}, {}));
 }
 
-TEST_F(ScriptWriterTest, EmptyMapNameWritesDotTxt)
+// A stored name that names no script in the folder writes nothing: an empty one would
+// write a hidden ".txt", others a file outside the folder.
+TEST_F(ScriptWriterTest, StoredNamesThatWriteNoScriptInTheFolderAreRefused)
 {
     set("mapoption", "scape", "TwoGods");
-    const QByteArray bytes = exported();
-    EXPECT_EQ(folderEntries(), QStringList{".txt"});
-    EXPECT_EQ(bytes, expectedScript(kTwoGods, "", "", {}, {}));
-    EXPECT_TRUE(bytes.contains("START_GAME_MESSAGE(\"\", 3)\r\n"));
+    writeFile("../Notizen.txt", "notes of the user");
+    for (const QString name : {"", "  ", "../Notizen", "/tmp/Karte", "Karten/"}) {
+        set("mapoption", "name", name);
+        const WriteResult result = writeScript(document->entries(), document->objects(), folder);
+        EXPECT_FALSE(result.ok()) << name.toStdString();
+        EXPECT_TRUE(result.error.startsWith("Es wurde kein Skript geschrieben. ")) << result.error.toStdString();
+        EXPECT_EQ(result.error.mid(34), mapNameRefusal(name));
+        EXPECT_TRUE(folderEntries().isEmpty()) << name.toStdString();
+    }
+    EXPECT_EQ(fileBytes("../Notizen.txt"), "notes of the user");
 }
 
 TEST_F(ScriptWriterTest, QuotesUmlautsAndTypographicQuotesAreCopiedInWindows1252)
