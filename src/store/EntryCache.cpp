@@ -45,7 +45,7 @@ const EntryCache::Section* EntryCache::section(QStringView name) const
 const QString* EntryCache::find(const Section& section, QStringView key)
 {
     const Entry* entry = findEntry(section, key, caselessHash(key));
-    return entry ? &entry->value : nullptr;
+    return entry ? &entry->value() : nullptr;
 }
 
 const QString* EntryCache::find(QStringView section, QStringView key) const
@@ -107,8 +107,24 @@ void EntryCache::set(QStringView section, QStringView key, const QString& value)
     if (!found)
         found = &addSection(section.toString());
     if (Entry* entry = findEntry(*found, key, caselessHash(key))) {
-        entry->value = value;
+        entry->setValue(value);
         return;
     }
     append(*found, {keyName(key), value});
+}
+
+std::string_view EntryCache::keep(std::string_view utf8)
+{
+    if (utf8.size() > textsLeft_) {
+        // In blocks: a store of a million entries needs a few dozen of them.
+        const std::size_t size = std::max<std::size_t>(utf8.size(), 4u << 20);
+        texts_.push_back(std::make_unique_for_overwrite<char[]>(size));
+        textsNext_ = texts_.back().get();
+        textsLeft_ = size;
+    }
+    char* kept = textsNext_;
+    std::copy(utf8.begin(), utf8.end(), kept);
+    textsNext_ += utf8.size();
+    textsLeft_ -= utf8.size();
+    return {kept, utf8.size()};
 }

@@ -305,7 +305,9 @@ SettingsStore::Outcome SettingsStore::openFile()
     closeFile();
     QDir().mkpath(QFileInfo(path_).absolutePath());
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path_.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // One thread uses the connection: SQLite's lock around every call is not needed.
+    int rc = sqlite3_open_v2(path_.toUtf8().constData(), &raw,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     db_.reset(raw);
     if (!raw)
         return {Trouble::Missing, QStringLiteral("kein Speicher")};
@@ -455,7 +457,12 @@ int SettingsStore::loadAll()
     EntryCache::Section* section = nullptr;
     std::string current;
     auto flush = [&] {
-        std::stable_sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Few keys, mostly in order already.
+        for (std::size_t i = 1; i < batch.size(); ++i) {
+            for (std::size_t j = i; j > 0 && batch[j].first < batch[j - 1].first; --j)
+                std::swap(batch[j], batch[j - 1]);
+        }
+        section->entries.reserve(batch.size());
         for (auto& [born, entry] : batch)
             entries_.append(*section, std::move(entry));
         batch.clear();
@@ -483,7 +490,7 @@ int SettingsStore::loadAll()
         auto key = keys.find(spelling);
         if (key == keys.end())
             key = keys.emplace(spelling, entries_.keyName(loadAll_.textAt(1))).first;
-        batch.push_back({loadAll_.int64At(4), {key->second, loadAll_.textAt(2)}});
+        batch.emplace_back(loadAll_.int64At(4), EntryCache::Entry(key->second, entries_.keep(loadAll_.utf8At(2))));
         revision_ = std::max(revision_, loadAll_.int64At(3));
     }
     if (section)
@@ -536,7 +543,7 @@ QList<std::pair<QString, QString>> SettingsStore::entriesOf(QStringView section)
     if (const EntryCache::Section* found = entries_.section(section)) {
         entries.reserve(qsizetype(found->entries.size()));
         for (const EntryCache::Entry& entry : found->entries)
-            entries.emplace_back(entry.key->spelling, entry.value);
+            entries.emplace_back(entry.key->spelling, entry.value());
     }
     return entries;
 }
@@ -599,7 +606,7 @@ WriteResult SettingsStore::writeFromMemory(bool everything, Outcome* trouble)
         for (const EntryCache::Entry& entry : section.entries) {
             if (!everything && !pending_.contains(entryKey(section.name, entry.key->spelling)))
                 continue;
-            if (!putEntry(section.name, entry.key->spelling, entry.value, revision, born++))
+            if (!putEntry(section.name, entry.key->spelling, entry.value(), revision, born++))
                 return fail(sqliteMessage(db));
         }
     }
