@@ -303,6 +303,7 @@ SettingsStore::Outcome SettingsStore::classify(int rc) const
 SettingsStore::Outcome SettingsStore::openFile()
 {
     closeFile();
+    const bool existed = QFileInfo::exists(path_);
     QDir().mkpath(QFileInfo(path_).absolutePath());
     sqlite3* raw = nullptr;
     // One thread uses the connection: SQLite's lock around every call is not needed.
@@ -344,12 +345,20 @@ SettingsStore::Outcome SettingsStore::openFile()
         // WAL lets the other copy read while this one writes; a file that cannot switch keeps its journal.
         sqliteExec(raw, "PRAGMA journal_mode=WAL");
         rc = sqliteExec(raw, "PRAGMA synchronous=FULL");
-        if (rc == SQLITE_OK)
-            rc = sqliteExec(raw, kSchema);
-        if (rc == SQLITE_OK && !hasColumn(raw, "entries", "born"))
-            rc = sqliteExec(raw, "ALTER TABLE entries ADD COLUMN born INTEGER NOT NULL DEFAULT 0");
-        if (rc == SQLITE_OK && version < kSchemaVersion)
-            rc = sqliteExec(raw, QByteArray("PRAGMA user_version=" + QByteArray::number(kSchemaVersion)).constData());
+        // A new file, or one of an older version, is made ready in one transaction: one sync.
+        if (rc == SQLITE_OK && version < kSchemaVersion) {
+            rc = sqliteExec(raw, "BEGIN IMMEDIATE");
+            if (rc == SQLITE_OK)
+                rc = sqliteExec(raw, kSchema);
+            if (rc == SQLITE_OK && !hasColumn(raw, "entries", "born"))
+                rc = sqliteExec(raw, "ALTER TABLE entries ADD COLUMN born INTEGER NOT NULL DEFAULT 0");
+            if (rc == SQLITE_OK)
+                rc = sqliteExec(raw, QByteArray("PRAGMA user_version=" + QByteArray::number(kSchemaVersion)).constData());
+            if (rc == SQLITE_OK)
+                rc = sqliteExec(raw, "COMMIT");
+            if (rc != SQLITE_OK && !sqlite3_get_autocommit(raw))
+                sqliteExec(raw, "ROLLBACK");
+        }
         if (rc != SQLITE_OK) {
             const Outcome outcome = classify(rc);
             if (outcome.trouble != Trouble::NoAccess)
@@ -361,11 +370,12 @@ SettingsStore::Outcome SettingsStore::openFile()
         return give({problem == QLatin1String("busy") ? Trouble::Busy : Trouble::Damaged, problem});
 
     // The quick check reads every page: it runs beside the load, on a connection of its own.
-    std::future<QString> check = std::async(std::launch::async, quickCheck, path_);
+    // A file made just now has nothing to check.
+    std::future<QString> check = existed ? std::async(std::launch::async, quickCheck, path_) : std::future<QString>();
     rc = loadChanges(nullptr);
     if (rc != SQLITE_DONE)
         return give(classify(rc));
-    if (const QString finding = check.get(); !finding.isEmpty())
+    if (const QString finding = check.valid() ? check.get() : QString(); !finding.isEmpty())
         return give({Trouble::Damaged, finding});
     loadedFile_ = true;
     fileId_ = identity(path_);
