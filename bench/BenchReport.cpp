@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,12 @@ struct Ratio {
 std::vector<Ratio>& ratios()
 {
     static std::vector<Ratio> all;
+    return all;
+}
+
+std::set<std::string>& untimed()
+{
+    static std::set<std::string> all;
     return all;
 }
 
@@ -84,6 +91,12 @@ public:
 
 } // namespace
 
+int countersOnly(const char* benchmark)
+{
+    untimed().insert(benchmark);
+    return int(untimed().size());
+}
+
 int ratio(const char* name, const char* measured, const char* floor, double goal)
 {
     ratios().push_back({name, measured, floor, goal});
@@ -99,9 +112,12 @@ void runAndReport(int argc, char** argv)
     benchmark::Initialize(&count, arguments.data());
     ResultReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    // On a line of their own, after whatever colour the table left behind.
+    std::printf("\n");
 
     for (const auto& [name, result] : reporter.results) {
-        std::printf("RESULT %s %.4g %s\n", name.c_str(), result.time, result.unit.c_str());
+        if (!untimed().count(name))
+            std::printf("RESULT %s %.4g %s\n", name.c_str(), result.time, result.unit.c_str());
         for (const auto& [counterName, counter] : result.counters) {
             const auto [value, unit] = counterValue(counterName, counter);
             std::printf("RESULT %s/%s %.4g %s\n", name.c_str(), counterName.c_str(), value, unit.c_str());

@@ -12,6 +12,9 @@ namespace bench {
 // Returns a value to keep in a static, so a benchmark file can declare its ratios.
 int ratio(const char* name, const char* measured, const char* floor, double goal);
 
+// A benchmark whose time means nothing, only its counters (a peak of memory, say).
+int countersOnly(const char* benchmark);
+
 // Runs the benchmarks given on the command line with interleaved repetitions and prints
 // the result lines.
 void runAndReport(int argc, char** argv);

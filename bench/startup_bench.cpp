@@ -116,6 +116,7 @@ void BM_PeakMemoryWithFullTable(benchmark::State& state)
         peak = probe("startup_probe", "peak_mb", {QStringLiteral("32767")});
     state.counters["peak_MB"] = peak;
 }
+const int kPeakOnly = bench::countersOnly("BM_PeakMemoryWithFullTable");
 BENCHMARK(BM_PeakMemoryWithFullTable)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
