@@ -38,6 +38,13 @@ double probe(const char* program, const char* name, const QStringList& arguments
     return -1;
 }
 
+// One process start per repetition; the probe measures the time.
+void startsOfTheProbe(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRepetitions);
+    benchmark->DisplayAggregatesOnly();
+}
+
 void report(benchmark::State& state, const char* program, const char* name, const QString& config = {})
 {
     for (auto _ : state) {
@@ -65,36 +72,21 @@ void BM_ProcessStartToMapChoice(benchmark::State& state)
 {
     report(state, "startup_probe", "map_choice_ms", earlierRun());
 }
-BENCHMARK(BM_ProcessStartToMapChoice)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(kRepetitions)
-    ->DisplayAggregatesOnly();
+BENCHMARK(BM_ProcessStartToMapChoice)->Apply(startsOfTheProbe);
 
 // The first start of all, which makes the store.
 void BM_FirstStartToMapChoice(benchmark::State& state)
 {
     report(state, "startup_probe", "map_choice_ms");
 }
-BENCHMARK(BM_FirstStartToMapChoice)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(kRepetitions)
-    ->DisplayAggregatesOnly();
+BENCHMARK(BM_FirstStartToMapChoice)->Apply(startsOfTheProbe);
 
 // The floor: a bare Qt program showing one empty window.
 void BM_BareQtWindowToFirstPaint(benchmark::State& state)
 {
     report(state, "startup_bare_probe", "first_paint_ms");
 }
-BENCHMARK(BM_BareQtWindowToFirstPaint)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(kRepetitions)
-    ->DisplayAggregatesOnly();
+BENCHMARK(BM_BareQtWindowToFirstPaint)->Apply(startsOfTheProbe);
 const int kStartRatio =
     bench::ratio("start_to_map_choice_vs_bare_qt", "BM_ProcessStartToMapChoice", "BM_BareQtWindowToFirstPaint", 1.5);
 
@@ -102,12 +94,7 @@ void BM_OkToFirstPaintOfTheMap(benchmark::State& state)
 {
     report(state, "startup_probe", "main_window_ms");
 }
-BENCHMARK(BM_OkToFirstPaintOfTheMap)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(kRepetitions)
-    ->DisplayAggregatesOnly();
+BENCHMARK(BM_OkToFirstPaintOfTheMap)->Apply(startsOfTheProbe);
 
 void BM_PeakMemoryWithFullTable(benchmark::State& state)
 {

@@ -42,6 +42,13 @@ QString filledStore(QTemporaryDir& dir, int count)
     return path;
 }
 
+// One open of the large file per repetition.
+void onceEachRepetition(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(kRepetitions);
+    benchmark->DisplayAggregatesOnly();
+}
+
 // The file of a million entries, made once per run.
 const QString& millionEntries()
 {
@@ -63,12 +70,7 @@ void BM_OpenAndLoadMillionEntries(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenAndLoadMillionEntries)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1)
-    ->Repetitions(kRepetitions)
-    ->DisplayAggregatesOnly();
+BENCHMARK(BM_OpenAndLoadMillionEntries)->Apply(onceEachRepetition);
 
 // The floor: the same rows of both tables read from the same file, each text touched, on
 // a connection opened as the store opens its own.
@@ -99,12 +101,7 @@ void BM_BareSelectOfMillionEntries(benchmark::State& state)
         benchmark::DoNotOptimize(bytes);
     }
 }
-BENCHMARK(BM_BareSelectOfMillionEntries)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1)
-    ->Repetitions(kRepetitions)
-    ->DisplayAggregatesOnly();
+BENCHMARK(BM_BareSelectOfMillionEntries)->Apply(onceEachRepetition);
 const int kLoadRatio =
     bench::ratio("store_load_vs_bare_select", "BM_OpenAndLoadMillionEntries", "BM_BareSelectOfMillionEntries", 2);
 
@@ -116,12 +113,7 @@ void BM_QuickCheckMillionEntries(benchmark::State& state)
             state.SkipWithError("the check failed");
     }
 }
-BENCHMARK(BM_QuickCheckMillionEntries)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1)
-    ->Repetitions(kRepetitions)
-    ->DisplayAggregatesOnly();
+BENCHMARK(BM_QuickCheckMillionEntries)->Apply(onceEachRepetition);
 
 // Names as callers spell them, looked up in mixed case.
 struct Lookups {

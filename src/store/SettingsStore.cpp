@@ -726,14 +726,21 @@ WriteResult SettingsStore::stayInMemory(const Outcome& outcome)
         + kUntilWritten);
 }
 
+// Memory holds what the file holds, or would: UTF-8 has no form for a lone surrogate.
+void SettingsStore::remember(const StoreBatch& batch)
+{
+    for (const StoreBatch::Entry& e : batch.entries())
+        entries_.set(e.section, e.key, e.value.isValidUtf16() ? e.value : QString::fromUtf8(e.value.toUtf8()));
+}
+
 // Memory takes the batch, to be written into the file when it can be.
 void SettingsStore::keepInMemory(const StoreBatch& batch)
 {
-    for (const StoreBatch::Entry& e : batch.entries()) {
-        entries_.set(e.section, e.key, e.value.isValidUtf16() ? e.value : QString::fromUtf8(e.value.toUtf8()));
-        if (link_ == Link::Loose || link_ == Link::ReadOnly)
-            pending_.insert(entryKey(e.section, e.key));
-    }
+    remember(batch);
+    if (link_ != Link::Loose && link_ != Link::ReadOnly)
+        return;
+    for (const StoreBatch::Entry& e : batch.entries())
+        pending_.insert(entryKey(e.section, e.key));
 }
 
 WriteResult SettingsStore::commit(const StoreBatch& batch)
@@ -775,10 +782,7 @@ WriteResult SettingsStore::commit(const StoreBatch& batch)
     if (sqliteExec(db, "COMMIT") != SQLITE_OK)
         return fail(sqliteMessage(db));
 
-    for (const StoreBatch::Entry& e : batch.entries()) {
-        // Memory holds what the file holds: UTF-8 has no form for a lone surrogate.
-        entries_.set(e.section, e.key, e.value.isValidUtf16() ? e.value : QString::fromUtf8(e.value.toUtf8()));
-    }
+    remember(batch);
     revision_ = revision;
     walId_ = identity(path_ + QStringLiteral("-wal"));
     return synced;
