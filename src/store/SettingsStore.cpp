@@ -333,8 +333,11 @@ SettingsStore::Outcome SettingsStore::openFile()
         version = userVersion.int64At(0);
     }
     if (version > kSchemaVersion) {
-        if (prepare().isEmpty())
-            loadChanges(nullptr);
+        // Read as far as this version's statements fit it; otherwise not at all.
+        if (!prepare().isEmpty() || loadChanges(nullptr) != SQLITE_DONE) {
+            closeFile();
+            entries_ = EntryCache();
+        }
         return {Trouble::Newer, QString::number(version)};
     }
     if (const QString problem = schemaProblem(raw); !problem.isEmpty())
