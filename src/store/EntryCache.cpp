@@ -54,34 +54,50 @@ const QString* EntryCache::find(QStringView section, QStringView key) const
     return found ? find(*found, key) : nullptr;
 }
 
+void EntryCache::place(Slot slot)
+{
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = slot.hash & mask;
+    while (slots_[i].index != 0)
+        i = (i + 1) & mask;
+    slots_[i] = slot;
+}
+
 void EntryCache::grow()
 {
     // Half full at most, so a probe ends soon at a free slot.
-    std::vector<Slot> grown(std::max<std::size_t>(64, slots_.size() * 2));
-    const std::size_t mask = grown.size() - 1;
-    for (const Slot slot : slots_) {
-        if (slot.index == 0)
-            continue;
-        std::size_t i = slot.hash & mask;
-        while (grown[i].index != 0)
-            i = (i + 1) & mask;
-        grown[i] = slot;
+    std::vector<Slot> old(std::max<std::size_t>(64, slots_.size() * 2));
+    std::swap(old, slots_);
+    for (const Slot slot : old) {
+        if (slot.index != 0)
+            place(slot);
     }
-    slots_ = std::move(grown);
 }
 
 EntryCache::Section& EntryCache::addSection(QString name)
 {
     if ((sections_.size() + 1) * 2 > slots_.size())
         grow();
+    Section& section = addSectionUnindexed(std::move(name));
+    place({section.hash, std::uint32_t(sections_.size())});
+    return section;
+}
+
+EntryCache::Section& EntryCache::addSectionUnindexed(QString name)
+{
     const std::uint32_t hash = caselessHash(name);
     sections_.push_back({std::move(name), hash, {}});
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = hash & mask;
-    while (slots_[i].index != 0)
-        i = (i + 1) & mask;
-    slots_[i] = {hash, std::uint32_t(sections_.size())};
     return sections_.back();
+}
+
+void EntryCache::indexSections()
+{
+    std::size_t size = 64;
+    while (size < sections_.size() * 2)
+        size *= 2;
+    slots_.assign(size, Slot());
+    for (std::size_t i = 0; i < sections_.size(); ++i)
+        place({sections_[i].hash, std::uint32_t(i + 1)});
 }
 
 const EntryCache::KeyName* EntryCache::keyName(QStringView spelling)

@@ -73,6 +73,9 @@ public:
     // For loading: a section not held yet, a key's shared spelling, an entry appended, and
     // a place for a value's UTF-8 text that lasts as long as this memory.
     Section& addSection(QString name);
+    // Many sections at once: found only after indexSections().
+    Section& addSectionUnindexed(QString name);
+    void indexSections();
     const KeyName* keyName(QStringView spelling);
     void append(Section& section, Entry entry);
     std::string_view keep(std::string_view utf8);
@@ -85,6 +88,7 @@ private:
     Section* findSection(QStringView name, std::uint32_t hash) const;
     static Entry* findEntry(const Section& section, QStringView key, std::uint32_t hash);
     void grow();
+    void place(Slot slot);
 
     // A deque: sections stay where they are while more are added, and a reader may hold one.
     std::deque<Section> sections_;

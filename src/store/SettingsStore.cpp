@@ -496,8 +496,8 @@ int SettingsStore::loadAll()
             while (sectionRc == SQLITE_ROW && loadSections_.utf8At(0) < sectionFold)
                 sectionRc = loadSections_.step();
             const bool named = sectionRc == SQLITE_ROW && loadSections_.utf8At(0) == sectionFold;
-            section = &entries_.addSection(named ? loadSections_.textAt(1)
-                                                 : QString::fromUtf8(sectionFold.data(), qsizetype(sectionFold.size())));
+            section = &entries_.addSectionUnindexed(
+                named ? loadSections_.textAt(1) : QString::fromUtf8(sectionFold.data(), qsizetype(sectionFold.size())));
         }
         const std::string_view spelling = loadAll_.utf8At(1);
         auto key = keys.find(spelling);
@@ -508,6 +508,7 @@ int SettingsStore::loadAll()
     }
     if (section)
         flush();
+    entries_.indexSections();
     loadSections_.reset();
     loadAll_.reset();
     return rc;
