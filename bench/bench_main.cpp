@@ -1,5 +1,6 @@
+#include "BenchReport.h"
+
 #include <QApplication>
-#include <benchmark/benchmark.h>
 
 namespace {
 QtMessageHandler defaultHandler = nullptr;
@@ -17,8 +18,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     defaultHandler = qInstallMessageHandler(quietHeadlessNotes);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::runAndReport(argc, argv);
     return 0;
 }

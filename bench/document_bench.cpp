@@ -6,6 +6,7 @@
 #include "document/MapDocument.h"
 #include "document/MapFile.h"
 #include "store/SettingsStore.h"
+#include "BenchReport.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,6 +21,8 @@
 #include <unistd.h>
 
 namespace {
+
+constexpr int kRepetitions = 9;
 
 // The largest map as a document of its own, saved once.
 struct SavedMap {
@@ -105,20 +108,28 @@ void plainRead(benchmark::State& state)
 }
 
 // What an autosave costs the user-interface thread: the copy of the map it hands over.
+// The longest of twenty autosaves counts.
 void autosaveHold(benchmark::State& state)
 {
     SavedMap& map = savedMap();
     QTemporaryDir folder;
     Autosave autosave(map.document, folder.path());
-    map.document.state().mousex = 10;
+    double longest = 0;
     for (auto _ : state) {
-        map.document.place(TypeKey::Baum); // a change to save; the table is full, so it is refused
-        autosave.writeNow();
-        state.PauseTiming();
-        autosave.waitForWrites();
-        state.ResumeTiming();
+        for (int i = 0; i < 20; ++i) {
+            map.document.moveObject(1, qint16(i), qint16(i)); // a change to save
+            const auto start = std::chrono::steady_clock::now();
+            autosave.writeNow();
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(
+                                            std::chrono::steady_clock::now() - start).count());
+            autosave.waitForWrites();
+        }
     }
+    autosave.discard();
+    state.counters["longest_hold_ms"] = longest;
 }
+BENCHMARK(autosaveHold)->Unit(benchmark::kMillisecond)->Iterations(1);
+const int kAutosave = bench::countersOnly("autosaveHold");
 
 // The largest map as content, without a history.
 MapContent largestContent()
@@ -231,32 +242,16 @@ double historyMegabytes()
             std::abort();
     }
     const double withHistory = heapMegabytes() - start;
-    std::printf("history of %d placements and %d confirmations: %.1f MB above the map itself (%.1f MB)\n",
-                int(content.objects.size()), int(content.objects.size()), withHistory - mapOnly, mapOnly);
     return withHistory - mapOnly;
 }
 
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred)
-                milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "max" && !run.error_occurred)
-                maxima[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> milliseconds;
-    std::map<std::string, double> maxima;
-};
-
-constexpr int kRepetitions = 9;
-double maximum(const std::vector<double>& values)
+void historyMemory(benchmark::State& state)
 {
-    return *std::max_element(values.begin(), values.end());
+    for (auto _ : state)
+        state.counters["above_map_MB"] = historyMegabytes();
 }
+BENCHMARK(historyMemory)->Iterations(1);
+const int kHistory = bench::countersOnly("historyMemory");
 
 } // namespace
 
@@ -264,39 +259,18 @@ BENCHMARK(saveLargestMap)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetit
 BENCHMARK(plainWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
 BENCHMARK(openLargestMap)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
 BENCHMARK(plainRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
-BENCHMARK(autosaveHold)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1)
-    ->Repetitions(20)
-    ->ComputeStatistics("max", maximum);
 BENCHMARK(undoAndRedoConfirmation)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
-BENCHMARK(undoAndRedoPlacement)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
+BENCHMARK(undoAndRedoPlacement)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(kRepetitions);
+namespace {
+const int kSave = bench::ratio("map_save_vs_plain_write", "saveLargestMap", "plainWrite", 3);
+const int kOpen = bench::ratio("map_open_vs_plain_read", "openLargestMap", "plainRead", 3);
+} // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave);
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
     savedMap();
     lastSteps();
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto median = [&](const char* name) { return reporter.milliseconds[name]; };
-    if (median("plainWrite") > 0 && median("plainRead") > 0)
-        std::printf("medians: save %.1f ms, plain write %.1f ms (ratio %.2f); open %.1f ms, plain read %.1f ms "
-                    "(ratio %.2f); %lld bytes\n",
-                    median("saveLargestMap"), median("plainWrite"), median("saveLargestMap") / median("plainWrite"),
-                    median("openLargestMap"), median("plainRead"), median("openLargestMap") / median("plainRead"),
-                    qint64(savedMap().bytes.size()));
-    std::printf("autosave: longest hold of the user-interface thread %.2f ms\n", reporter.maxima["autosaveHold"]);
-
-    std::printf("one undo and one redo at %d objects: confirmation %.2f ms, placement %.3f ms (medians)\n",
-                lastSteps().document.state().co(), median("undoAndRedoConfirmation"), median("undoAndRedoPlacement"));
-    historyMegabytes();
-    benchmark::Shutdown();
+    bench::runAndReport(argc, argv);
     return 0;
 }

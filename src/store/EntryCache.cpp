@@ -45,7 +45,7 @@ const EntryCache::Section* EntryCache::section(QStringView name) const
 const QString* EntryCache::find(const Section& section, QStringView key)
 {
     const Entry* entry = findEntry(section, key, caselessHash(key));
-    return entry ? &entry->value : nullptr;
+    return entry ? &entry->value() : nullptr;
 }
 
 const QString* EntryCache::find(QStringView section, QStringView key) const
@@ -54,34 +54,50 @@ const QString* EntryCache::find(QStringView section, QStringView key) const
     return found ? find(*found, key) : nullptr;
 }
 
+void EntryCache::place(Slot slot)
+{
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = slot.hash & mask;
+    while (slots_[i].index != 0)
+        i = (i + 1) & mask;
+    slots_[i] = slot;
+}
+
 void EntryCache::grow()
 {
     // Half full at most, so a probe ends soon at a free slot.
-    std::vector<Slot> grown(std::max<std::size_t>(64, slots_.size() * 2));
-    const std::size_t mask = grown.size() - 1;
-    for (const Slot slot : slots_) {
-        if (slot.index == 0)
-            continue;
-        std::size_t i = slot.hash & mask;
-        while (grown[i].index != 0)
-            i = (i + 1) & mask;
-        grown[i] = slot;
+    std::vector<Slot> old(std::max<std::size_t>(64, slots_.size() * 2));
+    std::swap(old, slots_);
+    for (const Slot slot : old) {
+        if (slot.index != 0)
+            place(slot);
     }
-    slots_ = std::move(grown);
 }
 
 EntryCache::Section& EntryCache::addSection(QString name)
 {
     if ((sections_.size() + 1) * 2 > slots_.size())
         grow();
+    Section& section = addSectionUnindexed(std::move(name));
+    place({section.hash, std::uint32_t(sections_.size())});
+    return section;
+}
+
+EntryCache::Section& EntryCache::addSectionUnindexed(QString name)
+{
     const std::uint32_t hash = caselessHash(name);
     sections_.push_back({std::move(name), hash, {}});
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = hash & mask;
-    while (slots_[i].index != 0)
-        i = (i + 1) & mask;
-    slots_[i] = {hash, std::uint32_t(sections_.size())};
     return sections_.back();
+}
+
+void EntryCache::indexSections()
+{
+    std::size_t size = 64;
+    while (size < sections_.size() * 2)
+        size *= 2;
+    slots_.assign(size, Slot());
+    for (std::size_t i = 0; i < sections_.size(); ++i)
+        place({sections_[i].hash, std::uint32_t(i + 1)});
 }
 
 const EntryCache::KeyName* EntryCache::keyName(QStringView spelling)
@@ -107,8 +123,24 @@ void EntryCache::set(QStringView section, QStringView key, const QString& value)
     if (!found)
         found = &addSection(section.toString());
     if (Entry* entry = findEntry(*found, key, caselessHash(key))) {
-        entry->value = value;
+        entry->setValue(value);
         return;
     }
     append(*found, {keyName(key), value});
+}
+
+std::string_view EntryCache::keep(std::string_view utf8)
+{
+    if (utf8.size() > textsLeft_) {
+        // In blocks: a store of a million entries needs a few dozen of them.
+        const std::size_t size = std::max<std::size_t>(utf8.size(), 4u << 20);
+        texts_.push_back(std::make_unique_for_overwrite<char[]>(size));
+        textsNext_ = texts_.back().get();
+        textsLeft_ = size;
+    }
+    char* kept = textsNext_;
+    std::copy(utf8.begin(), utf8.end(), kept);
+    textsNext_ += utf8.size();
+    textsLeft_ -= utf8.size();
+    return {kept, utf8.size()};
 }

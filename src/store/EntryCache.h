@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -20,9 +21,32 @@ public:
         QString spelling;
         std::uint32_t hash;
     };
-    struct Entry {
+    // A value loaded from the file stays in its UTF-8 form until it is first read: most are
+    // never read in a run, and a start that converts them all takes twice the memory.
+    class Entry {
+    public:
+        Entry(const KeyName* key, QString value) : key(key), value_(std::move(value)) {}
+        Entry(const KeyName* key, std::string_view utf8) : key(key), utf8_(utf8.data()), utf8Size_(utf8.size()) {}
+        const QString& value() const
+        {
+            if (utf8_) {
+                value_ = QString::fromUtf8(utf8_, qsizetype(utf8Size_));
+                utf8_ = nullptr;
+            }
+            return value_;
+        }
+        void setValue(const QString& value)
+        {
+            value_ = value;
+            utf8_ = nullptr;
+        }
+
         const KeyName* key;
-        QString value;
+
+    private:
+        mutable QString value_;
+        mutable const char* utf8_ = nullptr;
+        std::size_t utf8Size_ = 0;
     };
     struct Section {
         QString name;
@@ -46,11 +70,15 @@ public:
     // In the order they were first written, as far as this memory knows it.
     const std::deque<Section>& sections() const { return sections_; }
 
-    // For loading: a section not held yet, a key's shared spelling, and a section's
-    // entries appended at once.
+    // For loading: a section not held yet, a key's shared spelling, an entry appended, and
+    // a place for a value's UTF-8 text that lasts as long as this memory.
     Section& addSection(QString name);
+    // Many sections at once: found only after indexSections().
+    Section& addSectionUnindexed(QString name);
+    void indexSections();
     const KeyName* keyName(QStringView spelling);
     void append(Section& section, Entry entry);
+    std::string_view keep(std::string_view utf8);
 
 private:
     struct Slot {
@@ -60,6 +88,7 @@ private:
     Section* findSection(QStringView name, std::uint32_t hash) const;
     static Entry* findEntry(const Section& section, QStringView key, std::uint32_t hash);
     void grow();
+    void place(Slot slot);
 
     // A deque: sections stay where they are while more are added, and a reader may hold one.
     std::deque<Section> sections_;
@@ -70,4 +99,7 @@ private:
     std::unordered_map<QString, std::unique_ptr<KeyName>, SpellingHash> keyNames_;
     std::size_t size_ = 0;
     mutable const Section* last_ = nullptr;
+    std::vector<std::unique_ptr<char[]>> texts_;
+    char* textsNext_ = nullptr;
+    std::size_t textsLeft_ = 0;
 };

@@ -303,9 +303,12 @@ SettingsStore::Outcome SettingsStore::classify(int rc) const
 SettingsStore::Outcome SettingsStore::openFile()
 {
     closeFile();
+    const bool existed = QFileInfo::exists(path_);
     QDir().mkpath(QFileInfo(path_).absolutePath());
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path_.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // One thread uses the connection: SQLite's lock around every call is not needed.
+    int rc = sqlite3_open_v2(path_.toUtf8().constData(), &raw,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     db_.reset(raw);
     if (!raw)
         return {Trouble::Missing, QStringLiteral("kein Speicher")};
@@ -330,8 +333,11 @@ SettingsStore::Outcome SettingsStore::openFile()
         version = userVersion.int64At(0);
     }
     if (version > kSchemaVersion) {
-        if (prepare().isEmpty())
-            loadChanges(nullptr);
+        // Read as far as this version's statements fit it; otherwise not at all.
+        if (!prepare().isEmpty() || loadChanges(nullptr) != SQLITE_DONE) {
+            closeFile();
+            entries_ = EntryCache();
+        }
         return {Trouble::Newer, QString::number(version)};
     }
     if (const QString problem = schemaProblem(raw); !problem.isEmpty())
@@ -342,12 +348,20 @@ SettingsStore::Outcome SettingsStore::openFile()
         // WAL lets the other copy read while this one writes; a file that cannot switch keeps its journal.
         sqliteExec(raw, "PRAGMA journal_mode=WAL");
         rc = sqliteExec(raw, "PRAGMA synchronous=FULL");
-        if (rc == SQLITE_OK)
-            rc = sqliteExec(raw, kSchema);
-        if (rc == SQLITE_OK && !hasColumn(raw, "entries", "born"))
-            rc = sqliteExec(raw, "ALTER TABLE entries ADD COLUMN born INTEGER NOT NULL DEFAULT 0");
-        if (rc == SQLITE_OK && version < kSchemaVersion)
-            rc = sqliteExec(raw, QByteArray("PRAGMA user_version=" + QByteArray::number(kSchemaVersion)).constData());
+        // A new file, or one of an older version, is made ready in one transaction: one sync.
+        if (rc == SQLITE_OK && version < kSchemaVersion) {
+            rc = sqliteExec(raw, "BEGIN IMMEDIATE");
+            if (rc == SQLITE_OK)
+                rc = sqliteExec(raw, kSchema);
+            if (rc == SQLITE_OK && !hasColumn(raw, "entries", "born"))
+                rc = sqliteExec(raw, "ALTER TABLE entries ADD COLUMN born INTEGER NOT NULL DEFAULT 0");
+            if (rc == SQLITE_OK)
+                rc = sqliteExec(raw, QByteArray("PRAGMA user_version=" + QByteArray::number(kSchemaVersion)).constData());
+            if (rc == SQLITE_OK)
+                rc = sqliteExec(raw, "COMMIT");
+            if (rc != SQLITE_OK && !sqlite3_get_autocommit(raw))
+                sqliteExec(raw, "ROLLBACK");
+        }
         if (rc != SQLITE_OK) {
             const Outcome outcome = classify(rc);
             if (outcome.trouble != Trouble::NoAccess)
@@ -359,11 +373,12 @@ SettingsStore::Outcome SettingsStore::openFile()
         return give({problem == QLatin1String("busy") ? Trouble::Busy : Trouble::Damaged, problem});
 
     // The quick check reads every page: it runs beside the load, on a connection of its own.
-    std::future<QString> check = std::async(std::launch::async, quickCheck, path_);
+    // A file made just now has nothing to check.
+    std::future<QString> check = existed ? std::async(std::launch::async, quickCheck, path_) : std::future<QString>();
     rc = loadChanges(nullptr);
     if (rc != SQLITE_DONE)
         return give(classify(rc));
-    if (const QString finding = check.get(); !finding.isEmpty())
+    if (const QString finding = check.valid() ? check.get() : QString(); !finding.isEmpty())
         return give({Trouble::Damaged, finding});
     loadedFile_ = true;
     fileId_ = identity(path_);
@@ -455,7 +470,12 @@ int SettingsStore::loadAll()
     EntryCache::Section* section = nullptr;
     std::string current;
     auto flush = [&] {
-        std::stable_sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Few keys, mostly in order already.
+        for (std::size_t i = 1; i < batch.size(); ++i) {
+            for (std::size_t j = i; j > 0 && batch[j].first < batch[j - 1].first; --j)
+                std::swap(batch[j], batch[j - 1]);
+        }
+        section->entries.reserve(batch.size());
         for (auto& [born, entry] : batch)
             entries_.append(*section, std::move(entry));
         batch.clear();
@@ -476,18 +496,19 @@ int SettingsStore::loadAll()
             while (sectionRc == SQLITE_ROW && loadSections_.utf8At(0) < sectionFold)
                 sectionRc = loadSections_.step();
             const bool named = sectionRc == SQLITE_ROW && loadSections_.utf8At(0) == sectionFold;
-            section = &entries_.addSection(named ? loadSections_.textAt(1)
-                                                 : QString::fromUtf8(sectionFold.data(), qsizetype(sectionFold.size())));
+            section = &entries_.addSectionUnindexed(
+                named ? loadSections_.textAt(1) : QString::fromUtf8(sectionFold.data(), qsizetype(sectionFold.size())));
         }
         const std::string_view spelling = loadAll_.utf8At(1);
         auto key = keys.find(spelling);
         if (key == keys.end())
             key = keys.emplace(spelling, entries_.keyName(loadAll_.textAt(1))).first;
-        batch.push_back({loadAll_.int64At(4), {key->second, loadAll_.textAt(2)}});
+        batch.emplace_back(loadAll_.int64At(4), EntryCache::Entry(key->second, entries_.keep(loadAll_.utf8At(2))));
         revision_ = std::max(revision_, loadAll_.int64At(3));
     }
     if (section)
         flush();
+    entries_.indexSections();
     loadSections_.reset();
     loadAll_.reset();
     return rc;
@@ -536,7 +557,7 @@ QList<std::pair<QString, QString>> SettingsStore::entriesOf(QStringView section)
     if (const EntryCache::Section* found = entries_.section(section)) {
         entries.reserve(qsizetype(found->entries.size()));
         for (const EntryCache::Entry& entry : found->entries)
-            entries.emplace_back(entry.key->spelling, entry.value);
+            entries.emplace_back(entry.key->spelling, entry.value());
     }
     return entries;
 }
@@ -599,7 +620,7 @@ WriteResult SettingsStore::writeFromMemory(bool everything, Outcome* trouble)
         for (const EntryCache::Entry& entry : section.entries) {
             if (!everything && !pending_.contains(entryKey(section.name, entry.key->spelling)))
                 continue;
-            if (!putEntry(section.name, entry.key->spelling, entry.value, revision, born++))
+            if (!putEntry(section.name, entry.key->spelling, entry.value(), revision, born++))
                 return fail(sqliteMessage(db));
         }
     }
@@ -709,14 +730,21 @@ WriteResult SettingsStore::stayInMemory(const Outcome& outcome)
         + kUntilWritten);
 }
 
+// Memory holds what the file holds, or would: UTF-8 has no form for a lone surrogate.
+void SettingsStore::remember(const StoreBatch& batch)
+{
+    for (const StoreBatch::Entry& e : batch.entries())
+        entries_.set(e.section, e.key, e.value.isValidUtf16() ? e.value : QString::fromUtf8(e.value.toUtf8()));
+}
+
 // Memory takes the batch, to be written into the file when it can be.
 void SettingsStore::keepInMemory(const StoreBatch& batch)
 {
-    for (const StoreBatch::Entry& e : batch.entries()) {
-        entries_.set(e.section, e.key, e.value.isValidUtf16() ? e.value : QString::fromUtf8(e.value.toUtf8()));
-        if (link_ == Link::Loose || link_ == Link::ReadOnly)
-            pending_.insert(entryKey(e.section, e.key));
-    }
+    remember(batch);
+    if (link_ != Link::Loose && link_ != Link::ReadOnly)
+        return;
+    for (const StoreBatch::Entry& e : batch.entries())
+        pending_.insert(entryKey(e.section, e.key));
 }
 
 WriteResult SettingsStore::commit(const StoreBatch& batch)
@@ -758,10 +786,7 @@ WriteResult SettingsStore::commit(const StoreBatch& batch)
     if (sqliteExec(db, "COMMIT") != SQLITE_OK)
         return fail(sqliteMessage(db));
 
-    for (const StoreBatch::Entry& e : batch.entries()) {
-        // Memory holds what the file holds: UTF-8 has no form for a lone surrogate.
-        entries_.set(e.section, e.key, e.value.isValidUtf16() ? e.value : QString::fromUtf8(e.value.toUtf8()));
-    }
+    remember(batch);
     revision_ = revision;
     walId_ = identity(path_ + QStringLiteral("-wal"));
     return synced;

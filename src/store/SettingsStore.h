@@ -109,6 +109,7 @@ private:
     WriteResult stayInMemory(const Outcome& outcome);
     void tidyCompanions(bool replaced);
     bool fileIsStillOurs() const;
+    void remember(const StoreBatch& batch);
     void keepInMemory(const StoreBatch& batch);
 
     QString path_;

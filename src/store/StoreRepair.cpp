@@ -20,7 +20,7 @@ SqliteDb openReadOnly(const QString& path, bool withoutLog = false)
     const QByteArray name = withoutLog
         ? QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toUtf8() + "?immutable=1"
         : path.toUtf8();
-    sqlite3_open_v2(name.constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    sqlite3_open_v2(name.constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     SqliteDb db(raw);
     if (raw)
         sqlite3_busy_timeout(raw, 5000);

@@ -339,6 +339,47 @@ TEST_F(SettingsStoreFaultsTest, FileWithoutPermissionStaysAndGetsTheConfirmation
     }
 }
 
+// While the file could not be written, another copy that may write it changed entries:
+// when memory's confirmations go in, what the other copy wrote later stays.
+TEST_F(SettingsStoreFaultsTest, EntriesWrittenMeanwhileByAnotherCopyAreNotOverwrittenWithOlderOnes)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs a second user that may write the file";
+    std::unique_ptr<SettingsStore> mine;
+    {
+        const AsOrdinaryUser user(dir.path());
+        fillEarlierRun();
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0400), 0);
+        mine = SettingsStore::open(path).store;
+        ASSERT_TRUE(mine->write("Hütte 1", "homezeile", "mine").ok());
+        ASSERT_TRUE(mine->write("Lager 1", "Zeile", "mine").ok());
+    }
+    {
+        auto other = SettingsStore::open(path).store;
+        ASSERT_TRUE(other->write("LAGER 1", "zeile", "other, later").ok());
+        ASSERT_TRUE(other->write("DorfZ 1", "Rasse", "AZTEC").ok());
+    }
+    const AsOrdinaryUser user(dir.path());
+    mine->expectOutsideChanges();
+    EXPECT_EQ(mine->read(u"Lager 1", u"Zeile"), "other, later");
+    EXPECT_EQ(mine->read(u"Hütte 1", u"homezeile"), "mine");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    const WriteResult written = mine->write("Werkstatt 1", "Zeile", "danach");
+    ASSERT_TRUE(written.ok()) << written.error.toStdString();
+    EXPECT_EQ(written.notice.toStdString(),
+              QStringLiteral("Die Einstellungsdatei „%1“ lässt sich wieder schreiben. Was bisher nur im Speicher "
+                             "stand (1 Eintrag), ist jetzt darin gespeichert.")
+                  .arg(shown())
+                  .toStdString());
+    mine.reset();
+
+    auto nextRun = SettingsStore::open(path).store;
+    EXPECT_EQ(nextRun->read(u"Hütte 1", u"homezeile"), "mine");
+    EXPECT_EQ(nextRun->read(u"Lager 1", u"Zeile"), "other, later");
+    EXPECT_EQ(nextRun->read(u"DorfZ 1", u"Rasse"), "AZTEC");
+    EXPECT_EQ(nextRun->read(u"Werkstatt 1", u"Zeile"), "danach");
+}
+
 // A newer version marks its file with a higher user_version: it is read as far as it is
 // understood and never written.
 TEST_F(SettingsStoreFaultsTest, FileOfANewerVersionIsLeftAlone)
