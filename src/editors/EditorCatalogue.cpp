@@ -25,6 +25,10 @@ std::unique_ptr<EditorWindow> createEditor(TypeKey key, MapDocument& document, R
         return std::make_unique<AbodeEditor>(document, reporter, AbodeKind::Graveyard);
     case EditorId::Field:
         return std::make_unique<AbodeEditor>(document, reporter, AbodeKind::Field);
+    case EditorId::Wonder:
+        return std::make_unique<AbodeEditor>(document, reporter, AbodeKind::Wonder);
+    case EditorId::Creche:
+        return std::make_unique<AbodeEditor>(document, reporter, AbodeKind::Creche);
     case EditorId::StoragePit:
         return std::make_unique<StockEditor>(document, reporter, StockKind::StoragePit);
     case EditorId::Workshop:

@@ -19,6 +19,8 @@ public:
     std::optional<int> row(QStringView name) const;
     std::optional<QString> lookup(QStringView name) const;
     const QString& word(int row) const { return words_[row]; }
+    // The words in list order.
+    const QStringList& words() const { return words_; }
 
 private:
     QStringList names_;

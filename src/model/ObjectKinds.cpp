@@ -23,6 +23,8 @@ constexpr KindStatement kField[] = {{u"homezeile", ScriptBlock::Fields}};
 constexpr KindStatement kHut[] = {{u"homezeile", ScriptBlock::Huts}};
 constexpr KindStatement kBigHut[] = {{u"homezeile", ScriptBlock::BigHuts}};
 constexpr KindStatement kVillager[] = {{u"menschzeile", ScriptBlock::Villagers}};
+constexpr KindStatement kWonder[] = {{u"homezeile", ScriptBlock::Wonders}};
+constexpr KindStatement kCreche[] = {{u"homezeile", ScriptBlock::Creches}};
 
 // The wonder dispenser's stored statement is not written to the script.
 constexpr std::array<ObjectKind, kTypeKeyCount> kKinds = {{
@@ -37,10 +39,10 @@ constexpr std::array<ObjectKind, kTypeKeyCount> kKinds = {{
     {TypeKey::Huette, u"Hütte", u"Hütte", kBuildings, u"Hütte", EditorId::Hut, kHut},
     {TypeKey::GrHuette, u"GrHütte", u"Große Hütte", kBuildings, u"GrHütte", EditorId::BigHut, kBigHut},
     {TypeKey::WSpender, u"WSpender", u"Wunderspender", kBuildings, u"WSpender", EditorId::WonderDispenser, {}},
-    {TypeKey::WWunder, u"WWunder", u"Weltwunder", kBuildings, u"WWunder", EditorId::None, {}},
+    {TypeKey::WWunder, u"WWunder", u"Weltwunder", kBuildings, u"WWunder", EditorId::Wonder, kWonder},
     // Animals and creches hang below the buildings although they are none.
     {TypeKey::Tier, u"Tier", u"Tier", kBuildings, u"Tier", EditorId::None, {}},
-    {TypeKey::KGarten, u"KGarten", u"Kindergarten", kBuildings, u"KGarten", EditorId::None, {}},
+    {TypeKey::KGarten, u"KGarten", u"Kindergarten", kBuildings, u"KGarten", EditorId::Creche, kCreche},
     {TypeKey::DorfB, u"DorfB", u"Dorfbewohner", kBuildings, u"DorfB", EditorId::Villager, kVillager},
 }};
 

@@ -20,6 +20,8 @@ enum class EditorId {
     Workshop,
     WonderDispenser,
     Villager,
+    Wonder,
+    Creche,
 };
 
 // The blocks of object statements in the script, in the order the file holds them.
@@ -35,8 +37,10 @@ enum class ScriptBlock {
     Fields,
     Workshops,
     Graveyards,
+    Wonders,
+    Creches,
 };
-inline constexpr int kScriptBlockCount = int(ScriptBlock::Graveyards) + 1;
+inline constexpr int kScriptBlockCount = int(ScriptBlock::Creches) + 1;
 
 // A stored statement of an object: the key of its section that holds it, and the block of
 // the script that takes it.

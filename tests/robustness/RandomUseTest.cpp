@@ -75,7 +75,7 @@ const QStringList kPastedPieces = {"\n", "\r\n", "\r", QString(QChar(1)), QStrin
 const QHash<QString, QString> kEditorWindows = {
     {"Zitadelle", "AForm1"}, {"Hütte", "AForm7"},    {"Feld", "AForm8"},      {"Lager", "AForm2"},
     {"DorfZ", "AForm4"},     {"Friedhof", "AForm9"}, {"Werkstatt", "AForm3"}, {"GrHütte", "AForm10"},
-    {"WSpender", "AForm11"}, {"DorfB", "AForm6"},
+    {"WSpender", "AForm11"}, {"DorfB", "AForm6"},    {"WWunder", "AForm12"},  {"KGarten", "AForm13"},
 };
 const QString kNoticeTitle = "!!!!ACHTUNG!!!!";
 const QString kNoticeText = "DIESE FUNKTION IST NOCH NICHT IN DER AKTUELLEN VERSION ENTHALTEN!!";
