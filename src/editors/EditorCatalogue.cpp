@@ -2,6 +2,7 @@
 
 #include "editors/AbodeEditor.h"
 #include "editors/CitadelEditor.h"
+#include "editors/SceneryEditor.h"
 #include "editors/StockEditor.h"
 #include "editors/VillageCentreEditor.h"
 #include "editors/VillagerEditor.h"
@@ -29,6 +30,10 @@ std::unique_ptr<EditorWindow> createEditor(TypeKey key, MapDocument& document, R
         return std::make_unique<AbodeEditor>(document, reporter, AbodeKind::Wonder);
     case EditorId::Creche:
         return std::make_unique<AbodeEditor>(document, reporter, AbodeKind::Creche);
+    case EditorId::Tree:
+        return std::make_unique<SceneryEditor>(document, reporter, SceneryKind::Tree);
+    case EditorId::Rock:
+        return std::make_unique<SceneryEditor>(document, reporter, SceneryKind::Rock);
     case EditorId::StoragePit:
         return std::make_unique<StockEditor>(document, reporter, StockKind::StoragePit);
     case EditorId::Workshop:

@@ -12,6 +12,8 @@
 class NameTable {
 public:
     NameTable(std::initializer_list<std::pair<const char16_t*, const char16_t*>> rows);
+    // Names and words of the same length, row by row.
+    NameTable(QStringList names, QStringList words);
 
     // The names in list order.
     const QStringList& names() const { return names_; }

@@ -25,11 +25,13 @@ constexpr KindStatement kBigHut[] = {{u"homezeile", ScriptBlock::BigHuts}};
 constexpr KindStatement kVillager[] = {{u"menschzeile", ScriptBlock::Villagers}};
 constexpr KindStatement kWonder[] = {{u"homezeile", ScriptBlock::Wonders}};
 constexpr KindStatement kCreche[] = {{u"homezeile", ScriptBlock::Creches}};
+constexpr KindStatement kTree[] = {{u"Zeile", ScriptBlock::Trees}};
+constexpr KindStatement kRock[] = {{u"Zeile", ScriptBlock::Rocks}};
 
 // The wonder dispenser's stored statement is not written to the script.
 constexpr std::array<ObjectKind, kTypeKeyCount> kKinds = {{
-    {TypeKey::Baum, u"Baum", u"Baum", kLandscape, u"Baum", EditorId::None, {}},
-    {TypeKey::Stein, u"Stein", u"Stein", kLandscape, u"Stein", EditorId::None, {}},
+    {TypeKey::Baum, u"Baum", u"Baum", kLandscape, u"Baum", EditorId::Tree, kTree},
+    {TypeKey::Stein, u"Stein", u"Stein", kLandscape, u"Stein", EditorId::Rock, kRock},
     {TypeKey::Zitadelle, u"Zitadelle", u"Zitadelle", kBuildings, u"Zitadelle", EditorId::Citadel, kCitadel},
     {TypeKey::Feld, u"Feld", u"Feld", kBuildings, u"Feld", EditorId::Field, kField},
     {TypeKey::Lager, u"Lager", u"Lager", kBuildings, u"Lager", EditorId::StoragePit, kStoragePit},

@@ -22,6 +22,8 @@ enum class EditorId {
     Villager,
     Wonder,
     Creche,
+    Tree,
+    Rock,
 };
 
 // The blocks of object statements in the script, in the order the file holds them.
@@ -39,8 +41,10 @@ enum class ScriptBlock {
     Graveyards,
     Wonders,
     Creches,
+    Trees,
+    Rocks,
 };
-inline constexpr int kScriptBlockCount = int(ScriptBlock::Creches) + 1;
+inline constexpr int kScriptBlockCount = int(ScriptBlock::Rocks) + 1;
 
 // A stored statement of an object: the key of its section that holds it, and the block of
 // the script that takes it.
