@@ -28,7 +28,6 @@ constexpr KindStatement kCreche[] = {{u"homezeile", ScriptBlock::Creches}};
 constexpr KindStatement kTree[] = {{u"Zeile", ScriptBlock::Trees}};
 constexpr KindStatement kRock[] = {{u"Zeile", ScriptBlock::Rocks}};
 
-// The wonder dispenser's stored statement is not written to the script.
 constexpr std::array<ObjectKind, kTypeKeyCount> kKinds = {{
     {TypeKey::Baum, u"Baum", u"Baum", kLandscape, u"Baum", EditorId::Tree, kTree},
     {TypeKey::Stein, u"Stein", u"Stein", kLandscape, u"Stein", EditorId::Rock, kRock},
@@ -40,6 +39,7 @@ constexpr std::array<ObjectKind, kTypeKeyCount> kKinds = {{
     {TypeKey::Werkstatt, u"Werkstatt", u"Werkstatt", kBuildings, u"Werkstatt", EditorId::Workshop, kWorkshop},
     {TypeKey::Huette, u"Hütte", u"Hütte", kBuildings, u"Hütte", EditorId::Hut, kHut},
     {TypeKey::GrHuette, u"GrHütte", u"Große Hütte", kBuildings, u"GrHütte", EditorId::BigHut, kBigHut},
+    // The wonder dispenser's stored statement is not written to the script.
     {TypeKey::WSpender, u"WSpender", u"Wunderspender", kBuildings, u"WSpender", EditorId::WonderDispenser, {}},
     {TypeKey::WWunder, u"WWunder", u"Weltwunder", kBuildings, u"WWunder", EditorId::Wonder, kWonder},
     // Animals and creches hang below the buildings although they are none.

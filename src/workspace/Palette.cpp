@@ -4,8 +4,8 @@
 #include "workspace/Pictures.h"
 
 #include <QHeaderView>
-#include <QTreeWidgetItemIterator>
 #include <QList>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 

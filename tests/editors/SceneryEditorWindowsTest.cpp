@@ -35,6 +35,8 @@ protected:
 TEST_F(SceneryEditorWindowsTest, TreeAndRockWindowsStoreWhatWasTyped)
 {
     place(TypeKey::Zitadelle, 300, 200);
+    // The map stays hidden: OK closes only the property window.
+    program->mainWindow().hide();
     const struct {
         TypeKey key;
         const char* section;
