@@ -2,6 +2,7 @@
 
 #include "editors/CentreChoice.h"
 #include "model/NumberText.h"
+#include "model/TribeTable.h"
 #include "document/MapEntries.h"
 
 #include <array>
@@ -11,13 +12,18 @@ namespace {
 const QString kWarningTwo = QStringLiteral("ACHTUNG!!! MAXIMAL 2 BEWOHNER PRO HÜTTE!!!!!!!!!!");
 const QString kWarningFive = QStringLiteral("ACHTUNG!!! MAXIMAL 5 BEWOHNER PRO HÜTTE!!!!!!!!!!");
 
-const std::array<AbodeTraits, 4> kTraits = {{
-    {QStringLiteral("AForm7"), QStringLiteral("Eigenschaften Hütte"), kWarningTwo, QStringLiteral("_ABODE_A")},
+const std::array<AbodeTraits, 6> kTraits = {{
+    {QStringLiteral("AForm7"), QStringLiteral("Eigenschaften Hütte"), kWarningTwo, QStringLiteral("_ABODE_A"),
+     false},
     {QStringLiteral("AForm10"), QStringLiteral("Eigenschaften der Großen Hütte"), kWarningFive,
-     QStringLiteral("_ABODE_E")},
+     QStringLiteral("_ABODE_E"), false},
     {QStringLiteral("AForm9"), QStringLiteral("Eigenschaften des Friedhofes"), QString(),
-     QStringLiteral("_ABODE_GRAVEYARD")},
-    {QStringLiteral("AForm8"), QStringLiteral("Eigenschaften des Feldes"), QString(), QString()},
+     QStringLiteral("_ABODE_GRAVEYARD"), false},
+    {QStringLiteral("AForm8"), QStringLiteral("Eigenschaften des Feldes"), QString(), QString(), false},
+    {QStringLiteral("AForm12"), QStringLiteral("Eigenschaften des Weltwunders"), QString(),
+     QStringLiteral("_ABODE_WONDER"), true},
+    {QStringLiteral("AForm13"), QStringLiteral("Eigenschaften des Kindergartens"), QString(),
+     QStringLiteral("_ABODE_CRECHE"), true},
 }};
 
 QString fieldStatement(const QString& town, float gameX, float gameZ)
@@ -63,6 +69,8 @@ Confirmation confirmAbode(AbodeKind kind, const QString& section, const QString&
             return Confirmation::refusedBecause(unplacedCentreMessage(centreText));
         }
         const QString tribe = entries.read(objects[centre].name, u"Rasse");
+        if (abodeTraits(kind).needsGameTribe && !isGameTribe(tribe))
+            return Confirmation::refusedBecause(centreWithoutTribeMessage(centreText));
         const QString none = numberText(0.0);
         statement = abodeStatement(town, gameX, gameZ, tribe + abodeTraits(kind).typeSuffix, none, none);
     }

@@ -7,15 +7,18 @@
 class ObjectTable;
 class MapEntries;
 
-// The hut, big hut, graveyard and field editors: one family that attaches a building to
-// a village centre, told apart by this table.
-enum class AbodeKind { Hut, BigHut, Graveyard, Field };
+// The hut, big hut, graveyard, field, world wonder and creche editors: one family that
+// attaches a building to a village centre, told apart by this table.
+enum class AbodeKind { Hut, BigHut, Graveyard, Field, Wonder, Creche };
 
 struct AbodeTraits {
     QString windowName;
     QString caption;
     QString warning;    // the inhabitant limit; empty where the window shows none
     QString typeSuffix; // follows the centre's tribe code; empty for the field
+    // Refused for a centre without a tribe the game knows: "_ABODE_WONDER" alone names
+    // no building. Huts and the others keep writing the bare suffix then.
+    bool needsGameTribe;
 };
 
 const AbodeTraits& abodeTraits(AbodeKind kind);
@@ -30,5 +33,6 @@ QString townText(double centreNumber);
 // Writes "homezeile" and "c1". Refused when the centre text has no number after its
 // twelfth character, and, except for a field, when it names no placed village centre:
 // the statement would carry a tribe code belonging to no choice of this confirmation.
+// A wonder or creche is also refused when that centre has no tribe the game knows.
 Confirmation confirmAbode(AbodeKind kind, const QString& section, const QString& centreText, float gameX,
                           float gameZ, const ObjectTable& objects, const MapEntries& entries);

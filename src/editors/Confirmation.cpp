@@ -12,3 +12,10 @@ QString unplacedCentreMessage(const QString& centreText)
                           "ein Dorfzentrum aus der Liste wählen.")
         .arg(centreText);
 }
+
+QString centreWithoutTribeMessage(const QString& centreText)
+{
+    return QStringLiteral("„%1“ hat noch keinen Stamm, den das Spiel kennt. Bitte zuerst im Dorfzentrum einen "
+                          "Stamm wählen und mit OK bestätigen.")
+        .arg(centreText);
+}

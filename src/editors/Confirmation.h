@@ -17,3 +17,5 @@ struct Confirmation {
 QString missingCentreNumberMessage();
 // The chosen village centre text names no placed village centre.
 QString unplacedCentreMessage(const QString& centreText);
+// The chosen village centre has no tribe whose buildings the game knows.
+QString centreWithoutTribeMessage(const QString& centreText);

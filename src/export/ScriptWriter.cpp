@@ -4,8 +4,8 @@
 #include "export/MapName.h"
 #include "export/ScriptLines.h"
 #include "export/TownSectionWriter.h"
+#include "model/ObjectKinds.h"
 #include "model/ObjectTable.h"
-#include "model/TypeKey.h"
 #include "document/MapEntries.h"
 
 #include <QDir>
@@ -45,7 +45,7 @@ constexpr QStringView kHeadAfterLandscape[] = {
     u"SET_NIGHTTIME(1000.000000, 0.230000, 0.170000)",
 };
 
-// Written for every landscape, also for two players.
+// Written for every landscape, also for two players, before the citadels.
 constexpr QStringView kComputerPlayers[] = {
     u"SET_COMPUTER_PLAYER_CREATURE_LIKE(\"PLAYER_TWO\",\"PLAYER_ONE\")",
     u"SET_COMPUTER_PLAYER_CREATURE_LIKE(\"PLAYER_THREE\",\"PLAYER_ONE\")",
@@ -58,25 +58,6 @@ constexpr QStringView kTrailer[] = {
     u"CREATE_WEATHER_CLIMATE_TEMP(0, 12.000000, 12.000000)",
     u"CREATE_WEATHER_CLIMATE_WIND(0, 0.000000, 0.000000, 0.000000)",
 };
-
-// The passes after the village centres: each copies one key of every object of one type.
-struct StatementPass {
-    TypeKey type;
-    QStringView key;
-};
-constexpr StatementPass kStatementPasses[] = {
-    {TypeKey::Lager, u"Zeile"},
-    {TypeKey::Zitadelle, u"Zeile"},  // the citadel's creature
-    {TypeKey::Zitadelle, u"Zeile2"}, // the citadel itself
-    {TypeKey::Huette, u"homezeile"},
-    {TypeKey::GrHuette, u"homezeile"},
-    {TypeKey::DorfB, u"menschzeile"},
-    {TypeKey::Feld, u"homezeile"},
-    {TypeKey::Werkstatt, u"Zeile"},
-    {TypeKey::Friedhof, u"homezeile"},
-};
-// The computer-player lines stand between the creature and the citadel statements.
-constexpr std::size_t kPassesBeforeComputerPlayers = 2;
 
 void addAll(ScriptLines& lines, const auto& fixedLines)
 {
@@ -93,7 +74,7 @@ void addLandscape(ScriptLines& lines, const QString& chosen)
     }
 }
 
-// The objects by type, in table order: one walk over the table instead of one per pass.
+// The objects by type, in table order: one walk over the table instead of one per block.
 // Every name is its type key, a blank and the serial, so the text before the last blank
 // tells the type; "GrHütte 1" is no "Hütte".
 class ObjectsByType {
@@ -112,6 +93,18 @@ private:
     std::array<std::vector<const QString*>, kTypeKeyCount> sections_;
 };
 
+// The statements of one kind of object in its block, in table order.
+void addStatements(ScriptLines& lines, const MapEntries& entries, const std::vector<const QString*>& sections,
+                   const KindStatement& statement)
+{
+    for (const QString* section : sections) {
+        if (statement.block == ScriptBlock::Towns)
+            writeTownSection(entries, *section, lines);
+        else
+            lines.addUnlessEmpty(entries.read(*section, statement.key), {*section, statement.key});
+    }
+}
+
 ScriptLines scriptLines(const MapEntries& entries, const ObjectTable& objects, const QString& mapName)
 {
     ScriptLines lines;
@@ -123,14 +116,15 @@ ScriptLines scriptLines(const MapEntries& entries, const ObjectTable& objects, c
               {kMapSection, kMessageKey});
 
     const ObjectsByType byType(objects);
-    for (const QString* section : byType[TypeKey::DorfZ])
-        writeTownSection(entries, *section, lines);
-    for (std::size_t i = 0; i < std::size(kStatementPasses); ++i) {
-        if (i == kPassesBeforeComputerPlayers)
+    for (int block = 0; block < kScriptBlockCount; ++block) {
+        if (ScriptBlock(block) == ScriptBlock::Citadels)
             addAll(lines, kComputerPlayers);
-        const StatementPass& pass = kStatementPasses[i];
-        for (const QString* section : byType[pass.type])
-            lines.addUnlessEmpty(entries.read(*section, pass.key), {*section, pass.key});
+        for (const ObjectKind& kind : objectKinds()) {
+            for (const KindStatement& statement : kind.statements) {
+                if (statement.block == ScriptBlock(block))
+                    addStatements(lines, entries, byType[kind.type], statement);
+            }
+        }
     }
     addAll(lines, kTrailer);
     return lines;

@@ -8,6 +8,11 @@ NameTable::NameTable(std::initializer_list<std::pair<const char16_t*, const char
     }
 }
 
+NameTable::NameTable(QStringList names, QStringList words) : names_(std::move(names)), words_(std::move(words))
+{
+    Q_ASSERT(names_.size() == words_.size());
+}
+
 std::optional<int> NameTable::row(QStringView name) const
 {
     for (qsizetype i = 0; i < names_.size(); ++i) {

@@ -12,6 +12,8 @@
 class NameTable {
 public:
     NameTable(std::initializer_list<std::pair<const char16_t*, const char16_t*>> rows);
+    // Names and words of the same length, row by row.
+    NameTable(QStringList names, QStringList words);
 
     // The names in list order.
     const QStringList& names() const { return names_; }
@@ -19,6 +21,8 @@ public:
     std::optional<int> row(QStringView name) const;
     std::optional<QString> lookup(QStringView name) const;
     const QString& word(int row) const { return words_[row]; }
+    // The words in list order.
+    const QStringList& words() const { return words_; }
 
 private:
     QStringList names_;

@@ -80,3 +80,9 @@ QString positionArgument(float gameX, float gameZ)
 {
     return QLatin1Char('"') + coordinateText(gameX) + QLatin1Char(',') + coordinateText(gameZ) + QLatin1Char('"');
 }
+
+QString decimalText(double value)
+{
+    // Adding 0 turns -0 into 0: no "-0.000000".
+    return QString::number(value + 0.0, 'f', 6);
+}

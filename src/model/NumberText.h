@@ -24,3 +24,7 @@ QString coordinateText(float value);
 
 // The quoted position argument of a statement: "x,z" with the double quotes.
 QString positionArgument(float gameX, float gameZ);
+
+// A decimal argument of a statement: six places after the point, whatever the locale;
+// 1 gives "1.000000".
+QString decimalText(double value);

@@ -22,3 +22,8 @@ std::optional<QString> lookupTribe(QStringView name)
 {
     return tribes().lookup(name);
 }
+
+bool isGameTribe(QStringView code)
+{
+    return code == u"AFRICAN" || tribes().words().contains(code);
+}

@@ -1,22 +1,17 @@
 #include "model/TypeKey.h"
 
-namespace {
-constexpr std::array<QStringView, kTypeKeyCount> kTexts = {
-    u"Baum", u"Stein", u"Zitadelle", u"Feld", u"Lager", u"DorfZ", u"Friedhof", u"Werkstatt",
-    u"Hütte", u"GrHütte", u"WSpender", u"WWunder", u"Tier", u"KGarten", u"DorfB",
-};
-} // namespace
+#include "model/ObjectKinds.h"
 
 QString typeKeyText(TypeKey key)
 {
-    return kTexts[std::size_t(key)].toString();
+    return objectKind(key).key.toString();
 }
 
 std::optional<TypeKey> typeKeyFromText(QStringView text)
 {
-    for (std::size_t i = 0; i < kTexts.size(); ++i) {
-        if (text == kTexts[i])
-            return TypeKey(i);
+    for (const ObjectKind& kind : objectKinds()) {
+        if (text == kind.key)
+            return kind.type;
     }
     return std::nullopt;
 }

@@ -1,44 +1,30 @@
 #include "workspace/Palette.h"
 
+#include "model/ObjectKinds.h"
 #include "workspace/Pictures.h"
 
 #include <QHeaderView>
+#include <QList>
 #include <QTreeWidgetItemIterator>
-#include <array>
 
 namespace {
 
 struct Node {
-    const char16_t* key;
-    const char16_t* text;
-    const char16_t* parent; // nullptr: top level
-    const char16_t* image;  // nullptr: none
+    QStringView key;
+    QStringView text;
+    QStringView parent; // empty: top level
+    QStringView image;  // empty: none
 };
 
-const std::array<Node, 18> kNodes = {{
-    {u"Nichts", u"Nichts", nullptr, nullptr},
-    {u"Geb", u"Gebäude", nullptr, u"Gebäude"},
-    {u"Land", u"Landschaft", nullptr, u"Landschaft"},
-    {u"Baum", u"Baum", u"Land", u"Baum"},
-    {u"Stein", u"Stein", u"Land", u"Stein"},
-    {u"Zitadelle", u"Zitadelle", u"Geb", u"Zitadelle"},
-    {u"Feld", u"Feld", u"Geb", u"Feld"},
-    {u"Lager", u"Lager", u"Geb", u"Lager"},
-    {u"DorfZ", u"Dorfzentrum", u"Geb", u"DorfZ"},
-    {u"Friedhof", u"Friedhof", u"Geb", u"Friedhof"},
-    {u"Werkstatt", u"Werkstatt", u"Geb", u"Werkstatt"},
-    {u"Hütte", u"Hütte", u"Geb", u"Hütte"},
-    {u"GrHütte", u"Große Hütte", u"Geb", u"GrHütte"},
-    {u"WSpender", u"Wunderspender", u"Geb", u"WSpender"},
-    {u"WWunder", u"Weltwunder", u"Geb", u"WWunder"},
-    {u"Tier", u"Tier", u"Geb", u"Tier"},
-    {u"KGarten", u"Kindergarten", u"Geb", u"KGarten"},
-    {u"DorfB", u"Dorfbewohner", u"Geb", u"DorfB"},
-}};
-
-QString text(const char16_t* s)
+// The top-level nodes, then the kinds below them.
+QList<Node> nodes()
 {
-    return s ? QString::fromUtf16(s) : QString();
+    QList<Node> list;
+    for (const PaletteGroup& group : paletteGroups())
+        list.append({group.key, group.name, {}, group.picture});
+    for (const ObjectKind& kind : objectKinds())
+        list.append({kind.key, kind.name, kind.paletteParent, kind.picture});
+    return list;
 }
 
 } // namespace
@@ -52,16 +38,16 @@ Palette::Palette(QWidget* parent, const ImageList& pictures) : QTreeWidget(paren
 
     QHash<QString, QTreeWidgetItem*> byKey;
     int index = 0;
-    for (const Node& node : kNodes) {
-        QTreeWidgetItem* parentItem = node.parent ? byKey.value(text(node.parent)) : nullptr;
+    for (const Node& node : nodes()) {
+        QTreeWidgetItem* parentItem = node.parent.isEmpty() ? nullptr : byKey.value(node.parent.toString());
         auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(this);
-        item->setText(0, text(node.text));
-        item->setData(0, kKeyRole, text(node.key));
+        item->setText(0, node.text.toString());
+        item->setData(0, kKeyRole, node.key.toString());
         item->setData(0, kIndexRole, ++index);
-        item->setData(0, kImageKeyRole, text(node.image));
-        if (node.image)
-            item->setIcon(0, pictures.icon(text(node.image)));
-        byKey.insert(text(node.key), item);
+        item->setData(0, kImageKeyRole, node.image.toString());
+        if (!node.image.isEmpty())
+            item->setIcon(0, pictures.icon(node.image.toString()));
+        byKey.insert(node.key.toString(), item);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "workspace/Pictures.h"
 
 #include "model/Coordinates.h"
+#include "model/ObjectKinds.h"
 
 #include <QPixmap>
 
@@ -20,26 +21,22 @@ const QImage& landscapePicture()
 ImageList::ImageList(QObject* parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("ImageList1"));
-    for (const QString& key : keys()) {
-        QImage picture(QStringLiteral(":/icons/") + key);
-        if (picture.isNull()) {
-            picture = QImage(48, 48, QImage::Format_RGB32);
-            picture.fill(Qt::darkGray);
-        }
-        pictures_.insert(key, picture);
+    for (const PaletteGroup& group : paletteGroups()) {
+        if (!group.picture.isEmpty())
+            load(group.picture.toString());
     }
+    for (const ObjectKind& kind : objectKinds())
+        load(kind.picture.toString());
 }
 
-const QStringList& ImageList::keys()
+void ImageList::load(const QString& key)
 {
-    static const QStringList list = {
-        QStringLiteral("Baum"),      QStringLiteral("Tier"),    QStringLiteral("KGarten"),
-        QStringLiteral("WWunder"),   QStringLiteral("WSpender"), QStringLiteral("GrHütte"),
-        QStringLiteral("Landschaft"), QStringLiteral("Gebäude"), QStringLiteral("Werkstatt"),
-        QStringLiteral("DorfB"),     QStringLiteral("DorfZ"),   QStringLiteral("Feld"),
-        QStringLiteral("Friedhof"),  QStringLiteral("Hütte"),   QStringLiteral("Lager"),
-        QStringLiteral("Stein"),     QStringLiteral("Zitadelle")};
-    return list;
+    QImage picture(QStringLiteral(":/icons/") + key);
+    if (picture.isNull()) {
+        picture = QImage(48, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkGray);
+    }
+    pictures_.insert(key, picture);
 }
 
 QIcon ImageList::icon(const QString& key) const
@@ -56,7 +53,7 @@ const QImage& ImageList::scaled(TypeKey key, int size)
     QHash<int, QImage>& sizes = scaled_[std::size_t(key)];
     auto it = sizes.find(size);
     if (it == sizes.end()) {
-        const QImage& picture = pictures_[typeKeyText(key)];
+        const QImage& picture = pictures_[objectKind(key).picture.toString()];
         it = sizes.insert(size, picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                     .convertToFormat(QImage::Format_RGB32));
     }

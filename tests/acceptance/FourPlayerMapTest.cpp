@@ -161,27 +161,30 @@ protected:
         EXPECT_FALSE(editor->isVisible());
     }
 
-    // Huts, big huts, fields and graveyards: only the village centre is chosen.
-    void placeAbode(const QString& key, const QString& editorName, int x, int y, const QString& centre)
+    // Places an object, types into the named boxes of its editor and presses OK.
+    void placeAndConfirm(const QString& key, const QString& editorName, int x, int y,
+                         std::initializer_list<std::pair<const char*, QString>> boxes)
     {
         QWidget* editor = placeAndEdit(key, x, y, editorName);
         ASSERT_NE(editor, nullptr);
-        typeInto(control<QComboBox>(editor, "Combo1"), centre);
+        for (const auto& [name, text] : boxes)
+            typeInto(control<QWidget>(editor, name), text);
         click(control<QPushButton>(editor, "ok_button"));
         EXPECT_FALSE(editor->isVisible());
+    }
+
+    // Huts, big huts, fields, graveyards, world wonders and creches: only the village
+    // centre is chosen.
+    void placeAbode(const QString& key, const QString& editorName, int x, int y, const QString& centre)
+    {
+        placeAndConfirm(key, editorName, x, y, {{"Combo1", centre}});
     }
 
     // Storage pits and workshops.
     void placeStock(const QString& key, const QString& editorName, int x, int y, const QString& centre,
                     const QString& wood, const QString& second)
     {
-        QWidget* editor = placeAndEdit(key, x, y, editorName);
-        ASSERT_NE(editor, nullptr);
-        typeInto(control<QComboBox>(editor, "Combo1"), centre);
-        typeInto(control<QLineEdit>(editor, "holz_lager"), wood);
-        typeInto(control<QLineEdit>(editor, "gerueste_lager"), second);
-        click(control<QPushButton>(editor, "ok_button"));
-        EXPECT_FALSE(editor->isVisible());
+        placeAndConfirm(key, editorName, x, y, {{"Combo1", centre}, {"holz_lager", wood}, {"gerueste_lager", second}});
     }
 
     void placeVillager(int x, int y, const Villager& villager)
@@ -204,7 +207,23 @@ protected:
         EXPECT_FALSE(editor->isVisible());
     }
 
-    // Trees, rocks and the other types without an editor go again, with a notice.
+    // Trees and rocks: kind, size in percent, rotation in degrees.
+    void placeScenery(const QString& key, const QString& editorName, int x, int y, const QString& kind,
+                      const QString& size, const QString& rotation)
+    {
+        placeAndConfirm(key, editorName, x, y, {{"art", kind}, {"groesse", size}, {"drehung", rotation}});
+    }
+
+    // An editor closed without OK: its object gives no line.
+    void placeUnconfirmed(const QString& key, const QString& editorName, int x, int y)
+    {
+        QWidget* editor = placeAndEdit(key, x, y, editorName);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_FALSE(editor->isVisible());
+    }
+
+    // Animals, the one type without an editor, go again with a notice.
     void placeRemoved(const QString& key, int x, int y)
     {
         const qsizetype before = reporter.boxes.size();
@@ -250,10 +269,10 @@ protected:
         ASSERT_TRUE(waitActive(form1));
     }
 
-    QByteArray create()
+    QByteArray create(const QString& mapName = kMapName)
     {
         click(control<QPushButton>(form1, "Command1"));
-        QFile script(QDir(maps).filePath(kMapName + QStringLiteral(".txt")));
+        QFile script(QDir(maps).filePath(mapName + QStringLiteral(".txt")));
         EXPECT_TRUE(script.open(QIODevice::ReadOnly));
         return script.readAll();
     }
@@ -288,8 +307,8 @@ void FourPlayerMapTest::firstRun()
     placeStock("Werkstatt", "AForm3", 240, 180, "Dorfzentrum  1", "300", "150");
     placeVillager(150, 130, {"Kelten", "Bauer", 30, "Dorfzentrum  1", "Hütte  1"});
     placeVillager(190, 60, {"Kelten", "Förster", 45, "Dorfzentrum  1", "Hütte  2"});
-    placeRemoved("Baum", 320, 40);
-    placeRemoved("Stein", 340, 60);
+    placeUnconfirmed("Baum", "AForm14", 320, 40);
+    placeUnconfirmed("Stein", "AForm15", 340, 60);
 
     // Player two, further right.
     placeVillageCentre(560, 120,
@@ -328,7 +347,7 @@ void FourPlayerMapTest::firstRun()
         click(control<QPushButton>(editor, "ok_button"));
         EXPECT_FALSE(editor->isVisible());
     }
-    placeRemoved("Baum", 400, 450);
+    placeUnconfirmed("Baum", "AForm14", 400, 450);
 
     // Player four in the bottom right corner.
     pageDownAndRight();
@@ -346,7 +365,7 @@ void FourPlayerMapTest::firstRun()
     placeAbode("Feld", "AForm8", 560, 470, "Dorfzentrum 4");
     placeAbode("Friedhof", "AForm9", 600, 420, "Dorfzentrum 4");
     placeVillager(480, 500, {"Japaner", "Fischer", 40, "Dorfzentrum  4", "Hütte  5"});
-    placeRemoved("Stein", 300, 300);
+    placeUnconfirmed("Stein", "AForm15", 300, 300);
 
     // The third field goes again. Its record, name and statement stay, and the next
     // field still gets the next serial.
@@ -409,8 +428,7 @@ TEST_F(FourPlayerMapTest, FromTheMapChoiceToTheScript)
     EXPECT_EQ(read("WSpender 1", "homezeile"),
               R"(CREATE_SPELL_DISPENCER(2, "2494.28,2514.23", "EGYPTIAN_ABODE_SPELL_DISPENSER", )"
               R"(BEAM_EXPLOSION_PU1, 0.000000, 1.000000, 900))");
-    EXPECT_EQ(reporter.boxes.size(), 4); // the two trees and the two rocks
-    EXPECT_EQ(reporter.errors(), QStringList());
+    EXPECT_EQ(reporter.boxes.size(), 0);
 }
 
 TEST_F(FourPlayerMapTest, ASecondRunFindsTheStatementsUnderTheSameNames)
@@ -451,6 +469,70 @@ TEST_F(FourPlayerMapTest, ASecondRunFindsTheStatementsUnderTheSameNames)
     const QByteArray expected = fixture("second_run.txt");
     EXPECT_TRUE(written == expected) << firstDifference(expected, written);
     EXPECT_EQ(reporter.boxes.size(), 0);
+}
+
+TEST_F(FourPlayerMapTest, WondersCrechesTreesAndRocks)
+{
+    ASSERT_NO_FATAL_FAILURE(chooseLandscape());
+    placeAt("Zitadelle", 40, 40);
+    placeVillageCentre(100, 80,
+                       {"Player1",
+                        "Azteken",
+                        {"Feuerball", "Heilung", "Holz", "Nahrung", "keiner", "keiner"},
+                        {"100", "0", "0", "0"}});
+    placeAbode("Hütte", "AForm7", 140, 60, "Dorfzentrum 1");
+    placeAbode("WWunder", "AForm12", 200, 100, "Dorfzentrum 1");
+    placeAbode("Friedhof", "AForm9", 60, 140, "Dorfzentrum 1");
+    {
+        // A creche of a village centre that is not placed: the window says so and stays.
+        QWidget* editor = placeAndEdit("KGarten", 160, 150, "AForm13");
+        ASSERT_NE(editor, nullptr);
+        typeInto(control<QComboBox>(editor, "Combo1"), "Dorfzentrum 2");
+        click(control<QPushButton>(editor, "ok_button"));
+        EXPECT_TRUE(editor->isVisible());
+        typeInto(control<QComboBox>(editor, "Combo1"), "Dorfzentrum 1");
+        click(control<QPushButton>(editor, "ok_button"));
+        EXPECT_FALSE(editor->isVisible());
+    }
+    placeScenery("Baum", "AForm14", 300, 50, "Eiche", "100", "0");
+    placeScenery("Stein", "AForm15", 320, 200, "Fels", "100", "0");
+    placeScenery("Baum", "AForm14", 330, 70, "Palme C", "10", "359");
+    {
+        // Too large at first, then the largest size there is.
+        QWidget* editor = placeAndEdit("Baum", 360, 40, "AForm14");
+        ASSERT_NE(editor, nullptr);
+        typeInto(control<QComboBox>(editor, "art"), "Verbrannter Baum");
+        typeInto(control<QLineEdit>(editor, "groesse"), "600");
+        click(control<QPushButton>(editor, "ok_button"));
+        EXPECT_TRUE(editor->isVisible());
+        typeInto(control<QLineEdit>(editor, "groesse"), "500");
+        typeInto(control<QLineEdit>(editor, "drehung"), "-90");
+        click(control<QPushButton>(editor, "ok_button"));
+        EXPECT_FALSE(editor->isVisible());
+    }
+    placeRemoved("Tier", 400, 100);
+
+    // A second village centre further into the landscape, with wonder, creche and rocks of its own.
+    pageDownAndRight();
+    placeVillageCentre(200, 300,
+                       {"Player2",
+                        "Griechen",
+                        {"Donnerkeil", "Sturm", "Wasser", "Holz", "keiner", "keiner"},
+                        {"0", "100", "0", "0"}});
+    placeAbode("KGarten", "AForm13", 250, 320, "Dorfzentrum 2");
+    placeAbode("WWunder", "AForm12", 150, 350, "Dorfzentrum 2");
+    placeScenery("Stein", "AForm15", 400, 400, "Findling 2 Vulkangestein", "500", "359");
+    placeScenery("Stein", "AForm15", 420, 380, "Spitzer Fels Sandstein", "10", "90,5");
+    placeScenery("Baum", "AForm14", 450, 300, "Gehölz A", "33,3", "720");
+
+    enterMapOptions("Wunder und Wald", "Bäume, Felsen und Weltwunder");
+    const QByteArray written = create("Wunder und Wald");
+    const QByteArray expected = fixture("wonders_creches_trees_rocks.txt");
+    EXPECT_TRUE(written == expected) << firstDifference(expected, written);
+    ASSERT_EQ(reporter.errors().size(), 2);
+    EXPECT_TRUE(reporter.errors()[0].startsWith("„Dorfzentrum 2“ ist kein gesetztes Dorfzentrum."));
+    EXPECT_TRUE(reporter.errors()[1].startsWith("Die Größe muss zwischen 10 und 500 Prozent liegen."));
+    EXPECT_EQ(reporter.boxes.size(), 3); // the two refusals and the animal's notice
 }
 
 class SavedMapTest : public FourPlayerMapTest {

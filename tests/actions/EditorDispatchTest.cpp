@@ -15,7 +15,7 @@ protected:
 TEST_F(EditorDispatchTest, TypesWithoutEditorAreRemovedAgainWithTheNotice)
 {
     placeAt("Zitadelle", 10, 10);
-    const QString keys[] = {"Baum", "Stein", "WWunder", "Tier", "KGarten"};
+    const QString keys[] = {"Tier"};
     for (const QString& key : keys) {
         reporter.boxes.clear();
         for (int serial = 1; serial <= 11; ++serial) {
@@ -40,7 +40,8 @@ TEST_F(EditorDispatchTest, EveryTypeWithAnEditorOpensItsWindowAlsoAtSerialTen)
     const std::pair<QString, QString> types[] = {
         {"Zitadelle", "AForm1"}, {"Hütte", "AForm7"},    {"Feld", "AForm8"},     {"Lager", "AForm2"},
         {"DorfZ", "AForm4"},     {"Friedhof", "AForm9"}, {"Werkstatt", "AForm3"}, {"GrHütte", "AForm10"},
-        {"WSpender", "AForm11"}, {"DorfB", "AForm6"}};
+        {"WSpender", "AForm11"}, {"DorfB", "AForm6"},    {"WWunder", "AForm12"},  {"KGarten", "AForm13"},
+        {"Baum", "AForm14"},     {"Stein", "AForm15"}};
     for (const auto& [key, window] : types) {
         for (int i = 0; i < 10; ++i)
             placeAt(key, 300, 300);

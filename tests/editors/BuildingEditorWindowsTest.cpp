@@ -386,6 +386,10 @@ TEST_F(BuildingEditorWindowsTest, AbodeFamilyWindows)
          R"(CREATE_ABODE(1, "1754.28,3191.23", "NORSE_ABODE_GRAVEYARD", 0, 1000, 0, 0))"},
         {TypeKey::Feld, "Feld 1", "AForm8", "Eigenschaften des Feldes", nullptr, "Dorfzentrum 2",
          R"(CREATE_NEW_TOWN_FIELD(1, "1754.28,3191.23", 0, 0.000000))"},
+        {TypeKey::WWunder, "WWunder 1", "AForm12", "Eigenschaften des Weltwunders", nullptr, "Dorfzentrum 1",
+         R"(CREATE_ABODE(0, "1754.28,3191.23", "INDIAN_ABODE_WONDER", 0, 1000, 0, 0))"},
+        {TypeKey::KGarten, "KGarten 1", "AForm13", "Eigenschaften des Kindergartens", nullptr, "Dorfzentrum 2",
+         R"(CREATE_ABODE(1, "1754.28,3191.23", "NORSE_ABODE_CRECHE", 0, 1000, 0, 0))"},
     };
     for (const auto& c : cases) {
         EditorWindow* editor = openEditor(place(c.key, 100, 100));
@@ -440,6 +444,28 @@ TEST_F(BuildingEditorWindowsTest, AbodeWindowRefusesACentreThatIsNotPlaced)
     EXPECT_EQ(centre->currentText(), "Dorfzentrum");
     EXPECT_EQ(read("GrHütte 1", "homezeile"), QString());
     EXPECT_EQ(read("GrHütte 1", "c1"), QString());
+}
+
+TEST_F(BuildingEditorWindowsTest, WonderWindowRefusesACentreWithoutTribe)
+{
+    place(TypeKey::Zitadelle, 300, 200);
+    place(TypeKey::DorfZ, 300, 200);
+    EditorWindow* editor = openEditor(place(TypeKey::WWunder, 100, 100));
+    ASSERT_NE(editor, nullptr);
+    typeInto(control<QComboBox>(editor, "Combo1"), "Dorfzentrum 1");
+    click(control<QPushButton>(editor, "ok_button"));
+    EXPECT_EQ(reporter.errors(), QStringList{"„Dorfzentrum 1“ hat noch keinen Stamm, den das Spiel kennt. Bitte "
+                                             "zuerst im Dorfzentrum einen Stamm wählen und mit OK bestätigen."});
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(read("WWunder 1", "homezeile"), QString());
+    EXPECT_EQ(read("WWunder 1", "c1"), QString());
+
+    // Once the centre has its tribe, the same choice is taken.
+    ASSERT_TRUE(store->write("DorfZ 1", "Rasse", "GREEK").ok());
+    click(control<QPushButton>(editor, "ok_button"));
+    EXPECT_EQ(read("WWunder 1", "homezeile"),
+              R"(CREATE_ABODE(0, "1754.28,3191.23", "GREEK_ABODE_WONDER", 0, 1000, 0, 0))");
+    EXPECT_TRUE(editor->isHidden());
 }
 
 TEST_F(BuildingEditorWindowsTest, AbodeWindowWithoutCentresShowsWhatIsStored)

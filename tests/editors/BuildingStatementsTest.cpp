@@ -4,20 +4,12 @@
 #include "editors/StockStatement.h"
 #include "editors/VillagerStatement.h"
 #include "model/TypeKey.h"
+#include "support/BatchWrites.h"
 #include "support/ProgramFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The batch as "section|key=value" lines, in the order of the writes.
-QStringList writes(const StoreBatch& batch)
-{
-    QStringList lines;
-    for (const StoreBatch::Entry& entry : batch.entries())
-        lines << entry.section + QLatin1Char('|') + entry.key + QLatin1Char('=') + entry.value;
-    return lines;
-}
 
 QString valueOf(const StoreBatch& batch, const QString& key)
 {
@@ -291,6 +283,8 @@ TEST(AbodeTraits, FamilyTable)
          "ACHTUNG!!! MAXIMAL 5 BEWOHNER PRO HÜTTE!!!!!!!!!!"},
         {AbodeKind::Graveyard, "AForm9", "Eigenschaften des Friedhofes", ""},
         {AbodeKind::Field, "AForm8", "Eigenschaften des Feldes", ""},
+        {AbodeKind::Wonder, "AForm12", "Eigenschaften des Weltwunders", ""},
+        {AbodeKind::Creche, "AForm13", "Eigenschaften des Kindergartens", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(abodeTraits(c.kind).windowName, c.windowName);
@@ -331,6 +325,10 @@ TEST_F(BuildingStatementsTest, AbodeStatements)
         {AbodeKind::Field, "Dorfzentrum 10", R"(CREATE_NEW_TOWN_FIELD(9, "1754.28,3191.23", 0, 0.000000))"},
         // The field needs no placed centre, only its number.
         {AbodeKind::Field, "dorfzentrum 25", R"(CREATE_NEW_TOWN_FIELD(24, "1754.28,3191.23", 0, 0.000000))"},
+        {AbodeKind::Wonder, "Dorfzentrum 1",
+         R"(CREATE_ABODE(0, "1754.28,3191.23", "CELTIC_ABODE_WONDER", 0, 1000, 0, 0))"},
+        {AbodeKind::Creche, "Dorfzentrum 10",
+         R"(CREATE_ABODE(9, "1754.28,3191.23", "TIBETAN_ABODE_CRECHE", 0, 1000, 0, 0))"},
     };
     for (const auto& c : cases) {
         const Confirmation done =
@@ -366,12 +364,55 @@ TEST_F(BuildingStatementsTest, AbodeRefusals)
         {AbodeKind::Hut, "Dorfzentrum 2", notPlaced("Dorfzentrum 2")},
         {AbodeKind::BigHut, "dorfzentrum 1", notPlaced("dorfzentrum 1")},
         {AbodeKind::Graveyard, "Dorfzentrum  1", notPlaced("Dorfzentrum  1")},
+        {AbodeKind::Wonder, "Dorfzentrum", noNumber},
+        {AbodeKind::Creche, "Dorfzentrum 2", notPlaced("Dorfzentrum 2")},
     };
     for (const auto& c : cases) {
         const Confirmation done =
             confirmAbode(c.kind, "Friedhof 1", c.centre, x(building), z(building), state().objects, MapEntries(*store));
         EXPECT_EQ(done.refusal, c.refusal) << c.centre;
         EXPECT_TRUE(done.batch.isEmpty()) << c.centre;
+    }
+}
+
+TEST_F(BuildingStatementsTest, WonderAndCrecheNeedACentreOfATribeTheGameKnows)
+{
+    place(TypeKey::Zitadelle, 0, 0);
+    for (int i = 1; i <= 3; ++i)
+        place(TypeKey::DorfZ, 300, 200);
+    const int building = place(TypeKey::WWunder, 100, 100);
+    // The first centre was never confirmed; the third holds a code of no tribe.
+    ASSERT_TRUE(store->write("DorfZ 2", "Rasse", "AFRICAN").ok());
+    ASSERT_TRUE(store->write("DorfZ 3", "Rasse", "celtic").ok());
+    const auto noTribe = [](const char* centre) {
+        return QString("„") + centre
+            + "“ hat noch keinen Stamm, den das Spiel kennt. Bitte zuerst im Dorfzentrum einen Stamm wählen und mit "
+              "OK bestätigen.";
+    };
+    const struct {
+        AbodeKind kind;
+        const char* centre;
+        QString refusal;
+        const char* statement; // when not refused
+    } cases[] = {
+        {AbodeKind::Wonder, "Dorfzentrum 1", noTribe("Dorfzentrum 1"), nullptr},
+        {AbodeKind::Creche, "Dorfzentrum 1", noTribe("Dorfzentrum 1"), nullptr},
+        {AbodeKind::Wonder, "Dorfzentrum 3", noTribe("Dorfzentrum 3"), nullptr},
+        {AbodeKind::Creche, "Dorfzentrum 2", {},
+         R"(CREATE_ABODE(1, "1754.28,3191.23", "AFRICAN_ABODE_CRECHE", 0, 1000, 0, 0))"},
+        // A hut keeps taking what the centre holds.
+        {AbodeKind::Hut, "Dorfzentrum 1", {}, R"(CREATE_ABODE(0, "1754.28,3191.23", "_ABODE_A", 0, 1000, 0, 0))"},
+        {AbodeKind::Hut, "Dorfzentrum 3", {},
+         R"(CREATE_ABODE(2, "1754.28,3191.23", "celtic_ABODE_A", 0, 1000, 0, 0))"},
+    };
+    for (const auto& c : cases) {
+        const Confirmation done = confirmAbode(c.kind, "WWunder 1", c.centre, x(building), z(building),
+                                               state().objects, MapEntries(*store));
+        EXPECT_EQ(done.refusal, c.refusal) << c.centre;
+        if (c.statement)
+            EXPECT_EQ(valueOf(done.batch, "homezeile"), c.statement);
+        else
+            EXPECT_TRUE(done.batch.isEmpty()) << c.centre;
     }
 }
 

@@ -182,7 +182,45 @@ TEST_F(ScriptWriterTest, PassesCopyEveryTypeAsABlockInTableOrder)
                                      "VILLAGER_1", "VILLAGER_2",
                                      "FIELD_1", "FIELD_2",
                                      "WORKSHOP_1", "WORKSHOP_2",
-                                     "GRAVEYARD_1", "GRAVEYARD_2"}));
+                                     "GRAVEYARD_1", "GRAVEYARD_2",
+                                     "TREE_1"}));
+}
+
+TEST_F(ScriptWriterTest, WondersCrechesTreesAndRocksFollowTheGraveyardsEachAsABlock)
+{
+    set("mapoption", "scape", "FourGods");
+    set("mapoption", "name", "Landschaft");
+    const TypeKey placements[] = {
+        TypeKey::Zitadelle, TypeKey::Stein,   TypeKey::Baum,    TypeKey::KGarten, TypeKey::WWunder,
+        TypeKey::Friedhof,  TypeKey::Baum,    TypeKey::Stein,   TypeKey::Tier,    TypeKey::WWunder,
+        TypeKey::KGarten,   TypeKey::Baum,    TypeKey::Stein,   TypeKey::Huette,
+    };
+    for (TypeKey key : placements)
+        place(key);
+    deleteObject(7); // "Baum 2": still written
+    set("Friedhof 1", "homezeile", "GRAVEYARD_1");
+    set("Hütte 1", "homezeile", "ABODE_1");
+    set("WWunder 1", "homezeile", "WONDER_1");
+    set("WWunder 2", "homezeile", "WONDER_2");
+    set("KGarten 1", "homezeile", "CRECHE_1");
+    set("KGarten 2", "homezeile", "CRECHE_2");
+    set("Baum 1", "Zeile", "TREE_1");
+    set("Baum 2", "Zeile", "TREE_2");
+    set("Baum 3", "Zeile", "TREE_3");
+    set("Stein 1", "Zeile", "ROCK_1");
+    // "Stein 2" was never confirmed.
+    set("Stein 3", "Zeile", "ROCK_3");
+    // Keys of other kinds' statements are not theirs.
+    set("Baum 1", "homezeile", "NOT_A_TREE");
+    set("WWunder 1", "Zeile", "NOT_A_WONDER");
+    set("Tier 1", "Zeile", "ANIMAL_1");
+
+    EXPECT_EQ(exported(), expectedScript(kFourGods, "Landschaft", "", {},
+                                         {"ABODE_1", "GRAVEYARD_1",
+                                          "WONDER_1", "WONDER_2",
+                                          "CRECHE_1", "CRECHE_2",
+                                          "TREE_1", "TREE_2", "TREE_3",
+                                          "ROCK_1", "ROCK_3"}));
 }
 
 TEST_F(ScriptWriterTest, NeverConfirmedVillageCentreGivesFiveEmptyLines)

@@ -54,6 +54,7 @@ TEST(NumberText, DoesNotDependOnTheLocale)
     EXPECT_EQ(numberText(1234.5), " 1234.5");
     EXPECT_EQ(numberText(0.5f), " 0.5");
     EXPECT_EQ(readNumber(u"1234.5"), 1234.5);
+    EXPECT_EQ(decimalText(1234.5), "1234.500000");
     std::setlocale(LC_NUMERIC, cLocale.c_str());
     QLocale::setDefault(saved);
 }
@@ -73,6 +74,15 @@ TEST(CoordinateText, LosesBlankAndLastDecimal)
     EXPECT_EQ(coordinateText(1754.2859f), "1754.28");
     EXPECT_EQ(coordinateText(3291.25f), "3291.2"); // fewer decimals lose their last digit all the same
     EXPECT_EQ(positionArgument(1754.2859f, 3191.232f), "\"1754.28,3191.23\"");
+}
+
+TEST(DecimalText, HasSixPlacesAndNoNegativeZero)
+{
+    const DoubleCase cases[] = {{1, "1.000000"},          {0.1, "0.100000"},   {5, "5.000000"},
+                                {0, "0.000000"},          {-0.0, "0.000000"},  {6.265732014659643, "6.265732"},
+                                {0.0000004, "0.000000"},  {0.0000006, "0.000001"}, {-2.5, "-2.500000"}};
+    for (const DoubleCase& c : cases)
+        EXPECT_EQ(decimalText(c.value), QString(c.text)) << c.text;
 }
 
 struct ReadCase {

@@ -79,4 +79,13 @@ TEST(TribeTable, NamesAndCodes)
     EXPECT_EQ(lookupTribe(u""), std::nullopt);
 }
 
+TEST(TribeTable, GameTribesAreTheCodesOfTheListAndAfrican)
+{
+    for (const char16_t* code : {u"CELTIC", u"AFRICAN", u"AZTEC", u"JAPANESE", u"INDIAN", u"EGYPTIAN", u"GREEK",
+                                 u"NORSE", u"TIBETAN"})
+        EXPECT_TRUE(isGameTribe(code)) << QString::fromUtf16(code).toStdString();
+    for (const char16_t* code : {u"", u"celtic", u"CELTIC ", u"Kelten", u"ROMAN", u"_ABODE_A"})
+        EXPECT_FALSE(isGameTribe(code)) << QString::fromUtf16(code).toStdString();
+}
+
 } // namespace

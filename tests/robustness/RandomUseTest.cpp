@@ -80,7 +80,8 @@ const QStringList kPastedPieces = {"\n", "\r\n", "\r", QString(QChar(1)), QStrin
 const QHash<QString, QString> kEditorWindows = {
     {"Zitadelle", "AForm1"}, {"Hütte", "AForm7"},    {"Feld", "AForm8"},      {"Lager", "AForm2"},
     {"DorfZ", "AForm4"},     {"Friedhof", "AForm9"}, {"Werkstatt", "AForm3"}, {"GrHütte", "AForm10"},
-    {"WSpender", "AForm11"}, {"DorfB", "AForm6"},
+    {"WSpender", "AForm11"}, {"DorfB", "AForm6"},    {"WWunder", "AForm12"},  {"KGarten", "AForm13"},
+    {"Baum", "AForm14"},     {"Stein", "AForm15"},
 };
 const QString kNoticeTitle = "!!!!ACHTUNG!!!!";
 const QString kNoticeText = "DIESE FUNKTION IST NOCH NICHT IN DER AKTUELLEN VERSION ENTHALTEN!!";
@@ -90,7 +91,7 @@ const QString kHelpText = "Bitte schau in die Readme Datei. Die Hilfedatei ist i
 const QStringList kStoredKeys = [] {
     QStringList keys = {"scape", "name", "message", "Centercode", "Rasse", "bes", "stamm", "creature", "Zeile",
                         "Zeile2", "c1", "c2", "holz_lager", "gerueste_lager", "menschzeile", "beruf", "alter",
-                        "homezeile"};
+                        "homezeile", "art", "groesse", "drehung"};
     for (int i = 1; i <= 6; ++i)
         keys << QStringLiteral("mag%1").arg(i) << QStringLiteral("Spell%1code").arg(i)
              << QStringLiteral("Spell%1bucode").arg(i) << QStringLiteral("Spell%1bu2code").arg(i);
@@ -107,6 +108,7 @@ const QHash<QString, QString> kStoredBoxes = [] {
         {"gerueste_lager", "gerueste_lager"},              {"stamm", "stamm"},
         {"beruf", "beruf"},     {"Slider1", "alter"},     {"Kreatur", "creature"},
         {"besitzer", "bes"},    {"name_karte", "name"},   {"startnachricht_karte", "message"},
+        {"art", "art"},         {"groesse", "groesse"},   {"drehung", "drehung"},
     };
     for (int i = 1; i <= 6; ++i)
         keys[QStringLiteral("mag%1").arg(i)] = QStringLiteral("mag%1").arg(i);

@@ -1,0 +1,50 @@
+#include "editors/SceneryEditor.h"
+
+#include "document/MapDocument.h"
+#include "model/NameTable.h"
+#include "workspace/Controls.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+SceneryEditor::SceneryEditor(MapDocument& document, Reporter& reporter, SceneryKind kind)
+    : EditorWindow(document, reporter, sceneryTraits(kind).windowName, sceneryTraits(kind).caption), kind_(kind)
+{
+    kindBox_ = makeDropDown(this, QStringLiteral("art"), sceneryTraits(kind).kinds().names());
+    size_ = makeTextBox(this, QStringLiteral("groesse"));
+    rotation_ = makeTextBox(this, QStringLiteral("drehung"));
+    QPushButton* okButton = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &SceneryEditor::ok);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Art:")), 0, 0);
+    layout->addWidget(kindBox_, 0, 1);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Größe in Prozent:")), 1, 0);
+    layout->addWidget(size_, 1, 1);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Drehung in Grad:")), 2, 0);
+    layout->addWidget(rotation_, 2, 1);
+    layout->addWidget(okButton, 3, 0, 1, 2);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void SceneryEditor::restore()
+{
+    const SceneryBoxes boxes = storedSceneryBoxes(kind_, document_.entries(), section());
+    kindBox_->setEditText(boxes.kind);
+    size_->setText(boxes.size);
+    rotation_->setText(boxes.rotation);
+}
+
+void SceneryEditor::ok()
+{
+    const SceneryBoxes boxes{kindBox_->currentText(), size_->text(), rotation_->text()};
+    const Confirmation confirmation = confirmScenery(kind_, section(), boxes, gameX(), gameZ());
+    if (confirmation.refused())
+        refuse(confirmation.refusal);
+    else
+        confirm(confirmation.batch, {}, Afterwards::Hide);
+}

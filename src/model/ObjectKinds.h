@@ -1,0 +1,80 @@
+#pragma once
+
+#include "model/TypeKey.h"
+
+#include <QStringView>
+#include <array>
+#include <span>
+
+// The property window a kind opens. The window catalogue makes the window of each; None
+// marks the kinds that cannot be placed yet.
+enum class EditorId {
+    None,
+    Citadel,
+    VillageCentre,
+    Hut,
+    BigHut,
+    Graveyard,
+    Field,
+    StoragePit,
+    Workshop,
+    WonderDispenser,
+    Villager,
+    Wonder,
+    Creche,
+    Tree,
+    Rock,
+};
+
+// The blocks of object statements in the script, in the order the file holds them.
+enum class ScriptBlock {
+    Towns, // the village centre sections, written by the town section writer
+    StoragePits,
+    Creatures,
+    // The computer-player lines stand here, before the citadels.
+    Citadels,
+    Huts,
+    BigHuts,
+    Villagers,
+    Fields,
+    Workshops,
+    Graveyards,
+    Wonders,
+    Creches,
+    Trees,
+    Rocks,
+};
+inline constexpr int kScriptBlockCount = int(ScriptBlock::Rocks) + 1;
+
+// A stored statement of an object: the key of its section that holds it, and the block of
+// the script that takes it.
+struct KindStatement {
+    QStringView key;
+    ScriptBlock block;
+};
+
+// What the program knows of one kind of object, from the palette to the script.
+struct ObjectKind {
+    TypeKey type;
+    QStringView key;           // in object names, the palette and the store: "GrHütte"
+    QStringView name;          // the palette's text: "Große Hütte"
+    QStringView paletteParent; // the key of the palette node it hangs below
+    QStringView picture;       // its key in the image list
+    EditorId editor;
+    // The statements the script writer copies, each from its key into its block. A
+    // village centre names its town statement; its other lines are the town section's.
+    std::span<const KindStatement> statements;
+};
+
+// Every kind, in palette order, which is also the order of TypeKey.
+const std::array<ObjectKind, kTypeKeyCount>& objectKinds();
+const ObjectKind& objectKind(TypeKey type);
+
+// The palette's top-level nodes, added before the kinds: "Nichts", which places nothing,
+// and the two groups the kinds hang below.
+struct PaletteGroup {
+    QStringView key;
+    QStringView name;
+    QStringView picture; // empty: none
+};
+const std::array<PaletteGroup, 3>& paletteGroups();

@@ -1,0 +1,41 @@
+#include "model/ObjectKinds.h"
+
+#include <QSet>
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ObjectKinds, EveryScriptBlockIsFilledByOneStatementOfOneKind)
+{
+    int fillers[kScriptBlockCount] = {};
+    for (const ObjectKind& kind : objectKinds()) {
+        for (const KindStatement& statement : kind.statements) {
+            ++fillers[int(statement.block)];
+            EXPECT_FALSE(statement.key.isEmpty()) << kind.key.toString().toStdString();
+            // Only an editor stores statements.
+            EXPECT_NE(kind.editor, EditorId::None) << kind.key.toString().toStdString();
+        }
+    }
+    for (int block = 0; block < kScriptBlockCount; ++block)
+        EXPECT_EQ(fillers[block], 1) << "block " << block;
+}
+
+TEST(ObjectKinds, KeysAreTheTypeKeysAndHangBelowAGroup)
+{
+    QSet<QString> groups;
+    for (const PaletteGroup& group : paletteGroups())
+        groups.insert(group.key.toString());
+    QSet<QString> keys;
+    for (const ObjectKind& kind : objectKinds()) {
+        const QString key = kind.key.toString();
+        EXPECT_EQ(typeKeyFromText(kind.key), kind.type) << key.toStdString();
+        EXPECT_EQ(typeKeyText(kind.type), key);
+        EXPECT_FALSE(keys.contains(key)) << key.toStdString();
+        keys.insert(key);
+        EXPECT_TRUE(groups.contains(kind.paletteParent.toString())) << key.toStdString();
+        EXPECT_FALSE(kind.picture.isEmpty()) << key.toStdString();
+    }
+}
+
+} // namespace
