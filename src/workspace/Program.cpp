@@ -14,6 +14,8 @@
 #include "workspace/Reporter.h"
 
 #include <QCoreApplication>
+#include <QWindow>
+#include <utility>
 
 namespace {
 // Brings a window to the front: shown, raised and active.
@@ -23,7 +25,23 @@ void present(QWidget& window)
     window.raise();
     window.activateWindow();
 }
+
+// Shown again, a window comes back where it was: a position the program set is one that
+// neither the window manager nor a dialog's centring over its owner changes.
+void keepPlace(QWidget& window)
+{
+    window.move(window.pos());
+    if (QWindow* handle = window.windowHandle())
+        handle->setFramePosition(window.frameGeometry().topLeft());
+}
 } // namespace
+
+void Program::own(QWidget& window)
+{
+    // Owned, a window stays above the main window whatever the user clicks.
+    window.setParent(&mainWindow(), window.windowFlags() | Qt::Window);
+    owned_.push_back(&window);
+}
 
 Program::Program(SettingsStore& store, Reporter& reporter)
     : store_(store), reporter_(reporter), document_(std::make_unique<MapDocument>(store)),
@@ -130,14 +148,30 @@ ActionDialog& Program::dialog()
     if (!dialog_) {
         dialog_ = std::make_unique<ActionDialog>(*document_);
         ActionDialog* window = dialog_.get();
+        own(*window);
         QObject::connect(window, &ActionDialog::redrawWanted, window, [this] { mainWindow().iconPass(5); });
         QObject::connect(window, &ActionDialog::editorWanted, window, [this] { dispatchEditor(); });
-        QObject::connect(window, &ActionDialog::moveWanted, window, [this] {
-            mainWindow().hide();
-            moveWindow().pickPosition();
-        });
+        QObject::connect(window, &ActionDialog::moveWanted, window, [this] { moveAway(); });
     }
     return *dialog_;
+}
+
+void Program::moveAway()
+{
+    MainWindow& map = mainWindow();
+    // The windows above the map go with it: shown again after it, they are above it again.
+    for (QWidget* window : owned_) {
+        if (window->isVisible()) {
+            awayWithMap_.push_back(window);
+            keepPlace(*window);
+            window->hide();
+        }
+    }
+    keepPlace(map);
+    map.hide();
+    // The move window takes the map's place.
+    moveWindow().move(map.frameGeometry().topLeft());
+    moveWindow().pickPosition();
 }
 
 void Program::dispatchEditor()
@@ -149,6 +183,7 @@ MoveWindow& Program::moveWindow()
 {
     if (!moveWindow_) {
         moveWindow_ = std::make_unique<MoveWindow>(*document_);
+        own(*moveWindow_);
         QObject::connect(moveWindow_.get(), &MoveWindow::finished, moveWindow_.get(), [this] { showMainWindow(); });
     }
     return *moveWindow_;
@@ -158,6 +193,7 @@ CreditsWindow& Program::credits()
 {
     if (!credits_) {
         credits_ = std::make_unique<CreditsWindow>();
+        own(*credits_);
         QObject::connect(credits_.get(), &CreditsWindow::finished, credits_.get(), [this] { showMainWindow(); });
     }
     return *credits_;
@@ -167,6 +203,7 @@ MapOptionsWindow& Program::mapOptions()
 {
     if (!mapOptions_) {
         mapOptions_ = std::make_unique<MapOptionsWindow>(*document_, reporter_);
+        own(*mapOptions_);
         QObject::connect(mapOptions_.get(), &MapOptionsWindow::confirmed, mapOptions_.get(),
                          [this] { showMainWindow(); });
     }
@@ -178,15 +215,25 @@ EditorWindow* Program::editor(TypeKey key)
     auto& slot = editors_[std::size_t(key)];
     if (!slot) {
         slot = createEditor(key, *document_, reporter_);
-        if (slot)
+        if (slot) {
+            own(*slot);
             QObject::connect(slot.get(), &EditorWindow::mainWindowWanted, slot.get(), [this] { showMainWindow(); });
+        }
     }
     return slot.get();
 }
 
 void Program::showMainWindow()
 {
-    present(mainWindow());
+    MainWindow& map = mainWindow();
+    map.show();
+    for (QWidget* window : std::exchange(awayWithMap_, {})) {
+        // Back as they were; the map is the window the user returns to.
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+        window->show();
+        window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
+    present(map);
 }
 
 void Program::newMap()
