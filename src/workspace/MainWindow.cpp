@@ -3,6 +3,7 @@
 #include "document/MapDocument.h"
 #include "export/ExportAction.h"
 #include "model/Coordinates.h"
+#include "model/DialogPlacement.h"
 #include "workspace/MapView.h"
 #include "workspace/Palette.h"
 #include "workspace/Pictures.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 const QString kCaption = QStringLiteral("Tolmarix        V 0.9b");
 
 QScrollBar* makeScrollBar(QWidget* parent, const QString& name, Qt::Orientation orientation, int maximum,
@@ -280,9 +280,6 @@ void MainWindow::openobject()
 
 QPoint MainWindow::dialogPosition() const
 {
-    // Positions in twips, measured from the screen's top-left corner.
     const SharedState& state = document_.state();
-    const double left = state.mousex * kTwipsPerPixel + 2500;
-    const double top = state.mousey * kTwipsPerPixel + 1500;
-    return {qRound(left / kTwipsPerPixel), qRound(top / kTwipsPerPixel)};
+    return dialogBesideMouse(view_->mapToGlobal(QPoint(0, 0)), state.mousex, state.mousey);
 }

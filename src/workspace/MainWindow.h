@@ -40,7 +40,8 @@ Q_SIGNALS:
     void mapOptionsRequested();
     void creditsRequested();
     // An object was placed or right-clicked: the action dialog opens at `position` (a
-    // point of the screen); after a placement the editor of the current object as well.
+    // point of the screen beside the object); after a placement the editor of the current
+    // object as well.
     void objectPlaced(QPoint position);
     void objectOpened(QPoint position);
 

@@ -6,6 +6,7 @@
 #include "document/MapDocument.h"
 #include "editors/EditorCatalogue.h"
 #include "editors/EditorWindow.h"
+#include "model/DialogPlacement.h"
 #include "export/MapOptionsWindow.h"
 #include "workspace/CreditsWindow.h"
 #include "workspace/MainWindow.h"
@@ -14,6 +15,7 @@
 #include "workspace/Reporter.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 #include <QWindow>
 #include <utility>
 
@@ -137,7 +139,10 @@ MainWindow& Program::mainWindow()
 void Program::showDialogAt(QPoint position, bool placed)
 {
     ActionDialog& window = dialog();
-    window.move(position);
+    // The dialog's frame is taken to be as wide as the main window's.
+    const MainWindow& map = mainWindow();
+    const QSize frame = window.size() + map.frameGeometry().size() - map.size();
+    window.move(keptInside(map.screen()->availableGeometry(), position, frame));
     present(window);
     if (placed)
         window.eigenwahl2();
