@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -73,10 +74,24 @@ VillageCentreEditor::VillageCentreEditor(MapDocument& document, Reporter& report
         beliefGrid->addWidget(beliefs_[i], int(i), 1);
     }
     layout->addWidget(beliefFrame);
+    // The labels are as wide as their widest caption: the window keeps one size whatever the owner.
+    QStringList captions;
+    for (const QLabel* label : beliefLabels_)
+        captions << label->text();
+    for (const QString& owner : ownerNames()) {
+        const auto shown = beliefCaptions(owner);
+        captions << QStringList(shown->begin(), shown->end());
+    }
+    int widest = 0;
+    for (const QString& caption : captions)
+        widest = std::max(widest, beliefLabels_[0]->fontMetrics().horizontalAdvance(caption));
+    for (QLabel* label : beliefLabels_)
+        label->setMinimumWidth(widest);
 
     QPushButton* okButton = makeButton(this, QStringLiteral("aok_button4"), QStringLiteral("&OK"));
     layout->addWidget(okButton);
     connect(okButton, &QPushButton::clicked, this, &VillageCentreEditor::ok);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(owner_, &QComboBox::editTextChanged, this, &VillageCentreEditor::relabel);
     // Also catches owner changes that announce no text change.

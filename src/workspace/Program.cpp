@@ -13,6 +13,7 @@
 #include "workspace/MapChoiceWindow.h"
 #include "workspace/MapFiles.h"
 #include "workspace/Reporter.h"
+#include "workspace/WholeTitle.h"
 
 #include <QCoreApplication>
 #include <QScreen>
@@ -43,6 +44,7 @@ void Program::own(QWidget& window)
     // Owned, a window stays above the main window whatever the user clicks.
     window.setParent(&mainWindow(), window.windowFlags() | Qt::Window);
     owned_.push_back(&window);
+    keepTitleWhole(&window);
 }
 
 Program::Program(SettingsStore& store, Reporter& reporter)
@@ -87,6 +89,7 @@ MapChoiceWindow& Program::mapChoice()
 {
     if (!mapChoice_) {
         mapChoice_ = std::make_unique<MapChoiceWindow>();
+        keepTitleWhole(mapChoice_.get());
         QObject::connect(mapChoice_.get(), &MapChoiceWindow::chosen, mapChoice_.get(),
                          [this](const QString& landscape) { landscapeChosen(landscape); });
         QObject::connect(mapChoice_.get(), &MapChoiceWindow::cancelled, mapChoice_.get(), [this] {

@@ -320,6 +320,24 @@ TEST_F(BuildingEditorWindowsTest, VillagerRestoresTheStoredAge)
     EXPECT_EQ(control<QComboBox>(editor, "Combo2")->count(), 0);
 }
 
+TEST_F(BuildingEditorWindowsTest, VillagerShowsItsAgeBesideTheSlider)
+{
+    place(TypeKey::Zitadelle, 300, 200);
+    EditorWindow* editor = openEditor(place(TypeKey::DorfB, 0, 0));
+    ASSERT_NE(editor, nullptr);
+    auto* age = control<QSlider>(editor, "Slider1");
+    auto* shown = control<QLabel>(editor, "Label7");
+    EXPECT_EQ(shown->text(), "0");
+    const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_Right, "1"}, {Qt::Key_PageUp, "11"}, {Qt::Key_End, "100"},
+                                                    {Qt::Key_Left, "99"}, {Qt::Key_Home, "0"}};
+    for (const auto& [key, years] : keys) {
+        QTest::keyClick(age, key);
+        EXPECT_EQ(shown->text(), QString(years));
+    }
+    EXPECT_EQ(shown->y() + shown->height() / 2, age->y() + age->height() / 2);
+    EXPECT_GT(shown->x(), age->x() + age->width() - 1);
+}
+
 TEST_F(BuildingEditorWindowsTest, VillagerForgetsNothingOnAFailedWrite)
 {
     place(TypeKey::Zitadelle, 300, 200);

@@ -6,6 +6,8 @@
 #include "support/MapFixture.h"
 #include "workspace/CreditsWindow.h"
 #include "workspace/MainWindow.h"
+#include "workspace/MapChoiceWindow.h"
+#include "workspace/WholeTitle.h"
 
 #include <QWindow>
 
@@ -33,6 +35,26 @@ TEST_F(OwnedWindowsTest, EveryWindowBesideTheMapChoiceBelongsToTheMainWindow)
             << window->objectName().toStdString();
         window->hide();
     }
+}
+
+TEST_F(OwnedWindowsTest, TitlesAreNeverCut)
+{
+    placeAt("Zitadelle", 10, 10);
+    QList<QWidget*> windows = {&program->mapChoice(), &program->moveWindow(), &program->credits(),
+                               &program->mapOptions()};
+    for (const char* key : {"Zitadelle", "DorfZ", "Hütte", "GrHütte", "Friedhof", "Feld", "Lager", "Werkstatt",
+                            "WSpender", "DorfB"}) {
+        placeAt(key, 300, 300);
+        windows << program->editor(*typeKeyFromText(QString::fromUtf8(key)));
+    }
+    windows << &program->dialog();
+    for (QWidget* window : windows) {
+        window->show();
+        EXPECT_GE(window->width(), titleWidth(window->windowTitle())) << window->windowTitle().toStdString();
+        window->hide();
+    }
+    // The narrow action dialog too, which stacks its buttons.
+    EXPECT_GE(titleWidth("Name des Dialogfeldes"), program->dialog().findChild<QWidget*>("Command1")->width());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "document/MapDocument.h"
 #include "actions/ActionDialog.h"
 #include "editors/EditorWindow.h"
+#include "model/DialogPlacement.h"
 #include "model/SharedState.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
@@ -76,8 +77,9 @@ TEST_F(PlacementTest, SecondCitadelOpensTheDialogBesideTheMouseAndItsEditor)
     EXPECT_EQ(state().objects[2].name, "Zitadelle 2");
     ASSERT_TRUE(dialogShown());
     // 300 x 15 + 2500 = 7000 twips and 200 x 15 + 1500 = 4500 twips, at 15 twips a pixel,
-    // from the map view's top-left corner.
-    EXPECT_EQ(dialog()->pos(), viewCorner() + QPoint(467, 300));
+    // from the map view's top-left corner, on the screen.
+    EXPECT_EQ(dialog()->pos(), keptInside(form1->screen()->availableGeometry(), viewCorner() + QPoint(467, 300),
+                                          dialog()->frameGeometry().size()));
     EditorWindow* editor = editorOf(TypeKey::Zitadelle);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->objectName(), "AForm1");
