@@ -68,9 +68,13 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(do
     buildMenus();
     updateTitle();
 
-    connect(palette_, &QTreeWidget::itemClicked, this, [this] {
-        label_->setText(QStringLiteral("Sie setzen nun einen ") + palette_->selectedKey());
-    });
+    const auto showChoice = [this] {
+        if (!palette_->selectedKey().isEmpty())
+            label_->setText(QStringLiteral("Sie setzen nun einen ") + palette_->selectedKey());
+    };
+    connect(palette_, &QTreeWidget::itemClicked, this, showChoice);
+    // A choice made with the keyboard shows as well.
+    connect(palette_, &QTreeWidget::itemSelectionChanged, this, showChoice);
     connect(palette_, &QTreeWidget::itemExpanded, this, [this] { document_.state().clickedflag = true; });
     connect(hscroll_, &QScrollBar::valueChanged, this, [this] { scrolled(hscroll_); });
     connect(vscroll_, &QScrollBar::valueChanged, this, [this] { scrolled(vscroll_); });

@@ -4,6 +4,7 @@
 #include "workspace/Palette.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -67,6 +68,20 @@ TEST_F(PaletteTest, ClickShowsTheKeyAndExpansionArmsPlacement)
     EXPECT_TRUE(program->state().clickedflag);
     select("Nichts");
     EXPECT_EQ(label->text(), "Sie setzen nun einen Nichts");
+}
+
+TEST_F(PaletteTest, KeyboardChoiceShowsTheKeyAsWell)
+{
+    auto* label = control<QLabel>(form1, "Label1");
+    select("Nichts");
+    palette->setFocus();
+    const std::pair<Qt::Key, const char*> keys[] = {
+        {Qt::Key_Down, "Geb"}, {Qt::Key_Right, "Geb"}, {Qt::Key_Down, "Zitadelle"}, {Qt::Key_End, "Land"},
+        {Qt::Key_Up, "DorfB"}, {Qt::Key_Up, "KGarten"}, {Qt::Key_Home, "Nichts"}};
+    for (const auto& [key, shown] : keys) {
+        QTest::keyClick(palette, key);
+        EXPECT_EQ(label->text(), QString("Sie setzen nun einen ") + shown);
+    }
 }
 
 } // namespace
