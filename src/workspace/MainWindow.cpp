@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
+#include <cstdlib>
 
 namespace {
 
@@ -83,6 +84,12 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(do
         document_.state().mousey = recordedMouse(position.y());
     });
     connect(view_, &MapView::buttonPressed, this, &MainWindow::mouseButton);
+    // The wheel moves a bar by its small step a notch, through the bar's own handler.
+    connect(view_, &MapView::wheelTurned, this, [this](int notches, Qt::Orientation orientation) {
+        QScrollBar* bar = orientation == Qt::Horizontal ? hscroll_ : vscroll_;
+        for (int i = 0; i < std::abs(notches); ++i)
+            bar->triggerAction(notches > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+    });
     connect(createButton_, &QPushButton::clicked, this, [this] { exportScript(document_, reporter_, QDir::currentPath()); });
     // "Erstellen" is the window's default button.
     for (const int key : {Qt::Key_Return, Qt::Key_Enter})

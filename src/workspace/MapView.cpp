@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstring>
 
@@ -78,4 +79,17 @@ void MapView::mousePressEvent(QMouseEvent* event)
 // which would otherwise count as a press and place a second object hidden under the first.
 void MapView::mouseDoubleClickEvent(QMouseEvent*)
 {
+}
+
+void MapView::wheelEvent(QWheelEvent* event)
+{
+    const QPoint delta = event->angleDelta();
+    // Shift turns the wheel sideways, as does a wheel that tilts.
+    const bool sideways = event->modifiers().testFlag(Qt::ShiftModifier) || (delta.y() == 0 && delta.x() != 0);
+    wheelRest_ += delta.y() != 0 ? delta.y() : delta.x();
+    const int notches = wheelRest_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelRest_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+    if (notches != 0)
+        Q_EMIT wheelTurned(notches, sideways ? Qt::Horizontal : Qt::Vertical);
+    event->accept();
 }

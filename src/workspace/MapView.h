@@ -29,13 +29,18 @@ public:
 Q_SIGNALS:
     void mouseMoved(QPointF position);
     void buttonPressed(Qt::MouseButton button);
+    // The wheel turned by whole notches: positive away from the user (up, or left with Shift).
+    void wheelTurned(int notches, Qt::Orientation orientation);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     QImage buffer_;
+    // What fine-grained wheels turned short of a notch.
+    int wheelRest_ = 0;
 };

@@ -7,7 +7,9 @@
 #include "workspace/MapView.h"
 #include "workspace/Pictures.h"
 
+#include <QApplication>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QTimer>
 
 namespace {
@@ -81,6 +83,40 @@ TEST_F(MapViewTest, ScrollingShowsBareLandscapeAndShiftsEveryRecord)
     EXPECT_EQ(state().objects[2].x, 600.0f);
     form1->iconPass(15);
     EXPECT_TRUE(showsAt(pictures().scaled(TypeKey::Zitadelle, 15), 100, 100));
+}
+
+TEST_F(MapViewTest, TheWheelScrollsByTheSmallStep)
+{
+    placeAt("Zitadelle", 100, 100);
+    const auto turn = [this](QPoint delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        const QPointF at(300, 300);
+        QWheelEvent event(at, pic1->mapToGlobal(at), QPoint(), delta, Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(pic1, &event);
+    };
+    const struct {
+        QPoint delta;
+        Qt::KeyboardModifiers modifiers;
+        int h, v;
+    } turns[] = {
+        {{0, -120}, Qt::NoModifier, 0, 20},     // a notch towards the user: down
+        {{0, -240}, Qt::NoModifier, 0, 60},     // two notches at once
+        {{0, 120}, Qt::NoModifier, 0, 40},      // up
+        {{0, -120}, Qt::ShiftModifier, 20, 40}, // with Shift: to the right
+        {{-120, 0}, Qt::NoModifier, 40, 40},    // a wheel that tilts
+        {{0, -60}, Qt::NoModifier, 40, 40},     // half a notch: nothing yet
+        {{0, -60}, Qt::NoModifier, 40, 60},     // the other half
+        {{0, 720}, Qt::NoModifier, 40, 0},      // not beyond the top
+    };
+    for (const auto& t : turns) {
+        turn(t.delta, t.modifiers);
+        EXPECT_EQ(hscroll()->value(), t.h) << t.delta.x() << "," << t.delta.y();
+        EXPECT_EQ(vscroll()->value(), t.v) << t.delta.x() << "," << t.delta.y();
+        // As the bars' own handler does: the records follow, the landscape is painted anew.
+        EXPECT_EQ(state().objects[1].x, 100.0f - float(t.h));
+        EXPECT_EQ(state().objects[1].y, 100.0f - float(t.v));
+        EXPECT_TRUE(showsLandscape());
+    }
 }
 
 TEST_F(MapViewTest, EveryRecordIsDrawnWhateverItsSerial)
