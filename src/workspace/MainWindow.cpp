@@ -101,6 +101,7 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(do
         repaintMap();
     });
     connect(&document_, &MapDocument::historyChanged, this, &MainWindow::updateHistoryEntries);
+    connect(&document_, &MapDocument::changed, this, &MainWindow::markCurrent);
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
@@ -221,6 +222,13 @@ void MainWindow::paintLandscape()
 void MainWindow::iconPass(int size)
 {
     view_->paintIcons(document_.objects(), *pictures_, size);
+    markCurrent();
+}
+
+void MainWindow::markCurrent()
+{
+    const ObjectRecord* current = document_.state().current();
+    view_->markObject(current && !current->deleted ? std::optional(QPointF(current->x, current->y)) : std::nullopt);
 }
 
 void MainWindow::repaintMap()
@@ -244,6 +252,7 @@ void MainWindow::scrolled(QScrollBar* bar)
         document_.scrollHorizontally(qint16(bar->value()));
     else
         document_.scrollVertically(qint16(bar->value()));
+    markCurrent();
 }
 
 void MainWindow::mouseButton(Qt::MouseButton button)
@@ -257,6 +266,7 @@ void MainWindow::mouseButton(Qt::MouseButton button)
         placeobject();
     if (button == Qt::RightButton && allowed && state.objects.firstHit(state.mousex, state.mousey) != 0)
         openobject();
+    markCurrent();
 }
 
 void MainWindow::placeobject()

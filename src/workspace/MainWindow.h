@@ -60,6 +60,8 @@ private:
     void openobject();
     QPoint dialogPosition() const;
     void paintLandscape();
+    // Frames the current object's picture on the map.
+    void markCurrent();
 
     MapDocument& document_;
     Reporter& reporter_;

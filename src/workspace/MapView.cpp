@@ -5,6 +5,7 @@
 #include "workspace/Pictures.h"
 
 #include <QMouseEvent>
+#include <QtMath>
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
@@ -59,10 +60,26 @@ void MapView::paintIcons(const ObjectTable& table, ImageList& pictures, int size
     update();
 }
 
+void MapView::markObject(std::optional<QPointF> corner)
+{
+    if (corner == marked_)
+        return;
+    marked_ = corner;
+    update();
+}
+
 void MapView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, buffer_);
+    if (marked_) {
+        // Around the steady 15 x 15 picture, dark outside and light inside: seen on any ground.
+        const QPoint corner(qFloor(marked_->x()), qFloor(marked_->y()));
+        painter.setPen(Qt::black);
+        painter.drawRect(QRect(corner - QPoint(2, 2), QSize(18, 18)));
+        painter.setPen(Qt::yellow);
+        painter.drawRect(QRect(corner - QPoint(1, 1), QSize(16, 16)));
+    }
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event)

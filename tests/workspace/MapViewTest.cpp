@@ -8,6 +8,7 @@
 #include "workspace/Pictures.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QTimer>
@@ -117,6 +118,44 @@ TEST_F(MapViewTest, TheWheelScrollsByTheSmallStep)
         EXPECT_EQ(state().objects[1].y, 100.0f - float(t.v));
         EXPECT_TRUE(showsLandscape());
     }
+}
+
+TEST_F(MapViewTest, TheCurrentObjectIsFramedWithoutTraces)
+{
+    placeAt("Zitadelle", 100, 100);
+    placeAt("Hütte", 300, 300);
+    dialog()->hide();
+    program->editor(TypeKey::Huette)->hide();
+    form1->iconPass(15);
+    // What the view shows on the screen: the paints' picture with the frame over it.
+    const auto onScreen = [this] { return pic1->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto framed = [&](int x, int y) {
+        const QImage screen = onScreen();
+        return screen.pixel(x - 2, y - 2) == qRgb(0, 0, 0) && screen.pixel(x + 16, y + 16) == qRgb(0, 0, 0)
+            && screen.pixel(x - 1, y + 7) == qRgb(255, 255, 0) && screen.pixel(x + 15, y + 7) == qRgb(255, 255, 0)
+            && screen.copy(x, y, 15, 15) == pic1->shown().copy(x, y, 15, 15);
+    };
+    EXPECT_EQ(pic1->marked(), QPointF(300, 300));
+    EXPECT_TRUE(framed(300, 300));
+    // The frame is not in what the paints left.
+    EXPECT_TRUE(showsAt(pictures().scaled(TypeKey::Huette, 15), 300, 300));
+    EXPECT_EQ(pic1->shown().pixel(298, 298), landscapePicture().pixel(298, 298));
+
+    placeAt("Feld", 500, 200);
+    EXPECT_TRUE(framed(500, 200));
+    EXPECT_EQ(onScreen().copy(280, 280, 40, 40), pic1->shown().copy(280, 280, 40, 40)); // no trace left
+
+    scrollTo(hscroll(), 100);
+    EXPECT_EQ(pic1->marked(), QPointF(400, 200));
+    EXPECT_TRUE(framed(400, 200));
+
+    // A deleted object is framed nowhere.
+    select("Nichts");
+    rightClick(401, 201);
+    ASSERT_TRUE(dialogShown());
+    click(control<QPushButton>(dialog(), "Command2"));
+    EXPECT_EQ(pic1->marked(), std::nullopt);
+    EXPECT_EQ(onScreen(), pic1->shown());
 }
 
 TEST_F(MapViewTest, EveryRecordIsDrawnWhateverItsSerial)
