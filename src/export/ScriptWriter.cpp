@@ -140,7 +140,7 @@ ScriptLines composeScript(const MapEntries& entries, const ObjectTable& objects,
 WriteResult writeScript(const MapEntries& entries, const ObjectTable& objects, const QString& folder)
 {
     const QString mapName = entries.read(kMapSection, kNameKey);
-    const QString path = QDir(folder).filePath(mapName + QStringLiteral(".txt"));
+    const QString path = scriptPath(entries, folder);
 
     ScriptLines lines = composeScript(entries, objects, mapName);
     WriteResult result = lines.problem().isEmpty() ? replaceFile(path, lines.bytes())
@@ -150,4 +150,9 @@ WriteResult writeScript(const MapEntries& entries, const ObjectTable& objects, c
                                       "dieses Namens bleibt unverändert.")
                            .arg(QDir::toNativeSeparators(path), result.error);
     return result;
+}
+
+QString scriptPath(const MapEntries& entries, const QString& folder)
+{
+    return QDir(folder).filePath(entries.read(kMapSection, kNameKey) + QStringLiteral(".txt"));
 }

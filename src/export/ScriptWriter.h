@@ -13,3 +13,6 @@ class MapEntries;
 // The file is replaced only by a complete script: on failure an earlier file of that
 // name stays as it was and the result says in German what failed.
 WriteResult writeScript(const MapEntries& entries, const ObjectTable& objects, const QString& folder);
+
+// The file writeScript() writes: "<map name>.txt" in `folder`.
+QString scriptPath(const MapEntries& entries, const QString& folder);

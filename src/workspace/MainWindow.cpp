@@ -4,6 +4,7 @@
 #include "export/ExportAction.h"
 #include "model/Coordinates.h"
 #include "model/DialogPlacement.h"
+#include "workspace/MapStatusBar.h"
 #include "workspace/MapView.h"
 #include "workspace/Palette.h"
 #include "workspace/Pictures.h"
@@ -66,6 +67,8 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(do
     layout->addWidget(vscroll_, 0, 2);
     layout->addWidget(hscroll_, 1, 1);
     setCentralWidget(central);
+    statusBar_ = new MapStatusBar(this, document_);
+    setStatusBar(statusBar_);
     buildMenus();
     updateTitle();
 
@@ -80,9 +83,13 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(do
     connect(hscroll_, &QScrollBar::valueChanged, this, [this] { scrolled(hscroll_); });
     connect(vscroll_, &QScrollBar::valueChanged, this, [this] { scrolled(vscroll_); });
     connect(view_, &MapView::mouseMoved, this, [this](QPointF position) {
-        document_.state().mousex = recordedMouse(position.x());
-        document_.state().mousey = recordedMouse(position.y());
+        SharedState& state = document_.state();
+        state.mousex = recordedMouse(position.x());
+        state.mousey = recordedMouse(position.y());
+        // Where an object placed here would stand in the game.
+        statusBar_->showMouse(state.mousex, state.mousey, hscroll_->value(), vscroll_->value());
     });
+    connect(view_, &MapView::mouseLeft, statusBar_, &MapStatusBar::clearMouse);
     connect(view_, &MapView::buttonPressed, this, &MainWindow::mouseButton);
     // The wheel moves a bar by its small step a notch, through the bar's own handler.
     connect(view_, &MapView::wheelTurned, this, [this](int notches, Qt::Orientation orientation) {
@@ -90,7 +97,10 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(do
         for (int i = 0; i < std::abs(notches); ++i)
             bar->triggerAction(notches > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
     });
-    connect(createButton_, &QPushButton::clicked, this, [this] { exportScript(document_, reporter_, QDir::currentPath()); });
+    connect(createButton_, &QPushButton::clicked, this, [this] {
+        if (const std::optional<QString> path = exportScript(document_, reporter_, QDir::currentPath()))
+            statusBar_->showScript(*path);
+    });
     // "Erstellen" is the window's default button.
     for (const int key : {Qt::Key_Return, Qt::Key_Enter})
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, createButton_, &QPushButton::click);

@@ -5,6 +5,7 @@
 
 class ImageList;
 class MapDocument;
+class MapStatusBar;
 class MapView;
 class Palette;
 class QAction;
@@ -73,6 +74,7 @@ private:
     QScrollBar* hscroll_;
     QScrollBar* vscroll_;
     QTimer* timer_;
+    MapStatusBar* statusBar_;
     QMenu* recentMenu_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;

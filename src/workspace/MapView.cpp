@@ -110,3 +110,8 @@ void MapView::wheelEvent(QWheelEvent* event)
         Q_EMIT wheelTurned(notches, sideways ? Qt::Horizontal : Qt::Vertical);
     event->accept();
 }
+
+void MapView::leaveEvent(QEvent*)
+{
+    Q_EMIT mouseLeft();
+}

@@ -35,6 +35,7 @@ public:
 
 Q_SIGNALS:
     void mouseMoved(QPointF position);
+    void mouseLeft();
     void buttonPressed(Qt::MouseButton button);
     // The wheel turned by whole notches: positive away from the user (up, or left with Shift).
     void wheelTurned(int notches, Qt::Orientation orientation);
@@ -45,6 +46,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     QImage buffer_;
