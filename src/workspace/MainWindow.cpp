@@ -4,6 +4,7 @@
 #include "export/ExportAction.h"
 #include "model/Coordinates.h"
 #include "model/DialogPlacement.h"
+#include "model/ObjectReveal.h"
 #include "workspace/MapStatusBar.h"
 #include "workspace/MapView.h"
 #include "workspace/Palette.h"
@@ -13,10 +14,12 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QDockWidget>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
@@ -166,6 +169,9 @@ void MainWindow::buildMenus()
                            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     updateHistoryEntries();
 
+    // Panes put their toggles here as they are docked.
+    viewMenu_ = topMenu(QStringLiteral("MenuAnsicht"), QStringLiteral("Ansicht"));
+
     QMenu* map = topMenu(QStringLiteral("MenuMap"), QStringLiteral("Map"));
     addEntry(map, QStringLiteral("MapOption"), QStringLiteral("Mapoptionen"), [this] { Q_EMIT mapOptionsRequested(); });
 
@@ -190,6 +196,46 @@ void MainWindow::setRecentMaps(const QStringList& paths)
         connect(entry, &QAction::triggered, this, [this, path] { Q_EMIT openRecentRequested(path); });
     }
     recentMenu_->setEnabled(!paths.isEmpty());
+}
+
+void MainWindow::addPane(QDockWidget* pane, Qt::DockWidgetArea area)
+{
+    addDockWidget(area, pane);
+    // The window widens for the pane as far as the screen leaves room, with its frame.
+    const bool beside = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+    const QSize wanted = pane->sizeHint();
+    resizeDocks({pane}, {beside ? wanted.width() : wanted.height()}, beside ? Qt::Horizontal : Qt::Vertical);
+    const QSize grown = beside ? QSize(wanted.width(), 0) : QSize(0, wanted.height());
+    resize((sizeHint() + grown).boundedTo(screen()->availableGeometry().size() - QSize(16, 48)));
+    QAction* toggle = pane->toggleViewAction();
+    toggle->setObjectName(QStringLiteral("Ansicht") + pane->objectName());
+    viewMenu_->addAction(toggle);
+}
+
+std::optional<QPoint> MainWindow::revealObject(int index)
+{
+    SharedState& state = document_.state();
+    if (!state.objects.contains(index) || state.objects[index].deleted)
+        return std::nullopt;
+    const QPoint scroll = scrollShowing(state.pictureX(index), state.pictureY(index),
+                                       QSize(MapView::kWidth, MapView::kHeight), QPoint(hscroll_->value(), vscroll_->value()));
+    hscroll_->setValue(scroll.x());
+    vscroll_->setValue(scroll.y());
+    // The objects at once, not with the timer's next pass.
+    iconPass(15);
+    const std::optional<QPoint> point = pointOpening(state.objects, index);
+    if (!point) {
+        // Hidden under older objects everywhere: it is current, but cannot be opened.
+        state.curindex = qint16(index);
+        markCurrent();
+        return std::nullopt;
+    }
+    state.mousex = qint16(point->x());
+    state.mousey = qint16(point->y());
+    state.curindex = qint16(index);
+    const std::optional<QPoint> position = opening();
+    markCurrent();
+    return position;
 }
 
 void MainWindow::updateTitle()
@@ -301,12 +347,18 @@ void MainWindow::placeobject()
 
 void MainWindow::openobject()
 {
+    if (const std::optional<QPoint> position = opening())
+        Q_EMIT objectOpened(*position);
+}
+
+std::optional<QPoint> MainWindow::opening()
+{
     SharedState& state = document_.state();
     state.scanFirstHit();
     const ObjectRecord* current = state.current();
     if (!current || current->name == QLatin1String("Zitadelle 1"))
-        return;
-    Q_EMIT objectOpened(dialogPosition());
+        return std::nullopt;
+    return dialogPosition();
 }
 
 QPoint MainWindow::dialogPosition() const

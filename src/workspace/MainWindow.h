@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <optional>
 
 class ImageList;
 class MapDocument;
@@ -9,6 +10,7 @@ class MapStatusBar;
 class MapView;
 class Palette;
 class QAction;
+class QDockWidget;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -29,6 +31,12 @@ public:
     void repaintMap();
     // The maps offered under "Zuletzt geöffnet", newest first.
     void setRecentMaps(const QStringList& paths);
+    // Docks a pane beside the map; "Ansicht" shows and hides it.
+    void addPane(QDockWidget* pane, Qt::DockWidgetArea area);
+    // Scrolls the map to the object at `index`, puts the mouse on it and makes it current,
+    // as a right click on it does. Returns where its action dialog opens; none for a
+    // deleted object and for the first citadel, which open nothing.
+    std::optional<QPoint> revealObject(int index);
 
 Q_SIGNALS:
     void newMapRequested();
@@ -59,6 +67,8 @@ private:
     void mouseButton(Qt::MouseButton button);
     void placeobject();
     void openobject();
+    // The first-hit scan of an opening: where the current object's dialog opens, if it does.
+    std::optional<QPoint> opening();
     QPoint dialogPosition() const;
     void paintLandscape();
     // Frames the current object's picture on the map.
@@ -76,6 +86,7 @@ private:
     QTimer* timer_;
     MapStatusBar* statusBar_;
     QMenu* recentMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "workspace/Palette.h"
 
+#include "model/PaletteTexts.h"
 #include "workspace/Pictures.h"
 
 #include <QHeaderView>
@@ -61,6 +62,7 @@ Palette::Palette(QWidget* parent, const ImageList& pictures) : QTreeWidget(paren
         item->setData(0, kImageKeyRole, text(node.image));
         if (node.image)
             item->setIcon(0, pictures.icon(text(node.image)));
+        item->setToolTip(0, paletteTip(text(node.key)));
         byKey.insert(text(node.key), item);
     }
 }

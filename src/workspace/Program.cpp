@@ -12,6 +12,7 @@
 #include "workspace/MainWindow.h"
 #include "workspace/MapChoiceWindow.h"
 #include "workspace/MapFiles.h"
+#include "workspace/ObjectsPane.h"
 #include "workspace/Reporter.h"
 #include "workspace/WholeTitle.h"
 
@@ -27,6 +28,13 @@ void present(QWidget& window)
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+void showWithoutActivating(QWidget& window)
+{
+    window.setAttribute(Qt::WA_ShowWithoutActivating);
+    window.show();
+    window.setAttribute(Qt::WA_ShowWithoutActivating, false);
 }
 
 // Shown again, a window comes back where it was: a position the program set is one that
@@ -135,18 +143,31 @@ MainWindow& Program::mainWindow()
                          [this](QPoint position) { showDialogAt(position, true); });
         QObject::connect(window, &MainWindow::objectOpened, window,
                          [this](QPoint position) { showDialogAt(position, false); });
+
+        auto* objects = new ObjectsPane(*document_);
+        window->addPane(objects, Qt::RightDockWidgetArea);
+        QObject::connect(objects, &ObjectsPane::objectChosen, window, [this](int index) {
+            // The list keeps the keyboard: the user goes on choosing.
+            if (const std::optional<QPoint> position = mainWindow().revealObject(index))
+                showDialogAt(*position, false, false);
+        });
     }
     return *mainWindow_;
 }
 
-void Program::showDialogAt(QPoint position, bool placed)
+void Program::showDialogAt(QPoint position, bool placed, bool activate)
 {
     ActionDialog& window = dialog();
     // The dialog's frame is taken to be as wide as the main window's.
     const MainWindow& map = mainWindow();
     const QSize frame = window.size() + map.frameGeometry().size() - map.size();
     window.move(keptInside(map.screen()->availableGeometry(), position, frame));
-    present(window);
+    if (activate) {
+        present(window);
+    } else {
+        showWithoutActivating(window);
+        window.raise();
+    }
     if (placed)
         window.eigenwahl2();
 }
@@ -235,12 +256,9 @@ void Program::showMainWindow()
 {
     MainWindow& map = mainWindow();
     map.show();
-    for (QWidget* window : std::exchange(awayWithMap_, {})) {
-        // Back as they were; the map is the window the user returns to.
-        window->setAttribute(Qt::WA_ShowWithoutActivating);
-        window->show();
-        window->setAttribute(Qt::WA_ShowWithoutActivating, false);
-    }
+    // Back as they were; the map is the window the user returns to.
+    for (QWidget* window : std::exchange(awayWithMap_, {}))
+        showWithoutActivating(*window);
     present(map);
 }
 

@@ -64,7 +64,8 @@ public:
 
 private:
     void landscapeChosen(const QString& landscape);
-    void showDialogAt(QPoint position, bool placed);
+    // The action dialog at `position`, brought to the front and, when `activate`, given the keyboard.
+    void showDialogAt(QPoint position, bool placed, bool activate = true);
     void dispatchEditor();
     // Makes `window` one that stays above the main window.
     void own(QWidget& window);

@@ -21,20 +21,21 @@ protected:
 TEST_F(MenusTest, MenuBarHoldsItsEntriesInOrder)
 {
     const QList<QAction*> menus = form1->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 4);
+    ASSERT_EQ(menus.size(), 5);
     const std::pair<const char*, QStringList> expected[] = {
         {"Datei", {"Neu", "Öffnen…", "Speichern", "Speichern unter…", "Zuletzt geöffnet", "", "Ende"}},
         {"Bearbeiten", {"Rückgängig", "Wiederholen"}},
+        {"Ansicht", {"Objekte"}},
         {"Map", {"Mapoptionen"}},
         {"?", {"Hilfe", "Info"}}};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(menus[i]->text(), QString(expected[i].first));
         QStringList entries;
         for (QAction* action : menus[i]->menu()->actions())
             entries << action->text();
         EXPECT_EQ(entries, expected[i].second);
     }
-    for (const char* name : {"MenuDatei", "MenuBearbeiten", "MenuMap", "MenuHelp", "DateiZuletzt"})
+    for (const char* name : {"MenuDatei", "MenuBearbeiten", "MenuAnsicht", "MenuMap", "MenuHelp", "DateiZuletzt"})
         EXPECT_NE(form1->findChild<QMenu*>(name), nullptr) << name;
     const std::pair<const char*, QList<QKeySequence>> shortcuts[] = {
         {"HelpHilfe", {Qt::Key_F1}},
