@@ -147,7 +147,7 @@ void MainWindow::buildMenus()
         return menu;
     };
 
-    QMenu* file = topMenu(QStringLiteral("MenuDatei"), QStringLiteral("Datei"));
+    QMenu* file = topMenu(QStringLiteral("MenuDatei"), QStringLiteral("&Datei"));
     addEntry(file, QStringLiteral("DateiNeu"), QStringLiteral("Neu"), [this] { Q_EMIT newMapRequested(); },
              {QKeySequence(Qt::CTRL | Qt::Key_N)});
     addEntry(file, QStringLiteral("DateiOeffnen"), QStringLiteral("Öffnen…"), [this] { Q_EMIT openRequested(); },
@@ -161,7 +161,7 @@ void MainWindow::buildMenus()
     file->addSeparator();
     addEntry(file, QStringLiteral("DateiEnde"), QStringLiteral("Ende"), [this] { Q_EMIT endRequested(); });
 
-    QMenu* edit = topMenu(QStringLiteral("MenuBearbeiten"), QStringLiteral("Bearbeiten"));
+    QMenu* edit = topMenu(QStringLiteral("MenuBearbeiten"), QStringLiteral("&Bearbeiten"));
     undoAction_ = addEntry(edit, QStringLiteral("BearbeitenRueckgaengig"), QStringLiteral("Rückgängig"),
                            [this] { undoOrRedo(true); }, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
     redoAction_ = addEntry(edit, QStringLiteral("BearbeitenWiederholen"), QStringLiteral("Wiederholen"),
@@ -170,12 +170,12 @@ void MainWindow::buildMenus()
     updateHistoryEntries();
 
     // Panes put their toggles here as they are docked.
-    viewMenu_ = topMenu(QStringLiteral("MenuAnsicht"), QStringLiteral("Ansicht"));
+    viewMenu_ = topMenu(QStringLiteral("MenuAnsicht"), QStringLiteral("&Ansicht"));
 
-    QMenu* map = topMenu(QStringLiteral("MenuMap"), QStringLiteral("Map"));
+    QMenu* map = topMenu(QStringLiteral("MenuMap"), QStringLiteral("&Map"));
     addEntry(map, QStringLiteral("MapOption"), QStringLiteral("Mapoptionen"), [this] { Q_EMIT mapOptionsRequested(); });
 
-    QMenu* help = topMenu(QStringLiteral("MenuHelp"), QStringLiteral("?"));
+    QMenu* help = topMenu(QStringLiteral("MenuHelp"), QStringLiteral("&?"));
     addEntry(
         help, QStringLiteral("HelpHilfe"), QStringLiteral("Hilfe"),
         [this] {
@@ -184,6 +184,10 @@ void MainWindow::buildMenus()
         },
         {QKeySequence(Qt::Key_F1)});
     addEntry(help, QStringLiteral("HelpInfo"), QStringLiteral("Info"), [this] { Q_EMIT creditsRequested(); });
+
+    // F10 opens the first menu, as on other desktops; the arrow keys go on from there.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
 }
 
 void MainWindow::setRecentMaps(const QStringList& paths)

@@ -23,11 +23,11 @@ TEST_F(MenusTest, MenuBarHoldsItsEntriesInOrder)
     const QList<QAction*> menus = form1->menuBar()->actions();
     ASSERT_EQ(menus.size(), 5);
     const std::pair<const char*, QStringList> expected[] = {
-        {"Datei", {"Neu", "Öffnen…", "Speichern", "Speichern unter…", "Zuletzt geöffnet", "", "Ende"}},
-        {"Bearbeiten", {"Rückgängig", "Wiederholen"}},
-        {"Ansicht", {"Objekte"}},
-        {"Map", {"Mapoptionen"}},
-        {"?", {"Hilfe", "Info"}}};
+        {"&Datei", {"Neu", "Öffnen…", "Speichern", "Speichern unter…", "Zuletzt geöffnet", "", "Ende"}},
+        {"&Bearbeiten", {"Rückgängig", "Wiederholen"}},
+        {"&Ansicht", {"Objekte"}},
+        {"&Map", {"Mapoptionen"}},
+        {"&?", {"Hilfe", "Info"}}};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(menus[i]->text(), QString(expected[i].first));
         QStringList entries;
@@ -48,6 +48,30 @@ TEST_F(MenusTest, MenuBarHoldsItsEntriesInOrder)
     };
     for (const auto& [name, keys] : shortcuts)
         EXPECT_EQ(entry(name)->shortcuts(), keys) << name;
+}
+
+TEST_F(MenusTest, MenusOpenWithTheKeyboard)
+{
+    const std::pair<QKeyCombination, const char*> keys[] = {
+        {Qt::ALT | Qt::Key_D, "MenuDatei"}, {Qt::ALT | Qt::Key_B, "MenuBearbeiten"}, {Qt::ALT | Qt::Key_A, "MenuAnsicht"},
+        {Qt::ALT | Qt::Key_M, "MenuMap"},   {Qt::ALT | Qt::Key_Question, "MenuHelp"}, {Qt::Key_F10, "MenuDatei"}};
+    for (const auto& [key, name] : keys) {
+        auto* menu = control<QMenu>(form1, name);
+        QTest::keyClick(form1, key.key(), key.keyboardModifiers());
+        EXPECT_TRUE(menu->isVisible()) << name;
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTest::keyClick(form1->menuBar(), Qt::Key_Escape);
+        EXPECT_FALSE(menu->isVisible()) << name;
+    }
+    // On to the next menu, where the first entry stands ready, one down and Enter: "Info".
+    QTest::keyClick(form1, Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(control<QMenu>(form1, "MenuMap"), Qt::Key_Right);
+    auto* help = control<QMenu>(form1, "MenuHelp");
+    ASSERT_TRUE(help->isVisible());
+    EXPECT_EQ(help->activeAction(), entry("HelpHilfe"));
+    QTest::keyClick(help, Qt::Key_Down);
+    QTest::keyClick(help, Qt::Key_Return);
+    EXPECT_TRUE(program->credits().isVisible());
 }
 
 TEST_F(MenusTest, F1ShowsTheHelpNotice)
