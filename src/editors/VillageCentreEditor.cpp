@@ -1,4 +1,5 @@
 #include "editors/VillageCentreEditor.h"
+#include "editors/BoxTips.h"
 
 #include "editors/BeliefCaptions.h"
 #include "editors/Owners.h"
@@ -40,6 +41,7 @@ VillageCentreEditor::VillageCentreEditor(MapDocument& document, Reporter& report
     auto* ownerRow = new QHBoxLayout(ownerFrame);
     ownerRow->addWidget(makeLabel(ownerFrame, QStringLiteral("Label9"), QStringLiteral("Besitzer des Dorfes:")));
     owner_ = makeDropDown(ownerFrame, QStringLiteral("besitzer"), ownerNames(), QStringLiteral("keiner"));
+    owner_->setToolTip(boxTip::owner());
     ownerRow->addWidget(owner_);
     layout->addWidget(ownerFrame);
 
@@ -47,6 +49,7 @@ VillageCentreEditor::VillageCentreEditor(MapDocument& document, Reporter& report
     auto* tribeRow = new QHBoxLayout(tribeFrame);
     tribeRow->addWidget(makeLabel(tribeFrame, QStringLiteral("Label13"), QStringLiteral("Stamm:")));
     tribe_ = makeDropDown(tribeFrame, QStringLiteral("stamm"), tribeNames(), QStringLiteral("Kelten"));
+    tribe_->setToolTip(boxTip::villageTribe());
     tribeRow->addWidget(tribe_);
     layout->addWidget(tribeFrame);
 
@@ -58,6 +61,7 @@ VillageCentreEditor::VillageCentreEditor(MapDocument& document, Reporter& report
                              slot, 0);
         spells_[std::size_t(slot)] = makeDropDown(spellFrame, QStringLiteral("mag%1").arg(slot + 1), spellList(),
                                                   QStringLiteral("keiner"));
+        spells_[std::size_t(slot)]->setToolTip(boxTip::villageSpell());
         spellGrid->addWidget(spells_[std::size_t(slot)], slot, 1);
     }
     layout->addWidget(spellFrame);
@@ -70,6 +74,7 @@ VillageCentreEditor::VillageCentreEditor(MapDocument& document, Reporter& report
         beliefLabels_[i] = makeLabel(beliefFrame, QString::fromLatin1(labelNames[i]),
                                      QStringLiteral("Glauben an Player%1:").arg(player));
         beliefs_[i] = makeTextBox(beliefFrame, QStringLiteral("glauben_plyr%1").arg(player), QStringLiteral("0"));
+        beliefs_[i]->setToolTip(boxTip::belief(player));
         beliefGrid->addWidget(beliefLabels_[i], int(i), 0);
         beliefGrid->addWidget(beliefs_[i], int(i), 1);
     }

@@ -1,4 +1,5 @@
 #include "editors/VillagerEditor.h"
+#include "editors/BoxTips.h"
 
 #include "editors/CentreChoice.h"
 #include "editors/ProfessionTable.h"
@@ -36,6 +37,11 @@ VillagerEditor::VillagerEditor(MapDocument& document, Reporter& reporter)
     ageRow->addWidget(ageShown);
     centre_ = makeDropDown(this, QStringLiteral("Combo1"));
     hut_ = makeDropDown(this, QStringLiteral("Combo2"));
+    tribe_->setToolTip(boxTip::villagerTribe());
+    profession_->setToolTip(boxTip::profession());
+    age_->setToolTip(boxTip::age());
+    centre_->setToolTip(boxTip::villagerCentre());
+    hut_->setToolTip(boxTip::hut());
     QPushButton* okButton = makeButton(this, QStringLiteral("aok4_button"), QStringLiteral("&Ok"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &VillagerEditor::ok);

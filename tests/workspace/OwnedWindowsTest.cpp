@@ -9,6 +9,9 @@
 #include "workspace/MapChoiceWindow.h"
 #include "workspace/WholeTitle.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
 #include <QWindow>
 
 namespace {
@@ -55,6 +58,31 @@ TEST_F(OwnedWindowsTest, TitlesAreNeverCut)
     }
     // The narrow action dialog too, which stacks its buttons.
     EXPECT_GE(titleWidth("Name des Dialogfeldes"), program->dialog().findChild<QWidget*>("Command1")->width());
+}
+
+TEST_F(OwnedWindowsTest, EveryBoxSaysWhatItDoes)
+{
+    QList<QWidget*> windows = {&program->mapOptions()};
+    for (TypeKey key : allTypeKeys()) {
+        if (EditorWindow* editor = program->editor(key))
+            windows << editor;
+    }
+    int boxes = 0;
+    for (QWidget* window : windows) {
+        QList<QWidget*> controls;
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            // A drop-down's own text line is part of the drop-down.
+            const bool box = qobject_cast<QComboBox*>(control) || qobject_cast<QSlider*>(control)
+                || (qobject_cast<QLineEdit*>(control) && !qobject_cast<QComboBox*>(control->parentWidget()));
+            if (box) {
+                ++boxes;
+                EXPECT_FALSE(control->toolTip().isEmpty())
+                    << window->objectName().toStdString() << " " << control->objectName().toStdString();
+            }
+        }
+    }
+    // The map options: name, message and 30 chances; the ten editors 31 boxes.
+    EXPECT_EQ(boxes, 2 + 30 + 31);
 }
 
 } // namespace

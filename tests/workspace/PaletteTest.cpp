@@ -1,3 +1,4 @@
+#include "model/PaletteTexts.h"
 #include "model/SharedState.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
@@ -6,6 +7,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -68,6 +70,18 @@ TEST_F(PaletteTest, ClickShowsTheKeyAndExpansionArmsPlacement)
     EXPECT_TRUE(program->state().clickedflag);
     select("Nichts");
     EXPECT_EQ(label->text(), "Sie setzen nun einen Nichts");
+}
+
+TEST_F(PaletteTest, EveryEntrySaysWhatItPlaces)
+{
+    for (QTreeWidgetItemIterator it(palette); *it; ++it) {
+        const QString key = (*it)->data(0, Palette::kKeyRole).toString();
+        EXPECT_FALSE((*it)->toolTip(0).isEmpty()) << key.toStdString();
+        if (const std::optional<TypeKey> type = typeKeyFromText(key))
+            EXPECT_EQ((*it)->text(0), typeName(*type)) << key.toStdString();
+    }
+    EXPECT_TRUE(node("Baum")->toolTip(0).contains("Noch nicht verfügbar"));
+    EXPECT_FALSE(node("Hütte")->toolTip(0).contains("Noch nicht verfügbar"));
 }
 
 TEST_F(PaletteTest, KeyboardChoiceShowsTheKeyAsWell)
