@@ -2,6 +2,7 @@
 
 #include "store/SettingsStore.h"
 #include "store/StoreLocation.h"
+#include "workspace/DisplayCheck.h"
 #include "workspace/MessageBoxReporter.h"
 #include "workspace/Program.h"
 
@@ -13,8 +14,7 @@ namespace {
 // Without a display Qt would abort with a toolkit message; say plainly what to do.
 bool displayMissing()
 {
-    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return !displayReachable();
 }
 
 } // namespace
@@ -22,7 +22,7 @@ bool displayMissing()
 int runEditor(int& argc, char** argv, const std::function<void(Program&)>& started)
 {
     if (displayMissing()) {
-        std::fputs("tolmarix: Keine grafische Anzeige gefunden (DISPLAY ist leer). "
+        std::fputs("tolmarix: Keine grafische Anzeige gefunden (DISPLAY ist leer oder die Anzeige läuft nicht). "
                    "Ohne Bildschirm startet der Editor unter Xvfb: xvfb-run -a tools/build.sh start\n",
                    stderr);
         return 1;
