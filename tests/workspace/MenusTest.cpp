@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -94,6 +96,19 @@ TEST_F(MenusTest, InfoShowsOneCreditsWindowAndItsOkReturns)
     EXPECT_EQ(QApplication::topLevelWidgets().count(credits), 1);
     EXPECT_EQ(credits->windowTitle(), "Info");
     EXPECT_TRUE(form1->isVisible());
+
+    // The program's name, version and licence, and nothing still to come.
+    QStringList texts;
+    for (const QLabel* label : credits->findChildren<QLabel*>())
+        texts << label->text();
+    const QString all = texts.join('\n');
+    EXPECT_TRUE(all.contains("Tolmarix, Version 0.9")) << all.toStdString();
+    EXPECT_TRUE(all.contains("GPL-3.0-or-later")) << all.toStdString();
+    EXPECT_FALSE(all.contains("Platzhalter")) << all.toStdString();
+    EXPECT_FALSE(all.contains("folgt")) << all.toStdString();
+    const QString licence = control<QPlainTextEdit>(credits, "Lizenztext")->toPlainText();
+    EXPECT_TRUE(licence.startsWith("                    GNU GENERAL PUBLIC LICENSE\n                       Version 3"));
+    EXPECT_TRUE(control<QPlainTextEdit>(credits, "Lizenztext")->isReadOnly());
 
     auto* ok = control<QPushButton>(credits, "Command1");
     EXPECT_EQ(ok->text(), "&OK");
