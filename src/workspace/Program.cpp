@@ -16,7 +16,9 @@
 #include "workspace/Reporter.h"
 #include "workspace/WholeTitle.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QWindow>
 #include <utility>
@@ -59,6 +61,8 @@ Program::Program(SettingsStore& store, Reporter& reporter)
     : store_(store), reporter_(reporter), document_(std::make_unique<MapDocument>(store)),
       files_(std::make_unique<MapFiles>(*document_, store, reporter))
 {
+    // Every window of the run shows the program's icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tolmarix.png")));
     files_->recentChanged = [this] {
         if (mainWindow_)
             mainWindow_->setRecentMaps(files_->recent());

@@ -29,10 +29,13 @@ TEST_F(OwnedWindowsTest, EveryWindowBesideTheMapChoiceBelongsToTheMainWindow)
             windows << editor;
     }
     ASSERT_EQ(windows.size(), 4 + 10);
+    // They show the program's icon, as the main window does.
+    EXPECT_FALSE(form1->windowIcon().isNull());
     for (QWidget* window : windows) {
         window->show();
         EXPECT_TRUE(window->isWindow()) << window->objectName().toStdString();
         EXPECT_EQ(window->parentWidget(), form1) << window->objectName().toStdString();
+        EXPECT_EQ(window->windowIcon().cacheKey(), form1->windowIcon().cacheKey());
         ASSERT_NE(window->windowHandle(), nullptr);
         EXPECT_EQ(window->windowHandle()->transientParent(), form1->windowHandle())
             << window->objectName().toStdString();
