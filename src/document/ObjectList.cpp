@@ -12,7 +12,7 @@ ObjectList::ObjectList(const MapDocument& document, QObject* parent) : QAbstract
     connect(&document_, &MapDocument::objectAdded, this, &ObjectList::added);
     connect(&document_, &MapDocument::objectRemoved, this, &ObjectList::removed);
     connect(&document_, &MapDocument::objectChanged, this,
-            [this](int index) { rowChanged(index, Position, State); });
+            [this](int index) { rowChanged(index, State, Position); });
     connect(&document_, &MapDocument::entriesChanged, this, &ObjectList::entriesChanged);
     connect(&document_, &MapDocument::replaced, this, [this] {
         beginResetModel();
@@ -163,10 +163,10 @@ QVariant ObjectList::headerData(int section, Qt::Orientation orientation, int ro
         return QStringLiteral("Name");
     case Type:
         return QStringLiteral("Typ");
-    case Position:
-        return QStringLiteral("Position");
     case State:
         return QStringLiteral("Zustand");
+    case Position:
+        return QStringLiteral("Position");
     case ColumnCount:
         break;
     }

@@ -17,7 +17,8 @@ class ObjectList : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { Name, Type, Position, State, ColumnCount };
+    // The state before the position: on a narrow screen it is the one still in sight.
+    enum Column { Name, Type, State, Position, ColumnCount };
     // The record's index in the object table, for any column of its row.
     static constexpr int kIndexRole = Qt::UserRole;
 

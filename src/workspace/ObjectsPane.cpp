@@ -39,7 +39,7 @@ ObjectsPane::ObjectsPane(const MapDocument& document)
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
     const QString widest[] = {QStringLiteral("GrHütte 999"), QStringLiteral("Wunderspender"),
-                              QStringLiteral("1654.28,3291.23"), QStringLiteral("nie bestätigt")};
+                              QStringLiteral("nie bestätigt"), QStringLiteral("1654.28,3291.23")};
     for (int column = 0; column < ObjectList::ColumnCount; ++column)
         view_->setColumnWidth(column, view_->fontMetrics().horizontalAdvance(widest[column]) + 10);
     view_->horizontalHeader()->setStretchLastSection(true);

@@ -42,21 +42,21 @@ protected:
 TEST_F(ObjectListTest, ListsEveryObjectWithTypePositionAndState)
 {
     EXPECT_EQ(list.rowCount(), 0);
-    const QStringList headers = {"Name", "Typ", "Position", "Zustand"};
+    const QStringList headers = {"Name", "Typ", "Zustand", "Position"};
     for (int column = 0; column < 4; ++column)
         EXPECT_EQ(list.headerData(column, Qt::Horizontal).toString(), headers[column]);
 
     place(TypeKey::Zitadelle, 0, 0);
     place(TypeKey::GrHuette, 100, 100);
     place(TypeKey::DorfZ, 300, 200);
-    EXPECT_EQ(rows(), (QList<QStringList>{{"Zitadelle 1", "Zitadelle", "1654.28,3291.23", "nie bestätigt"},
-                                          {"GrHütte 1", "Große Hütte", "1754.28,3191.23", "nie bestätigt"},
-                                          {"DorfZ 1", "Dorfzentrum", "1954.28,3091.23", "nie bestätigt"}}));
+    EXPECT_EQ(rows(), (QList<QStringList>{{"Zitadelle 1", "Zitadelle", "nie bestätigt", "1654.28,3291.23"},
+                                          {"GrHütte 1", "Große Hütte", "nie bestätigt", "1754.28,3191.23"},
+                                          {"DorfZ 1", "Dorfzentrum", "nie bestätigt", "1954.28,3091.23"}}));
     EXPECT_EQ(list.index(1, 0).data(ObjectList::kIndexRole).toInt(), 2);
 
     // Scrolling moves no object in the game.
     program->document().scrollHorizontally(490);
-    EXPECT_EQ(row(1)[2], "1754.28,3191.23");
+    EXPECT_EQ(row(1)[ObjectList::Position], "1754.28,3191.23");
 }
 
 TEST_F(ObjectListTest, FollowsConfirmationsDeletionsMovesAndUndo)
@@ -66,18 +66,18 @@ TEST_F(ObjectListTest, FollowsConfirmationsDeletionsMovesAndUndo)
     MapDocument& document = program->document();
 
     confirm("Hütte 1");
-    EXPECT_EQ(row(1)[3], "bestätigt");
+    EXPECT_EQ(row(1)[ObjectList::State], "bestätigt");
     ASSERT_TRUE(document.undo().ok());
-    EXPECT_EQ(row(1)[3], "nie bestätigt"); // what the undo took back is no entry
+    EXPECT_EQ(row(1)[ObjectList::State], "nie bestätigt"); // what the undo took back is no entry
     ASSERT_TRUE(document.redo().ok());
-    EXPECT_EQ(row(1)[3], "bestätigt");
+    EXPECT_EQ(row(1)[ObjectList::State], "bestätigt");
 
     document.moveObject(2, 200, 150);
-    EXPECT_EQ(row(1)[2], "1854.28,3141.23");
+    EXPECT_EQ(row(1)[ObjectList::Position], "1854.28,3141.23");
     document.deleteObject(2);
-    EXPECT_EQ(row(1), (QStringList{"Hütte 1", "Hütte", "", "gelöscht"}));
+    EXPECT_EQ(row(1), (QStringList{"Hütte 1", "Hütte", "gelöscht", ""}));
     ASSERT_TRUE(document.undo().ok());
-    EXPECT_EQ(row(1), (QStringList{"Hütte 1", "Hütte", "1854.28,3141.23", "bestätigt"}));
+    EXPECT_EQ(row(1), (QStringList{"Hütte 1", "Hütte", "bestätigt", "1854.28,3141.23"}));
 
     // Undoing placements takes the rows away, the last first.
     ASSERT_TRUE(document.undo().ok()); // the move
@@ -105,7 +105,7 @@ TEST_F(ObjectListTest, FilterShowsOneType)
     place(TypeKey::Huette, 300, 100);
     EXPECT_EQ(list.rowCount(), 3);
     confirm("Hütte 3");
-    EXPECT_EQ(row(2)[3], "bestätigt");
+    EXPECT_EQ(row(2)[ObjectList::State], "bestätigt");
     ASSERT_TRUE(program->document().undo().ok());
     ASSERT_TRUE(program->document().undo().ok()); // the hut's placement
     ASSERT_TRUE(program->document().undo().ok()); // the field's: not in the list
@@ -122,9 +122,9 @@ TEST_F(ObjectListTest, AnotherMapTakesThePlaceOfTheRows)
     content.objects = {{"Zitadelle 1", 10, 10}, {"Lager 1", 50, 60}, {"Lager 2", 0, 0, true}};
     putEntry(content.sections, "Lager 1", "Zeile", "CREATE_ABODE(1)");
     program->document().replace(content, {}, false);
-    EXPECT_EQ(rows(), (QList<QStringList>{{"Zitadelle 1", "Zitadelle", "1664.28,3281.23", "nie bestätigt"},
-                                          {"Lager 1", "Lager", "1704.28,3231.23", "bestätigt"},
-                                          {"Lager 2", "Lager", "", "gelöscht"}}));
+    EXPECT_EQ(rows(), (QList<QStringList>{{"Zitadelle 1", "Zitadelle", "nie bestätigt", "1664.28,3281.23"},
+                                          {"Lager 1", "Lager", "bestätigt", "1704.28,3231.23"},
+                                          {"Lager 2", "Lager", "gelöscht", ""}}));
 }
 
 // Without the tester, which reads every row at every change.
