@@ -20,8 +20,13 @@ MapStatusBar::MapStatusBar(QWidget* parent, const MapDocument& document) : QStat
     addWidget(position_);
     addWidget(count_);
     addWidget(script_, 1);
-    countObjects();
-    connect(&document_, &MapDocument::changed, this, &MapStatusBar::countObjects);
+    countDeleted();
+    // A placement and its undoing change the number, never the deleted ones: a new
+    // record is not deleted, and the last one is taken away only after its deletion was.
+    connect(&document_, &MapDocument::objectAdded, this, &MapStatusBar::showCount);
+    connect(&document_, &MapDocument::objectRemoved, this, &MapStatusBar::showCount);
+    connect(&document_, &MapDocument::objectChanged, this, &MapStatusBar::countDeleted);
+    connect(&document_, &MapDocument::replaced, this, &MapStatusBar::countDeleted);
 }
 
 void MapStatusBar::showMouse(float x, float y, int h, int v)
@@ -39,9 +44,14 @@ void MapStatusBar::showScript(const QString& path)
     script_->setText(scriptWrittenText(QDir::toNativeSeparators(path), QTime::currentTime()));
 }
 
-void MapStatusBar::countObjects()
+void MapStatusBar::countDeleted()
 {
     const ObjectTable& objects = document_.objects();
-    const auto deleted = std::count_if(objects.begin(), objects.end(), [](const ObjectRecord& o) { return o.deleted; });
-    count_->setText(objectCountText(objects.co(), int(deleted)));
+    deleted_ = int(std::count_if(objects.begin(), objects.end(), [](const ObjectRecord& o) { return o.deleted; }));
+    showCount();
+}
+
+void MapStatusBar::showCount()
+{
+    count_->setText(objectCountText(document_.objects().co(), deleted_));
 }

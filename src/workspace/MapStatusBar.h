@@ -20,10 +20,12 @@ public:
     void showScript(const QString& path);
 
 private:
-    void countObjects();
+    void countDeleted();
+    void showCount();
 
     const MapDocument& document_;
     QLabel* position_;
     QLabel* count_;
     QLabel* script_;
+    int deleted_ = 0;
 };

@@ -33,7 +33,11 @@ protected:
 private:
     void fit()
     {
-        strut_->changeSize(titleWidth(window_->windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+        const int width = titleWidth(window_->windowTitle());
+        // Titles of one window mostly differ in digits, which are alike wide.
+        if (width == strut_->sizeHint().width())
+            return;
+        strut_->changeSize(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
         window_->layout()->invalidate();
         // A hidden window takes its size now: its opener may place it by that size.
         window_->layout()->activate();
