@@ -14,7 +14,7 @@ AbodeEditor::AbodeEditor(MapDocument& document, Reporter& reporter, AbodeKind ki
     : EditorWindow(document, reporter, abodeTraits(kind).windowName, abodeTraits(kind).caption), kind_(kind)
 {
     centre_ = makeDropDown(this, QStringLiteral("Combo1"));
-    centre_->setToolTip(boxTip::centre());
+    centre_->setToolTip(boxTip::centre);
     QPushButton* okButton = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &AbodeEditor::ok);

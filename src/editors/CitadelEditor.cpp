@@ -15,7 +15,7 @@ CitadelEditor::CitadelEditor(MapDocument& document, Reporter& reporter)
 {
     question_ = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Welche Kreatur für Spieler"));
     creature_ = makeDropDown(this, QStringLiteral("Kreatur"), creatureList(), QStringLiteral("Affe"));
-    creature_->setToolTip(boxTip::creature());
+    creature_->setToolTip(boxTip::creature);
     QPushButton* okButton = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &CitadelEditor::ok);

@@ -41,7 +41,7 @@ VillageCentreEditor::VillageCentreEditor(MapDocument& document, Reporter& report
     auto* ownerRow = new QHBoxLayout(ownerFrame);
     ownerRow->addWidget(makeLabel(ownerFrame, QStringLiteral("Label9"), QStringLiteral("Besitzer des Dorfes:")));
     owner_ = makeDropDown(ownerFrame, QStringLiteral("besitzer"), ownerNames(), QStringLiteral("keiner"));
-    owner_->setToolTip(boxTip::owner());
+    owner_->setToolTip(boxTip::owner);
     ownerRow->addWidget(owner_);
     layout->addWidget(ownerFrame);
 
@@ -49,7 +49,7 @@ VillageCentreEditor::VillageCentreEditor(MapDocument& document, Reporter& report
     auto* tribeRow = new QHBoxLayout(tribeFrame);
     tribeRow->addWidget(makeLabel(tribeFrame, QStringLiteral("Label13"), QStringLiteral("Stamm:")));
     tribe_ = makeDropDown(tribeFrame, QStringLiteral("stamm"), tribeNames(), QStringLiteral("Kelten"));
-    tribe_->setToolTip(boxTip::villageTribe());
+    tribe_->setToolTip(boxTip::villageTribe);
     tribeRow->addWidget(tribe_);
     layout->addWidget(tribeFrame);
 
@@ -61,7 +61,7 @@ VillageCentreEditor::VillageCentreEditor(MapDocument& document, Reporter& report
                              slot, 0);
         spells_[std::size_t(slot)] = makeDropDown(spellFrame, QStringLiteral("mag%1").arg(slot + 1), spellList(),
                                                   QStringLiteral("keiner"));
-        spells_[std::size_t(slot)]->setToolTip(boxTip::villageSpell());
+        spells_[std::size_t(slot)]->setToolTip(boxTip::villageSpell);
         spellGrid->addWidget(spells_[std::size_t(slot)], slot, 1);
     }
     layout->addWidget(spellFrame);

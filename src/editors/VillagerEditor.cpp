@@ -37,11 +37,11 @@ VillagerEditor::VillagerEditor(MapDocument& document, Reporter& reporter)
     ageRow->addWidget(ageShown);
     centre_ = makeDropDown(this, QStringLiteral("Combo1"));
     hut_ = makeDropDown(this, QStringLiteral("Combo2"));
-    tribe_->setToolTip(boxTip::villagerTribe());
-    profession_->setToolTip(boxTip::profession());
-    age_->setToolTip(boxTip::age());
-    centre_->setToolTip(boxTip::villagerCentre());
-    hut_->setToolTip(boxTip::hut());
+    tribe_->setToolTip(boxTip::villagerTribe);
+    profession_->setToolTip(boxTip::profession);
+    age_->setToolTip(boxTip::age);
+    centre_->setToolTip(boxTip::villagerCentre);
+    hut_->setToolTip(boxTip::hut);
     QPushButton* okButton = makeButton(this, QStringLiteral("aok4_button"), QStringLiteral("&Ok"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &VillagerEditor::ok);

@@ -4,6 +4,18 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace {
+
+QPainterPath polygon(std::initializer_list<QPointF> corners)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(corners));
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace
+
 QImage programIcon(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -32,29 +44,13 @@ QImage programIcon(int size)
     land.setColorAt(1, QColor(66, 128, 50));
     p.fillPath(island, land);
 
-    QPainterPath mountain;
-    mountain.moveTo(76, 170);
-    mountain.lineTo(112, 108);
-    mountain.lineTo(148, 170);
-    mountain.closeSubpath();
-    p.fillPath(mountain, QColor(126, 120, 112));
-    QPainterPath snow;
-    snow.moveTo(100, 128);
-    snow.lineTo(112, 108);
-    snow.lineTo(124, 128);
-    snow.lineTo(112, 122);
-    snow.closeSubpath();
-    p.fillPath(snow, QColor(246, 246, 250));
+    p.fillPath(polygon({{76, 170}, {112, 108}, {148, 170}}), QColor(126, 120, 112)); // a mountain
+    p.fillPath(polygon({{100, 128}, {112, 108}, {124, 128}, {112, 122}}), QColor(246, 246, 250)); // its snow
 
     // The flag of a placed object.
     p.setPen(QPen(QColor(48, 36, 30), 7, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(170, 76), QPointF(170, 172));
-    QPainterPath flag;
-    flag.moveTo(173, 78);
-    flag.lineTo(222, 98);
-    flag.lineTo(173, 118);
-    flag.closeSubpath();
-    p.fillPath(flag, QColor(204, 44, 40));
+    p.fillPath(polygon({{173, 78}, {222, 98}, {173, 118}}), QColor(204, 44, 40));
 
     p.setClipping(false);
     p.strokePath(frame, QPen(QColor(16, 42, 80), 6));
