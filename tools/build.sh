@@ -3,6 +3,7 @@
 #   tools/build.sh start   build and start the editor
 #   tools/build.sh test    build and run every test
 #   tools/build.sh bench   build and run the benchmarks
+#   tools/build.sh package build and make a Debian package of the installed files
 # With TOLMARIX_SANITIZE=1 it builds into build-sanitize with AddressSanitizer and
 # UndefinedBehaviorSanitizer.
 set -euo pipefail
@@ -12,11 +13,13 @@ cd "$(dirname "$0")/.."
 
 command=${1:-}
 case "$command" in
-  start|test|bench) ;;
-  *) echo "usage: tools/build.sh start|test|bench" >&2; exit 2 ;;
+  start|test|bench|package) ;;
+  *) echo "usage: tools/build.sh start|test|bench|package" >&2; exit 2 ;;
 esac
 
-packages=(cmake ninja-build g++ qt6-base-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# The package's dependencies are found with dpkg-shlibdeps.
+[ "$command" = package ] && packages+=(dpkg-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
@@ -48,4 +51,7 @@ case "$command" in
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)" ;;
   bench)
     for program in "$build"/bench/*_bench; do "$program"; done ;;
+  package)
+    (cd "$build" && cpack --config CPackConfig.cmake >/dev/null)
+    ls "$PWD/$build"/package/*.deb ;;
 esac

@@ -29,6 +29,9 @@ ActionDialog::ActionDialog(MapDocument& document) : document_(document)
         layout->addWidget(control);
         connect(control, &QPushButton::clicked, this, button.action);
     }
+    // Its size is known before it first shows: the opener keeps it on the screen.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
     WindowActivation::watch(this);
     // Its object is gone when its placement is undone, or when another map is opened.
     connect(&document_, &MapDocument::objectRemoved, this, [this] {

@@ -1,4 +1,5 @@
 #include "editors/AbodeEditor.h"
+#include "editors/BoxTips.h"
 
 #include "editors/CentreChoice.h"
 #include "workspace/Controls.h"
@@ -13,6 +14,7 @@ AbodeEditor::AbodeEditor(MapDocument& document, Reporter& reporter, AbodeKind ki
     : EditorWindow(document, reporter, abodeTraits(kind).windowName, abodeTraits(kind).caption), kind_(kind)
 {
     centre_ = makeDropDown(this, QStringLiteral("Combo1"));
+    centre_->setToolTip(boxTip::centre);
     QPushButton* okButton = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &AbodeEditor::ok);

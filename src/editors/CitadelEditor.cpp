@@ -1,4 +1,5 @@
 #include "editors/CitadelEditor.h"
+#include "editors/BoxTips.h"
 
 #include "workspace/Controls.h"
 #include "document/MapDocument.h"
@@ -14,6 +15,7 @@ CitadelEditor::CitadelEditor(MapDocument& document, Reporter& reporter)
 {
     question_ = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Welche Kreatur für Spieler"));
     creature_ = makeDropDown(this, QStringLiteral("Kreatur"), creatureList(), QStringLiteral("Affe"));
+    creature_->setToolTip(boxTip::creature);
     QPushButton* okButton = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &CitadelEditor::ok);

@@ -5,17 +5,15 @@
 #include "workspace/WindowActivation.h"
 
 EditorWindow::EditorWindow(MapDocument& document, Reporter& reporter, const QString& name, const QString& caption)
-    : document_(document), reporter_(reporter)
+    : document_(document), reporter_(reporter), caption_(caption)
 {
     setObjectName(name);
     setWindowTitle(caption);
     WindowActivation::watch(this, [this] { restore(); });
 
     connect(&document_, &MapDocument::objectRemoved, this, [this](int index) {
-        if (index == objectIndex_) {
-            hide();
-            objectIndex_ = 0;
-        }
+        if (index == objectIndex_)
+            release();
     });
     connect(&document_, &MapDocument::entriesChanged, this, [this](const QString& changed) {
         if (isVisible() && objectIndex_ != 0 && changed == section())
@@ -27,8 +25,7 @@ EditorWindow::EditorWindow(MapDocument& document, Reporter& reporter, const QStr
             showCarried();
     });
     connect(&document_, &MapDocument::replaced, this, [this] {
-        hide();
-        objectIndex_ = 0;
+        release();
         showCarried();
     });
 }
@@ -36,6 +33,8 @@ EditorWindow::EditorWindow(MapDocument& document, Reporter& reporter, const QStr
 void EditorWindow::openFor(int index)
 {
     objectIndex_ = index;
+    // Which object the window edits stands in its title.
+    setWindowTitle(caption_ + QStringLiteral(" – ") + object().name);
     show();
     raise();
     activateWindow();
@@ -43,6 +42,13 @@ void EditorWindow::openFor(int index)
     // was hidden, or is active already, gets no activation. One that does follow only
     // loads the same texts again.
     restore();
+}
+
+void EditorWindow::release()
+{
+    hide();
+    objectIndex_ = 0;
+    setWindowTitle(caption_);
 }
 
 const ObjectRecord& EditorWindow::object() const

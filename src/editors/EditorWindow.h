@@ -21,7 +21,8 @@ class EditorWindow : public QDialog {
 public:
     EditorWindow(MapDocument& document, Reporter& reporter, const QString& name, const QString& caption);
 
-    // Shows the window for the object at `index` and brings it to the front.
+    // Shows the window for the object at `index` and brings it to the front; the title
+    // names the object after the window's caption.
     void openFor(int index);
     int objectIndex() const { return objectIndex_; }
 
@@ -57,5 +58,9 @@ protected:
     Reporter& reporter_;
 
 private:
+    // Its object is gone: the window closes and edits none.
+    void release();
+
+    QString caption_;
     int objectIndex_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "editors/SceneryEditor.h"
 
 #include "document/MapDocument.h"
+#include "editors/BoxTips.h"
 #include "model/NameTable.h"
 #include "workspace/Controls.h"
 
@@ -16,6 +17,9 @@ SceneryEditor::SceneryEditor(MapDocument& document, Reporter& reporter, SceneryK
     kindBox_ = makeDropDown(this, QStringLiteral("art"), sceneryTraits(kind).kinds().names());
     size_ = makeTextBox(this, QStringLiteral("groesse"));
     rotation_ = makeTextBox(this, QStringLiteral("drehung"));
+    kindBox_->setToolTip(boxTip::sceneryKind);
+    size_->setToolTip(boxTip::scenerySize);
+    rotation_->setToolTip(boxTip::sceneryRotation);
     QPushButton* okButton = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &SceneryEditor::ok);

@@ -1,4 +1,5 @@
 #include "editors/StockEditor.h"
+#include "editors/BoxTips.h"
 
 #include "editors/CentreChoice.h"
 #include "workspace/Controls.h"
@@ -17,6 +18,9 @@ StockEditor::StockEditor(MapDocument& document, Reporter& reporter, StockKind ki
     wood_ = makeTextBox(this, QStringLiteral("holz_lager"), QStringLiteral("0"));
     second_ = makeTextBox(this, QStringLiteral("gerueste_lager"), QStringLiteral("0"));
     centre_ = makeDropDown(this, QStringLiteral("Combo1"));
+    wood_->setToolTip(boxTip::wood);
+    second_->setToolTip(kind == StockKind::StoragePit ? boxTip::food : boxTip::scaffolds);
+    centre_->setToolTip(boxTip::centre);
     QPushButton* okButton = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &StockEditor::ok);

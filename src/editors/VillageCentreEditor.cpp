@@ -1,4 +1,5 @@
 #include "editors/VillageCentreEditor.h"
+#include "editors/BoxTips.h"
 
 #include "editors/BeliefCaptions.h"
 #include "editors/Owners.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +41,7 @@ VillageCentreEditor::VillageCentreEditor(MapDocument& document, Reporter& report
     auto* ownerRow = new QHBoxLayout(ownerFrame);
     ownerRow->addWidget(makeLabel(ownerFrame, QStringLiteral("Label9"), QStringLiteral("Besitzer des Dorfes:")));
     owner_ = makeDropDown(ownerFrame, QStringLiteral("besitzer"), ownerNames(), QStringLiteral("keiner"));
+    owner_->setToolTip(boxTip::owner);
     ownerRow->addWidget(owner_);
     layout->addWidget(ownerFrame);
 
@@ -46,6 +49,7 @@ VillageCentreEditor::VillageCentreEditor(MapDocument& document, Reporter& report
     auto* tribeRow = new QHBoxLayout(tribeFrame);
     tribeRow->addWidget(makeLabel(tribeFrame, QStringLiteral("Label13"), QStringLiteral("Stamm:")));
     tribe_ = makeDropDown(tribeFrame, QStringLiteral("stamm"), tribeNames(), QStringLiteral("Kelten"));
+    tribe_->setToolTip(boxTip::villageTribe);
     tribeRow->addWidget(tribe_);
     layout->addWidget(tribeFrame);
 
@@ -57,6 +61,7 @@ VillageCentreEditor::VillageCentreEditor(MapDocument& document, Reporter& report
                              slot, 0);
         spells_[std::size_t(slot)] = makeDropDown(spellFrame, QStringLiteral("mag%1").arg(slot + 1), spellList(),
                                                   QStringLiteral("keiner"));
+        spells_[std::size_t(slot)]->setToolTip(boxTip::villageSpell);
         spellGrid->addWidget(spells_[std::size_t(slot)], slot, 1);
     }
     layout->addWidget(spellFrame);
@@ -69,14 +74,29 @@ VillageCentreEditor::VillageCentreEditor(MapDocument& document, Reporter& report
         beliefLabels_[i] = makeLabel(beliefFrame, QString::fromLatin1(labelNames[i]),
                                      QStringLiteral("Glauben an Player%1:").arg(player));
         beliefs_[i] = makeTextBox(beliefFrame, QStringLiteral("glauben_plyr%1").arg(player), QStringLiteral("0"));
+        beliefs_[i]->setToolTip(boxTip::belief(player));
         beliefGrid->addWidget(beliefLabels_[i], int(i), 0);
         beliefGrid->addWidget(beliefs_[i], int(i), 1);
     }
     layout->addWidget(beliefFrame);
+    // The labels are as wide as their widest caption: the window keeps one size whatever the owner.
+    QStringList captions;
+    for (const QLabel* label : beliefLabels_)
+        captions << label->text();
+    for (const QString& owner : ownerNames()) {
+        const auto shown = beliefCaptions(owner);
+        captions << QStringList(shown->begin(), shown->end());
+    }
+    int widest = 0;
+    for (const QString& caption : captions)
+        widest = std::max(widest, beliefLabels_[0]->fontMetrics().horizontalAdvance(caption));
+    for (QLabel* label : beliefLabels_)
+        label->setMinimumWidth(widest);
 
     QPushButton* okButton = makeButton(this, QStringLiteral("aok_button4"), QStringLiteral("&OK"));
     layout->addWidget(okButton);
     connect(okButton, &QPushButton::clicked, this, &VillageCentreEditor::ok);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(owner_, &QComboBox::editTextChanged, this, &VillageCentreEditor::relabel);
     // Also catches owner changes that announce no text change.

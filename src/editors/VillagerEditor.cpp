@@ -1,4 +1,5 @@
 #include "editors/VillagerEditor.h"
+#include "editors/BoxTips.h"
 
 #include "editors/CentreChoice.h"
 #include "editors/ProfessionTable.h"
@@ -10,6 +11,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -25,24 +27,38 @@ VillagerEditor::VillagerEditor(MapDocument& document, Reporter& reporter)
     age_->setRange(0, 100);
     age_->setTickPosition(QSlider::TicksBelow);
     age_->setTickInterval(10);
+    // The age in years beside the slider, as wide as the oldest.
+    QLabel* ageShown = makeLabel(this, QStringLiteral("Label7"), QStringLiteral("0"));
+    ageShown->setMinimumWidth(ageShown->fontMetrics().horizontalAdvance(QStringLiteral("100")));
+    ageShown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(age_, &QSlider::valueChanged, ageShown, [ageShown](int years) { ageShown->setNum(years); });
+    auto* ageRow = new QHBoxLayout;
+    ageRow->addWidget(age_);
+    ageRow->addWidget(ageShown);
     centre_ = makeDropDown(this, QStringLiteral("Combo1"));
     hut_ = makeDropDown(this, QStringLiteral("Combo2"));
+    tribe_->setToolTip(boxTip::villagerTribe);
+    profession_->setToolTip(boxTip::profession);
+    age_->setToolTip(boxTip::age);
+    centre_->setToolTip(boxTip::villagerCentre);
+    hut_->setToolTip(boxTip::hut);
     QPushButton* okButton = makeButton(this, QStringLiteral("aok4_button"), QStringLiteral("&Ok"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &VillagerEditor::ok);
 
     auto* layout = new QGridLayout(this);
-    const std::pair<QWidget*, QLabel*> rows[] = {
-        {tribe_, makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Rasse:"))},
-        {profession_, makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Beruf:"))},
-        {age_, makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Wie alt?"))},
-        {centre_, makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Welchem Dorfzentrum zugehörig?"))},
-        {hut_, makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Welcher Hütte zugehörig?"))},
+    const std::pair<QLayoutItem*, QLabel*> rows[] = {
+        {new QWidgetItem(tribe_), makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Rasse:"))},
+        {new QWidgetItem(profession_), makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Beruf:"))},
+        {ageRow, makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Wie alt?"))},
+        {new QWidgetItem(centre_),
+         makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Welchem Dorfzentrum zugehörig?"))},
+        {new QWidgetItem(hut_), makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Welcher Hütte zugehörig?"))},
     };
     int row = 0;
     for (const auto& [box, label] : rows) {
         layout->addWidget(label, row, 0);
-        layout->addWidget(box, row, 1);
+        layout->addItem(box, row, 1);
         ++row;
     }
     layout->addWidget(makeLabel(this, QStringLiteral("Label6"),

@@ -4,10 +4,13 @@
 #include "export/ScriptWriter.h"
 #include "workspace/Reporter.h"
 
-void exportScript(const MapDocument& document, Reporter& reporter, const QString& folder)
+std::optional<QString> exportScript(const MapDocument& document, Reporter& reporter, const QString& folder)
 {
     // The map name is a path relative to the folder.
     const WriteResult result = writeScript(document.entries(), document.objects(), folder);
-    if (!result)
+    if (!result) {
         reporter.error(result.error);
+        return std::nullopt;
+    }
+    return scriptPath(document.entries(), folder);
 }

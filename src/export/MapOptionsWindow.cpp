@@ -1,4 +1,5 @@
 #include "export/MapOptionsWindow.h"
+#include "editors/BoxTips.h"
 
 #include "export/ChanceText.h"
 #include "export/MapName.h"
@@ -34,6 +35,8 @@ MapOptionsWindow::MapOptionsWindow(MapDocument& document, Reporter& reporter)
     auto* mapTexts = new QFormLayout;
     name_ = makeTextBox(this, QStringLiteral("name_karte"));
     message_ = makeTextBox(this, QStringLiteral("startnachricht_karte"));
+    name_->setToolTip(boxTip::mapName);
+    message_->setToolTip(boxTip::startMessage);
     mapTexts->addRow(QStringLiteral("Name der Karte:"), name_);
     mapTexts->addRow(QStringLiteral("Nachricht am Start des Spieles:"), message_);
     layout->addLayout(mapTexts);
@@ -45,6 +48,7 @@ MapOptionsWindow::MapOptionsWindow(MapDocument& document, Reporter& reporter)
     for (const SpellChance& chance : spellChances()) {
         auto* box = makeTextBox(frame, chance.boxName.toString());
         auto* label = new QLabel(chance.caption.toString(), frame);
+        box->setToolTip(boxTip::chance(chance.caption.chopped(1).toString()));
         label->setBuddy(box);
         const int column = row / kRowsPerColumn * 2;
         grid->addWidget(label, row % kRowsPerColumn, column);

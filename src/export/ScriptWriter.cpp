@@ -141,7 +141,7 @@ ComposedScript composeScript(const MapEntries& entries, const ObjectTable& objec
 WriteResult writeScript(const MapEntries& entries, const ObjectTable& objects, const QString& folder)
 {
     const QString name = entries.read(kMapSection, kNameKey);
-    const QString path = QDir(folder).filePath(name + QStringLiteral(".txt"));
+    const QString path = scriptPath(entries, folder);
     // A name stored before names were checked is refused here as well.
     if (const QString refusal = mapNameRefusal(name); !refusal.isEmpty())
         return WriteResult::failed(QStringLiteral("Es wurde kein Skript geschrieben. ") + refusal);
@@ -153,4 +153,9 @@ WriteResult writeScript(const MapEntries& entries, const ObjectTable& objects, c
                                       "dieses Namens bleibt unverändert.")
                            .arg(QDir::toNativeSeparators(path), result.error);
     return result;
+}
+
+QString scriptPath(const MapEntries& entries, const QString& folder)
+{
+    return QDir(folder).filePath(entries.read(kMapSection, kNameKey) + QStringLiteral(".txt"));
 }

@@ -21,3 +21,6 @@ struct ComposedScript {
 ComposedScript composeScript(const MapEntries& entries, const ObjectTable& objects);
 
 WriteResult writeScript(const MapEntries& entries, const ObjectTable& objects, const QString& folder);
+
+// The file writeScript() writes: "<map name>.txt" in `folder`.
+QString scriptPath(const MapEntries& entries, const QString& folder);

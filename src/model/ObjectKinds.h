@@ -2,6 +2,7 @@
 
 #include "model/TypeKey.h"
 
+#include <QString>
 #include <QStringView>
 #include <array>
 #include <span>
@@ -64,6 +65,7 @@ struct ObjectKind {
     // The statements the script writer copies, each from its key into its block. A
     // village centre names its town statement; its other lines are the town section's.
     std::span<const KindStatement> statements;
+    QStringView tip; // the palette's tooltip: what the object is in the game
 };
 
 // Every kind, in palette order, which is also the order of TypeKey.
@@ -76,5 +78,10 @@ struct PaletteGroup {
     QStringView key;
     QStringView name;
     QStringView picture; // empty: none
+    QStringView tip;
 };
 const std::array<PaletteGroup, 3>& paletteGroups();
+
+// The tooltip of a palette node, by its key: what the chosen entry places and what the
+// object is in the game. Empty for a key that is no node's.
+QString paletteTip(QStringView key);

@@ -3,7 +3,9 @@
 #include "workspace/Controls.h"
 #include "workspace/WindowActivation.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,16 +20,26 @@ CreditsWindow::CreditsWindow()
         {"Label2", QStringLiteral("Geschrieben vom Tolmarix-Team. Vielen Dank an alle, die Karten gebaut, "
                                   "getestet und Fehler gemeldet haben!")},
         {"Label3", QStringLiteral("Fragen, Wünsche und Fehlerberichte sind jederzeit willkommen – schreib uns!")},
-        {"Label4", QStringLiteral("Hauptprogrammierer: (Name folgt – Platzhalter)")},
-        {"Label5", QStringLiteral("E-Mail: (Adresse folgt – Platzhalter)")},
-        {"Label6", QStringLiteral("Messenger: (Nummer folgt – Platzhalter)")},
-        {"Label7", QStringLiteral("Homepage: (Adresse folgt – Platzhalter)")},
+        {"Label4", QStringLiteral("Programm: Tolmarix, Version " TOLMARIX_VERSION)},
+        {"Label5", QStringLiteral("Lizenz: GNU General Public License, Version 3 oder jede spätere Version "
+                                  "(GPL-3.0-or-later). Tolmarix ist freie Software und wird ohne jede "
+                                  "Gewährleistung weitergegeben; die Bedingungen stehen hier:")},
     };
     for (const auto& [name, text] : lines) {
         QLabel* label = makeLabel(this, QLatin1String(name), text);
         label->setWordWrap(true);
         layout->addWidget(label);
     }
+    auto* licence = new QPlainTextEdit(this);
+    licence->setObjectName(QStringLiteral("Lizenztext"));
+    licence->setReadOnly(true);
+    licence->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFile text(QStringLiteral(":/LICENSE"));
+    if (text.open(QIODevice::ReadOnly))
+        licence->setPlainText(QString::fromUtf8(text.readAll()));
+    licence->setMinimumSize(licence->fontMetrics().horizontalAdvance(QString(80, QLatin1Char('x'))),
+                            licence->fontMetrics().lineSpacing() * 14);
+    layout->addWidget(licence);
     QPushButton* ok = makeButton(this, QStringLiteral("Command1"), QStringLiteral("&OK"));
     layout->addWidget(ok);
     connect(ok, &QPushButton::clicked, this, &CreditsWindow::reject);

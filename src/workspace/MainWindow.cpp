@@ -3,6 +3,9 @@
 #include "document/MapDocument.h"
 #include "export/ExportAction.h"
 #include "model/Coordinates.h"
+#include "model/DialogPlacement.h"
+#include "model/ObjectReveal.h"
+#include "workspace/MapStatusBar.h"
 #include "workspace/MapView.h"
 #include "workspace/Palette.h"
 #include "workspace/Pictures.h"
@@ -11,17 +14,19 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QDockWidget>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
+#include <cstdlib>
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 const QString kCaption = QStringLiteral("Tolmarix        V 0.9b");
 
 QScrollBar* makeScrollBar(QWidget* parent, const QString& name, Qt::Orientation orientation, int maximum,
@@ -65,21 +70,40 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(do
     layout->addWidget(vscroll_, 0, 2);
     layout->addWidget(hscroll_, 1, 1);
     setCentralWidget(central);
+    statusBar_ = new MapStatusBar(this, document_);
+    setStatusBar(statusBar_);
     buildMenus();
     updateTitle();
 
-    connect(palette_, &QTreeWidget::itemClicked, this, [this] {
-        label_->setText(QStringLiteral("Sie setzen nun einen ") + palette_->selectedKey());
-    });
+    const auto showChoice = [this] {
+        if (!palette_->selectedKey().isEmpty())
+            label_->setText(QStringLiteral("Sie setzen nun einen ") + palette_->selectedKey());
+    };
+    connect(palette_, &QTreeWidget::itemClicked, this, showChoice);
+    // A choice made with the keyboard shows as well.
+    connect(palette_, &QTreeWidget::itemSelectionChanged, this, showChoice);
     connect(palette_, &QTreeWidget::itemExpanded, this, [this] { document_.state().clickedflag = true; });
     connect(hscroll_, &QScrollBar::valueChanged, this, [this] { scrolled(hscroll_); });
     connect(vscroll_, &QScrollBar::valueChanged, this, [this] { scrolled(vscroll_); });
     connect(view_, &MapView::mouseMoved, this, [this](QPointF position) {
-        document_.state().mousex = recordedMouse(position.x());
-        document_.state().mousey = recordedMouse(position.y());
+        SharedState& state = document_.state();
+        state.mousex = recordedMouse(position.x());
+        state.mousey = recordedMouse(position.y());
+        // Where an object placed here would stand in the game.
+        statusBar_->showMouse(state.mousex, state.mousey, hscroll_->value(), vscroll_->value());
     });
+    connect(view_, &MapView::mouseLeft, statusBar_, &MapStatusBar::clearMouse);
     connect(view_, &MapView::buttonPressed, this, &MainWindow::mouseButton);
-    connect(createButton_, &QPushButton::clicked, this, [this] { exportScript(document_, reporter_, QDir::currentPath()); });
+    // The wheel moves a bar by its small step a notch, through the bar's own handler.
+    connect(view_, &MapView::wheelTurned, this, [this](int notches, Qt::Orientation orientation) {
+        QScrollBar* bar = orientation == Qt::Horizontal ? hscroll_ : vscroll_;
+        for (int i = 0; i < std::abs(notches); ++i)
+            bar->triggerAction(notches > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+    });
+    connect(createButton_, &QPushButton::clicked, this, [this] {
+        if (const std::optional<QString> path = exportScript(document_, reporter_, QDir::currentPath()))
+            statusBar_->showScript(*path);
+    });
     // "Erstellen" is the window's default button.
     for (const int key : {Qt::Key_Return, Qt::Key_Enter})
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, createButton_, &QPushButton::click);
@@ -90,6 +114,7 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(do
         repaintMap();
     });
     connect(&document_, &MapDocument::historyChanged, this, &MainWindow::updateHistoryEntries);
+    connect(&document_, &MapDocument::changed, this, &MainWindow::markCurrent);
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
@@ -122,7 +147,7 @@ void MainWindow::buildMenus()
         return menu;
     };
 
-    QMenu* file = topMenu(QStringLiteral("MenuDatei"), QStringLiteral("Datei"));
+    QMenu* file = topMenu(QStringLiteral("MenuDatei"), QStringLiteral("&Datei"));
     addEntry(file, QStringLiteral("DateiNeu"), QStringLiteral("Neu"), [this] { Q_EMIT newMapRequested(); },
              {QKeySequence(Qt::CTRL | Qt::Key_N)});
     addEntry(file, QStringLiteral("DateiOeffnen"), QStringLiteral("Öffnen…"), [this] { Q_EMIT openRequested(); },
@@ -136,7 +161,7 @@ void MainWindow::buildMenus()
     file->addSeparator();
     addEntry(file, QStringLiteral("DateiEnde"), QStringLiteral("Ende"), [this] { Q_EMIT endRequested(); });
 
-    QMenu* edit = topMenu(QStringLiteral("MenuBearbeiten"), QStringLiteral("Bearbeiten"));
+    QMenu* edit = topMenu(QStringLiteral("MenuBearbeiten"), QStringLiteral("&Bearbeiten"));
     undoAction_ = addEntry(edit, QStringLiteral("BearbeitenRueckgaengig"), QStringLiteral("Rückgängig"),
                            [this] { undoOrRedo(true); }, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
     redoAction_ = addEntry(edit, QStringLiteral("BearbeitenWiederholen"), QStringLiteral("Wiederholen"),
@@ -144,10 +169,13 @@ void MainWindow::buildMenus()
                            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     updateHistoryEntries();
 
-    QMenu* map = topMenu(QStringLiteral("MenuMap"), QStringLiteral("Map"));
+    // Panes put their toggles here as they are docked.
+    viewMenu_ = topMenu(QStringLiteral("MenuAnsicht"), QStringLiteral("&Ansicht"));
+
+    QMenu* map = topMenu(QStringLiteral("MenuMap"), QStringLiteral("&Map"));
     addEntry(map, QStringLiteral("MapOption"), QStringLiteral("Mapoptionen"), [this] { Q_EMIT mapOptionsRequested(); });
 
-    QMenu* help = topMenu(QStringLiteral("MenuHelp"), QStringLiteral("?"));
+    QMenu* help = topMenu(QStringLiteral("MenuHelp"), QStringLiteral("&?"));
     addEntry(
         help, QStringLiteral("HelpHilfe"), QStringLiteral("Hilfe"),
         [this] {
@@ -156,6 +184,10 @@ void MainWindow::buildMenus()
         },
         {QKeySequence(Qt::Key_F1)});
     addEntry(help, QStringLiteral("HelpInfo"), QStringLiteral("Info"), [this] { Q_EMIT creditsRequested(); });
+
+    // F10 opens the first menu, as on other desktops; the arrow keys go on from there.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
 }
 
 void MainWindow::setRecentMaps(const QStringList& paths)
@@ -168,6 +200,46 @@ void MainWindow::setRecentMaps(const QStringList& paths)
         connect(entry, &QAction::triggered, this, [this, path] { Q_EMIT openRecentRequested(path); });
     }
     recentMenu_->setEnabled(!paths.isEmpty());
+}
+
+void MainWindow::addPane(QDockWidget* pane, Qt::DockWidgetArea area)
+{
+    addDockWidget(area, pane);
+    // The window widens for the pane as far as the screen leaves room, with its frame.
+    const bool beside = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+    const QSize wanted = pane->sizeHint();
+    resizeDocks({pane}, {beside ? wanted.width() : wanted.height()}, beside ? Qt::Horizontal : Qt::Vertical);
+    const QSize grown = beside ? QSize(wanted.width(), 0) : QSize(0, wanted.height());
+    resize((sizeHint() + grown).boundedTo(screen()->availableGeometry().size() - QSize(16, 48)));
+    QAction* toggle = pane->toggleViewAction();
+    toggle->setObjectName(QStringLiteral("Ansicht") + pane->objectName());
+    viewMenu_->addAction(toggle);
+}
+
+std::optional<QPoint> MainWindow::revealObject(int index)
+{
+    SharedState& state = document_.state();
+    if (!state.objects.contains(index) || state.objects[index].deleted)
+        return std::nullopt;
+    const QPoint scroll = scrollShowing(state.pictureX(index), state.pictureY(index),
+                                       QSize(MapView::kWidth, MapView::kHeight), QPoint(hscroll_->value(), vscroll_->value()));
+    hscroll_->setValue(scroll.x());
+    vscroll_->setValue(scroll.y());
+    // The objects at once, not with the timer's next pass.
+    iconPass(15);
+    const std::optional<QPoint> point = pointOpening(state.objects, index);
+    if (!point) {
+        // Hidden under older objects everywhere: it is current, but cannot be opened.
+        state.curindex = qint16(index);
+        markCurrent();
+        return std::nullopt;
+    }
+    state.mousex = qint16(point->x());
+    state.mousey = qint16(point->y());
+    state.curindex = qint16(index);
+    const std::optional<QPoint> position = opening();
+    markCurrent();
+    return position;
 }
 
 void MainWindow::updateTitle()
@@ -208,6 +280,13 @@ void MainWindow::paintLandscape()
 void MainWindow::iconPass(int size)
 {
     view_->paintIcons(document_.objects(), *pictures_, size);
+    markCurrent();
+}
+
+void MainWindow::markCurrent()
+{
+    const ObjectRecord* current = document_.state().current();
+    view_->markObject(current && !current->deleted ? std::optional(QPointF(current->x, current->y)) : std::nullopt);
 }
 
 void MainWindow::repaintMap()
@@ -231,6 +310,7 @@ void MainWindow::scrolled(QScrollBar* bar)
         document_.scrollHorizontally(qint16(bar->value()));
     else
         document_.scrollVertically(qint16(bar->value()));
+    markCurrent();
 }
 
 void MainWindow::mouseButton(Qt::MouseButton button)
@@ -244,6 +324,7 @@ void MainWindow::mouseButton(Qt::MouseButton button)
         placeobject();
     if (button == Qt::RightButton && allowed && state.objects.firstHit(state.mousex, state.mousey) != 0)
         openobject();
+    markCurrent();
 }
 
 void MainWindow::placeobject()
@@ -268,19 +349,22 @@ void MainWindow::placeobject()
 
 void MainWindow::openobject()
 {
+    if (const std::optional<QPoint> position = opening())
+        Q_EMIT objectOpened(*position);
+}
+
+std::optional<QPoint> MainWindow::opening()
+{
     SharedState& state = document_.state();
     state.scanFirstHit();
     const ObjectRecord* current = state.current();
     if (!current || current->name == QLatin1String("Zitadelle 1"))
-        return;
-    Q_EMIT objectOpened(dialogPosition());
+        return std::nullopt;
+    return dialogPosition();
 }
 
 QPoint MainWindow::dialogPosition() const
 {
-    // Positions in twips, measured from the screen's top-left corner.
     const SharedState& state = document_.state();
-    const double left = state.mousex * kTwipsPerPixel + 2500;
-    const double top = state.mousey * kTwipsPerPixel + 1500;
-    return {qRound(left / kTwipsPerPixel), qRound(top / kTwipsPerPixel)};
+    return dialogBesideMouse(view_->mapToGlobal(QPoint(0, 0)), state.mousex, state.mousey);
 }

@@ -2,12 +2,15 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <optional>
 
 class ImageList;
 class MapDocument;
+class MapStatusBar;
 class MapView;
 class Palette;
 class QAction;
+class QDockWidget;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -28,6 +31,12 @@ public:
     void repaintMap();
     // The maps offered under "Zuletzt geöffnet", newest first.
     void setRecentMaps(const QStringList& paths);
+    // Docks a pane beside the map; "Ansicht" shows and hides it.
+    void addPane(QDockWidget* pane, Qt::DockWidgetArea area);
+    // Scrolls the map to the object at `index`, puts the mouse on it and makes it current,
+    // as a right click on it does. Returns where its action dialog opens; none for a
+    // deleted object and for the first citadel, which open nothing.
+    std::optional<QPoint> revealObject(int index);
 
 Q_SIGNALS:
     void newMapRequested();
@@ -40,7 +49,8 @@ Q_SIGNALS:
     void mapOptionsRequested();
     void creditsRequested();
     // An object was placed or right-clicked: the action dialog opens at `position` (a
-    // point of the screen); after a placement the editor of the current object as well.
+    // point of the screen beside the object); after a placement the editor of the current
+    // object as well.
     void objectPlaced(QPoint position);
     void objectOpened(QPoint position);
 
@@ -57,8 +67,12 @@ private:
     void mouseButton(Qt::MouseButton button);
     void placeobject();
     void openobject();
+    // The first-hit scan of an opening: where the current object's dialog opens, if it does.
+    std::optional<QPoint> opening();
     QPoint dialogPosition() const;
     void paintLandscape();
+    // Frames the current object's picture on the map.
+    void markCurrent();
 
     MapDocument& document_;
     Reporter& reporter_;
@@ -70,7 +84,9 @@ private:
     QScrollBar* hscroll_;
     QScrollBar* vscroll_;
     QTimer* timer_;
+    MapStatusBar* statusBar_;
     QMenu* recentMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
 };

@@ -5,7 +5,9 @@
 #include "workspace/Pictures.h"
 
 #include <QMouseEvent>
+#include <QtMath>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstring>
 
@@ -58,10 +60,26 @@ void MapView::paintIcons(const ObjectTable& table, ImageList& pictures, int size
     update();
 }
 
+void MapView::markObject(std::optional<QPointF> corner)
+{
+    if (corner == marked_)
+        return;
+    marked_ = corner;
+    update();
+}
+
 void MapView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, buffer_);
+    if (marked_) {
+        // Around the steady 15 x 15 picture, dark outside and light inside: seen on any ground.
+        const QPoint corner(qFloor(marked_->x()), qFloor(marked_->y()));
+        painter.setPen(Qt::black);
+        painter.drawRect(QRect(corner - QPoint(2, 2), QSize(18, 18)));
+        painter.setPen(Qt::yellow);
+        painter.drawRect(QRect(corner - QPoint(1, 1), QSize(16, 16)));
+    }
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event)
@@ -78,4 +96,22 @@ void MapView::mousePressEvent(QMouseEvent* event)
 // which would otherwise count as a press and place a second object hidden under the first.
 void MapView::mouseDoubleClickEvent(QMouseEvent*)
 {
+}
+
+void MapView::wheelEvent(QWheelEvent* event)
+{
+    const QPoint delta = event->angleDelta();
+    // Shift turns the wheel sideways, as does a wheel that tilts.
+    const bool sideways = event->modifiers().testFlag(Qt::ShiftModifier) || (delta.y() == 0 && delta.x() != 0);
+    wheelRest_ += delta.y() != 0 ? delta.y() : delta.x();
+    const int notches = wheelRest_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelRest_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+    if (notches != 0)
+        Q_EMIT wheelTurned(notches, sideways ? Qt::Horizontal : Qt::Vertical);
+    event->accept();
+}
+
+void MapView::leaveEvent(QEvent*)
+{
+    Q_EMIT mouseLeft();
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 class ImageList;
 class ObjectTable;
@@ -24,18 +25,32 @@ public:
     // Every record's picture of its type, scaled to size x size, at the record's position.
     void paintIcons(const ObjectTable& table, ImageList& pictures, int size);
 
+    // Frames the picture whose top-left corner is `corner`, or none. The frame is drawn over
+    // what the paints left, not into it: it leaves no traces when it moves.
+    void markObject(std::optional<QPointF> corner);
+    std::optional<QPointF> marked() const { return marked_; }
+
+    // What the paints left, without the frame.
     const QImage& shown() const { return buffer_; }
 
 Q_SIGNALS:
     void mouseMoved(QPointF position);
+    void mouseLeft();
     void buttonPressed(Qt::MouseButton button);
+    // The wheel turned by whole notches: positive away from the user (up, or left with Shift).
+    void wheelTurned(int notches, Qt::Orientation orientation);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     QImage buffer_;
+    std::optional<QPointF> marked_;
+    // What fine-grained wheels turned short of a notch.
+    int wheelRest_ = 0;
 };

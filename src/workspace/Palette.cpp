@@ -47,6 +47,7 @@ Palette::Palette(QWidget* parent, const ImageList& pictures) : QTreeWidget(paren
         item->setData(0, kImageKeyRole, node.image.toString());
         if (!node.image.isEmpty())
             item->setIcon(0, pictures.icon(node.image.toString()));
+        item->setToolTip(0, paletteTip(node.key.toString()));
         byKey.insert(node.key.toString(), item);
     }
 }

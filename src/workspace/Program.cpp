@@ -6,14 +6,22 @@
 #include "document/MapDocument.h"
 #include "editors/EditorCatalogue.h"
 #include "editors/EditorWindow.h"
+#include "model/DialogPlacement.h"
 #include "export/MapOptionsWindow.h"
 #include "workspace/CreditsWindow.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapChoiceWindow.h"
 #include "workspace/MapFiles.h"
+#include "workspace/ObjectsPane.h"
 #include "workspace/Reporter.h"
+#include "workspace/WholeTitle.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QWindow>
+#include <utility>
 
 namespace {
 // Brings a window to the front: shown, raised and active.
@@ -23,12 +31,38 @@ void present(QWidget& window)
     window.raise();
     window.activateWindow();
 }
+
+void showWithoutActivating(QWidget& window)
+{
+    window.setAttribute(Qt::WA_ShowWithoutActivating);
+    window.show();
+    window.setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
+// Shown again, a window comes back where it was: a position the program set is one that
+// neither the window manager nor a dialog's centring over its owner changes.
+void keepPlace(QWidget& window)
+{
+    window.move(window.pos());
+    if (QWindow* handle = window.windowHandle())
+        handle->setFramePosition(window.frameGeometry().topLeft());
+}
 } // namespace
+
+void Program::own(QWidget& window)
+{
+    // Owned, a window stays above the main window whatever the user clicks.
+    window.setParent(&mainWindow(), window.windowFlags() | Qt::Window);
+    owned_.push_back(&window);
+    keepTitleWhole(&window);
+}
 
 Program::Program(SettingsStore& store, Reporter& reporter)
     : store_(store), reporter_(reporter), document_(std::make_unique<MapDocument>(store)),
       files_(std::make_unique<MapFiles>(*document_, store, reporter))
 {
+    // Every window of the run shows the program's icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tolmarix.png")));
     files_->recentChanged = [this] {
         if (mainWindow_)
             mainWindow_->setRecentMaps(files_->recent());
@@ -67,6 +101,7 @@ MapChoiceWindow& Program::mapChoice()
 {
     if (!mapChoice_) {
         mapChoice_ = std::make_unique<MapChoiceWindow>();
+        keepTitleWhole(mapChoice_.get());
         QObject::connect(mapChoice_.get(), &MapChoiceWindow::chosen, mapChoice_.get(),
                          [this](const QString& landscape) { landscapeChosen(landscape); });
         QObject::connect(mapChoice_.get(), &MapChoiceWindow::cancelled, mapChoice_.get(), [this] {
@@ -111,15 +146,31 @@ MainWindow& Program::mainWindow()
                          [this](QPoint position) { showDialogAt(position, true); });
         QObject::connect(window, &MainWindow::objectOpened, window,
                          [this](QPoint position) { showDialogAt(position, false); });
+
+        auto* objects = new ObjectsPane(*document_);
+        window->addPane(objects, Qt::RightDockWidgetArea);
+        QObject::connect(objects, &ObjectsPane::objectChosen, window, [this](int index) {
+            // The list keeps the keyboard: the user goes on choosing.
+            if (const std::optional<QPoint> position = mainWindow().revealObject(index))
+                showDialogAt(*position, false, false);
+        });
     }
     return *mainWindow_;
 }
 
-void Program::showDialogAt(QPoint position, bool placed)
+void Program::showDialogAt(QPoint position, bool placed, bool activate)
 {
     ActionDialog& window = dialog();
-    window.move(position);
-    present(window);
+    // The dialog's frame is taken to be as wide as the main window's.
+    const MainWindow& map = mainWindow();
+    const QSize frame = window.size() + map.frameGeometry().size() - map.size();
+    window.move(keptInside(map.screen()->availableGeometry(), position, frame));
+    if (activate) {
+        present(window);
+    } else {
+        showWithoutActivating(window);
+        window.raise();
+    }
     if (placed)
         window.eigenwahl2();
 }
@@ -129,14 +180,30 @@ ActionDialog& Program::dialog()
     if (!dialog_) {
         dialog_ = std::make_unique<ActionDialog>(*document_);
         ActionDialog* window = dialog_.get();
+        own(*window);
         QObject::connect(window, &ActionDialog::redrawWanted, window, [this] { mainWindow().iconPass(5); });
         QObject::connect(window, &ActionDialog::editorWanted, window, [this] { dispatchEditor(); });
-        QObject::connect(window, &ActionDialog::moveWanted, window, [this] {
-            mainWindow().hide();
-            moveWindow().pickPosition();
-        });
+        QObject::connect(window, &ActionDialog::moveWanted, window, [this] { moveAway(); });
     }
     return *dialog_;
+}
+
+void Program::moveAway()
+{
+    MainWindow& map = mainWindow();
+    // The windows above the map go with it: shown again after it, they are above it again.
+    for (QWidget* window : owned_) {
+        if (window->isVisible()) {
+            awayWithMap_.push_back(window);
+            keepPlace(*window);
+            window->hide();
+        }
+    }
+    keepPlace(map);
+    map.hide();
+    // The move window takes the map's place.
+    moveWindow().move(map.frameGeometry().topLeft());
+    moveWindow().pickPosition();
 }
 
 void Program::dispatchEditor()
@@ -148,6 +215,7 @@ MoveWindow& Program::moveWindow()
 {
     if (!moveWindow_) {
         moveWindow_ = std::make_unique<MoveWindow>(*document_);
+        own(*moveWindow_);
         QObject::connect(moveWindow_.get(), &MoveWindow::finished, moveWindow_.get(), [this] { showMainWindow(); });
     }
     return *moveWindow_;
@@ -157,6 +225,7 @@ CreditsWindow& Program::credits()
 {
     if (!credits_) {
         credits_ = std::make_unique<CreditsWindow>();
+        own(*credits_);
         QObject::connect(credits_.get(), &CreditsWindow::finished, credits_.get(), [this] { showMainWindow(); });
     }
     return *credits_;
@@ -166,6 +235,7 @@ MapOptionsWindow& Program::mapOptions()
 {
     if (!mapOptions_) {
         mapOptions_ = std::make_unique<MapOptionsWindow>(*document_, reporter_);
+        own(*mapOptions_);
         QObject::connect(mapOptions_.get(), &MapOptionsWindow::confirmed, mapOptions_.get(),
                          [this] { showMainWindow(); });
     }
@@ -177,15 +247,22 @@ EditorWindow* Program::editor(TypeKey key)
     auto& slot = editors_[std::size_t(key)];
     if (!slot) {
         slot = createEditor(key, *document_, reporter_);
-        if (slot)
+        if (slot) {
+            own(*slot);
             QObject::connect(slot.get(), &EditorWindow::mainWindowWanted, slot.get(), [this] { showMainWindow(); });
+        }
     }
     return slot.get();
 }
 
 void Program::showMainWindow()
 {
-    present(mainWindow());
+    MainWindow& map = mainWindow();
+    map.show();
+    // Back as they were; the map is the window the user returns to.
+    for (QWidget* window : std::exchange(awayWithMap_, {}))
+        showWithoutActivating(*window);
+    present(map);
 }
 
 void Program::newMap()

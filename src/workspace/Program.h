@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <vector>
 
 class ActionDialog;
 class CreditsWindow;
@@ -19,6 +20,7 @@ class MapOptionsWindow;
 class MoveWindow;
 class Reporter;
 class SettingsStore;
+class QWidget;
 
 // The running editor: the map document, the store, the reporter, and every window, each
 // created at its first use and afterwards only hidden and shown. The windows know the
@@ -62,8 +64,13 @@ public:
 
 private:
     void landscapeChosen(const QString& landscape);
-    void showDialogAt(QPoint position, bool placed);
+    // The action dialog at `position`, brought to the front and, when `activate`, given the keyboard.
+    void showDialogAt(QPoint position, bool placed, bool activate = true);
     void dispatchEditor();
+    // Makes `window` one that stays above the main window.
+    void own(QWidget& window);
+    // "Verschieben": the map and the windows above it make way for the move window.
+    void moveAway();
 
     SettingsStore& store_;
     Reporter& reporter_;
@@ -79,4 +86,7 @@ private:
     std::unique_ptr<CreditsWindow> credits_;
     std::unique_ptr<MapOptionsWindow> mapOptions_;
     std::array<std::unique_ptr<EditorWindow>, kTypeKeyCount> editors_;
+    std::vector<QWidget*> owned_;
+    // The owned windows that were open when the map made way for the move window.
+    std::vector<QWidget*> awayWithMap_;
 };

@@ -6,6 +6,7 @@
 #include "store/StoreLocation.h"
 #include "workspace/CommandLine.h"
 #include "workspace/MapFiles.h"
+#include "workspace/DisplayCheck.h"
 #include "workspace/MessageBoxReporter.h"
 #include "workspace/Program.h"
 
@@ -17,8 +18,7 @@ namespace {
 // Without a display Qt would abort with a toolkit message; say plainly what to do.
 bool displayMissing()
 {
-    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return !displayReachable();
 }
 
 QStringList argumentsOf(int argc, char** argv)
@@ -43,7 +43,7 @@ int runEditor(int& argc, char** argv, const std::function<void(Program&)>& start
         return 2;
     }
     if (displayMissing()) {
-        std::fputs("tolmarix: Keine grafische Anzeige gefunden (DISPLAY ist leer). "
+        std::fputs("tolmarix: Keine grafische Anzeige gefunden (DISPLAY ist leer oder die Anzeige läuft nicht). "
                    "Ohne Bildschirm startet der Editor unter Xvfb: xvfb-run -a tools/build.sh start\n",
                    stderr);
         return 1;

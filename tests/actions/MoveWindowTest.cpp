@@ -1,5 +1,7 @@
 #include "actions/ActionDialog.h"
 #include "actions/MoveWindow.h"
+#include "editors/EditorWindow.h"
+#include "model/TypeKey.h"
 #include "model/SharedState.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
@@ -86,6 +88,29 @@ TEST_F(MoveWindowTest, ClosingWithoutAPickLeavesTheObjectAndShowsTheMap)
     EXPECT_TRUE(form1->isVisible());
     EXPECT_EQ(state().objects[2].x, 200.0f);
     EXPECT_EQ(state().objects[2].y, 150.0f);
+}
+
+TEST_F(MoveWindowTest, TheMapAndTheWindowsAboveItComeBackWhereTheyWere)
+{
+    placeAt("Zitadelle", 10, 10);
+    placeAt("Hütte", 200, 150);
+    EditorWindow* editor = program->editor(TypeKey::Huette);
+    ASSERT_TRUE(editor->isVisible());
+    form1->move(40, 30);
+    editor->move(500, 300);
+    const QPoint mapPlace = form1->pos();
+    const QPoint editorPlace = editor->pos();
+
+    QWidget* window = startMove(201, 151);
+    // The move window takes the map's place; the windows above the map go with it.
+    EXPECT_EQ(window->pos(), form1->frameGeometry().topLeft());
+    EXPECT_FALSE(editor->isVisible());
+    pick(window, 300, 250);
+    EXPECT_TRUE(waitActive(form1));
+    EXPECT_EQ(form1->pos(), mapPlace);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->pos(), editorPlace);
+    EXPECT_EQ(editor->objectIndex(), 2);
 }
 
 } // namespace

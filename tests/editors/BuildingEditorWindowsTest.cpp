@@ -72,7 +72,7 @@ TEST_F(BuildingEditorWindowsTest, CitadelStoresTheChosenCreatureAndShowsTheMainW
         program->mainWindow().hide();
         EditorWindow* editor = openEditor(2);
         ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(editor->windowTitle(), "Eigenschaften");
+        EXPECT_EQ(editor->windowTitle(), "Eigenschaften – Zitadelle 2");
         EXPECT_EQ(control<QLabel>(editor, "Label1")->text(), "Welche Kreatur für Spieler 2???");
         auto* creature = control<QComboBox>(editor, "Kreatur");
         EXPECT_EQ(creature->currentText(), shown) << c.typed;
@@ -167,7 +167,7 @@ TEST_F(BuildingEditorWindowsTest, StoragePitAndWorkshopWindows)
         EditorWindow* editor = openEditor(place(c.key, c.x, c.y));
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->objectName(), c.window);
-        EXPECT_EQ(editor->windowTitle(), c.caption);
+        EXPECT_EQ(editor->windowTitle(), QString(c.caption) + " – " + c.section);
         EXPECT_EQ(control<QLabel>(editor, "Label1")->text(), c.caption);
         EXPECT_EQ(control<QLabel>(editor, "Label2")->text(), "Holz:");
         EXPECT_EQ(control<QLabel>(editor, "Label3")->text(), c.secondLabel);
@@ -251,7 +251,7 @@ TEST_F(BuildingEditorWindowsTest, VillagerWindow)
     EditorWindow* editor = openEditor(first);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->objectName(), "AForm6");
-    EXPECT_EQ(editor->windowTitle(), "Eigenschaften des Dorfbewohners");
+    EXPECT_EQ(editor->windowTitle(), "Eigenschaften des Dorfbewohners – DorfB 1");
     auto* tribe = control<QComboBox>(editor, "stamm");
     auto* profession = control<QComboBox>(editor, "beruf");
     auto* age = control<QSlider>(editor, "Slider1");
@@ -318,6 +318,24 @@ TEST_F(BuildingEditorWindowsTest, VillagerRestoresTheStoredAge)
     EXPECT_EQ(control<QComboBox>(editor, "beruf")->currentText(), "Fischer");
     // No hut placed: the list stays as it is.
     EXPECT_EQ(control<QComboBox>(editor, "Combo2")->count(), 0);
+}
+
+TEST_F(BuildingEditorWindowsTest, VillagerShowsItsAgeBesideTheSlider)
+{
+    place(TypeKey::Zitadelle, 300, 200);
+    EditorWindow* editor = openEditor(place(TypeKey::DorfB, 0, 0));
+    ASSERT_NE(editor, nullptr);
+    auto* age = control<QSlider>(editor, "Slider1");
+    auto* shown = control<QLabel>(editor, "Label7");
+    EXPECT_EQ(shown->text(), "0");
+    const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_Right, "1"}, {Qt::Key_PageUp, "11"}, {Qt::Key_End, "100"},
+                                                    {Qt::Key_Left, "99"}, {Qt::Key_Home, "0"}};
+    for (const auto& [key, years] : keys) {
+        QTest::keyClick(age, key);
+        EXPECT_EQ(shown->text(), QString(years));
+    }
+    EXPECT_EQ(shown->y() + shown->height() / 2, age->y() + age->height() / 2);
+    EXPECT_GT(shown->x(), age->x() + age->width() - 1);
 }
 
 TEST_F(BuildingEditorWindowsTest, VillagerForgetsNothingOnAFailedWrite)
@@ -395,7 +413,7 @@ TEST_F(BuildingEditorWindowsTest, AbodeFamilyWindows)
         EditorWindow* editor = openEditor(place(c.key, 100, 100));
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->objectName(), c.window);
-        EXPECT_EQ(editor->windowTitle(), c.caption);
+        EXPECT_EQ(editor->windowTitle(), QString(c.caption) + " – " + c.section);
         EXPECT_EQ(control<QLabel>(editor, "Label4")->text(), "Welchem Dorfzentrum zugehörig?");
         auto* warning = editor->findChild<QLabel*>("Label1");
         EXPECT_EQ(warning ? warning->text() : QString(), c.warning ? QString(c.warning) : QString()) << c.window;

@@ -54,6 +54,23 @@ TEST_F(EditorWindowTest, KeepsItsObjectWhenAnotherBecomesCurrent)
     EXPECT_TRUE(editor.isHidden());
 }
 
+TEST_F(EditorWindowTest, TitleNamesTheObjectBeingEdited)
+{
+    place(TypeKey::Zitadelle, 10, 10);
+    const int first = place(TypeKey::Huette, 100, 100);
+    const int second = place(TypeKey::Huette, 200, 200);
+    TextEditor editor(*program);
+    EXPECT_EQ(editor.windowTitle(), "Test");
+    editor.openFor(first);
+    EXPECT_EQ(editor.windowTitle(), "Test – Hütte 1");
+    editor.openFor(second);
+    EXPECT_EQ(editor.windowTitle(), "Test – Hütte 2");
+    // Its placement undone, the object is gone, and so is its name.
+    ASSERT_TRUE(program->document().undo().ok());
+    EXPECT_TRUE(editor.isHidden());
+    EXPECT_EQ(editor.windowTitle(), "Test");
+}
+
 TEST_F(EditorWindowTest, FailedWriteKeepsTheWindowAndTheTexts)
 {
     place(TypeKey::Zitadelle, 10, 10);

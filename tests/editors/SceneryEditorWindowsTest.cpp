@@ -61,7 +61,7 @@ TEST_F(SceneryEditorWindowsTest, TreeAndRockWindowsStoreWhatWasTyped)
         EditorWindow* editor = openEditor(index);
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->objectName(), c.window);
-        EXPECT_EQ(editor->windowTitle(), c.caption);
+        EXPECT_EQ(editor->windowTitle(), QString(c.caption) + " – " + c.section);
         EXPECT_EQ(control<QLabel>(editor, "Label1")->text(), "Art:");
         EXPECT_EQ(control<QLabel>(editor, "Label2")->text(), "Größe in Prozent:");
         EXPECT_EQ(control<QLabel>(editor, "Label3")->text(), "Drehung in Grad:");

@@ -4,6 +4,7 @@
 #include "workspace/MainWindow.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -201,6 +202,25 @@ TEST_F(VillageCentreEditorTest, BeliefLabelsFollowTheOwnerText)
     // A pick from the list.
     box("besitzer")->setCurrentIndex(3);
     EXPECT_EQ(beliefCaptions(), (QStringList{G1, G2, "Glauben an Player3", G4}));
+}
+
+TEST_F(VillageCentreEditorTest, KeepsOneSizeWhateverTheOwnerAndShowsFourDigitBeliefs)
+{
+    editor = openEditor(centre);
+    ASSERT_NE(editor, nullptr);
+    const QSize size = editor->size();
+    for (const char* owner : {"Player1", "keiner", "Player4", "player2", ""}) {
+        typeInto(box("besitzer"), owner);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(editor->size(), size) << owner;
+        for (int player = 1; player <= 4; ++player) {
+            QLineEdit* value = belief(player);
+            typeInto(value, "9999");
+            // With the cursor behind the last digit the first one still stands at the left edge.
+            EXPECT_EQ(value->cursorPositionAt(QPoint(3, value->height() / 2)), 0)
+                << owner << " " << player;
+        }
+    }
 }
 
 TEST_F(VillageCentreEditorTest, TimerRelabelsWhenNoChangeIsAnnounced)

@@ -31,6 +31,14 @@ TEST(Resources, EveryPaletteKeyHasA48PixelPictureOf256Colours)
     }
 }
 
+TEST(Resources, TheProgramIconIsLargeEnoughForEveryDesktop)
+{
+    const QImage icon(QStringLiteral(":/tolmarix.png"));
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.size(), QSize(256, 256));
+    EXPECT_TRUE(icon.hasAlphaChannel());
+}
+
 TEST(Resources, PalettePicturesDifferPairwise)
 {
     for (std::size_t i = 0; i < std::size(kPaletteKeys); ++i)

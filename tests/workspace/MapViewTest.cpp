@@ -7,7 +7,10 @@
 #include "workspace/MapView.h"
 #include "workspace/Pictures.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QTimer>
 
 namespace {
@@ -81,6 +84,78 @@ TEST_F(MapViewTest, ScrollingShowsBareLandscapeAndShiftsEveryRecord)
     EXPECT_EQ(state().objects[2].x, 600.0f);
     form1->iconPass(15);
     EXPECT_TRUE(showsAt(pictures().scaled(TypeKey::Zitadelle, 15), 100, 100));
+}
+
+TEST_F(MapViewTest, TheWheelScrollsByTheSmallStep)
+{
+    placeAt("Zitadelle", 100, 100);
+    const auto turn = [this](QPoint delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        const QPointF at(300, 300);
+        QWheelEvent event(at, pic1->mapToGlobal(at), QPoint(), delta, Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(pic1, &event);
+    };
+    const struct {
+        QPoint delta;
+        Qt::KeyboardModifiers modifiers;
+        int h, v;
+    } turns[] = {
+        {{0, -120}, Qt::NoModifier, 0, 20},     // a notch towards the user: down
+        {{0, -240}, Qt::NoModifier, 0, 60},     // two notches at once
+        {{0, 120}, Qt::NoModifier, 0, 40},      // up
+        {{0, -120}, Qt::ShiftModifier, 20, 40}, // with Shift: to the right
+        {{-120, 0}, Qt::NoModifier, 40, 40},    // a wheel that tilts
+        {{0, -60}, Qt::NoModifier, 40, 40},     // half a notch: nothing yet
+        {{0, -60}, Qt::NoModifier, 40, 60},     // the other half
+        {{0, 720}, Qt::NoModifier, 40, 0},      // not beyond the top
+    };
+    for (const auto& t : turns) {
+        turn(t.delta, t.modifiers);
+        EXPECT_EQ(hscroll()->value(), t.h) << t.delta.x() << "," << t.delta.y();
+        EXPECT_EQ(vscroll()->value(), t.v) << t.delta.x() << "," << t.delta.y();
+        // As the bars' own handler does: the records follow, the landscape is painted anew.
+        EXPECT_EQ(state().objects[1].x, 100.0f - float(t.h));
+        EXPECT_EQ(state().objects[1].y, 100.0f - float(t.v));
+        EXPECT_TRUE(showsLandscape());
+    }
+}
+
+TEST_F(MapViewTest, TheCurrentObjectIsFramedWithoutTraces)
+{
+    placeAt("Zitadelle", 100, 100);
+    placeAt("Hütte", 300, 300);
+    dialog()->hide();
+    program->editor(TypeKey::Huette)->hide();
+    form1->iconPass(15);
+    // What the view shows on the screen: the paints' picture with the frame over it.
+    const auto onScreen = [this] { return pic1->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto framed = [&](int x, int y) {
+        const QImage screen = onScreen();
+        return screen.pixel(x - 2, y - 2) == qRgb(0, 0, 0) && screen.pixel(x + 16, y + 16) == qRgb(0, 0, 0)
+            && screen.pixel(x - 1, y + 7) == qRgb(255, 255, 0) && screen.pixel(x + 15, y + 7) == qRgb(255, 255, 0)
+            && screen.copy(x, y, 15, 15) == pic1->shown().copy(x, y, 15, 15);
+    };
+    EXPECT_EQ(pic1->marked(), QPointF(300, 300));
+    EXPECT_TRUE(framed(300, 300));
+    // The frame is not in what the paints left.
+    EXPECT_TRUE(showsAt(pictures().scaled(TypeKey::Huette, 15), 300, 300));
+    EXPECT_EQ(pic1->shown().pixel(298, 298), landscapePicture().pixel(298, 298));
+
+    placeAt("Feld", 500, 200);
+    EXPECT_TRUE(framed(500, 200));
+    EXPECT_EQ(onScreen().copy(280, 280, 40, 40), pic1->shown().copy(280, 280, 40, 40)); // no trace left
+
+    scrollTo(hscroll(), 100);
+    EXPECT_EQ(pic1->marked(), QPointF(400, 200));
+    EXPECT_TRUE(framed(400, 200));
+
+    // A deleted object is framed nowhere.
+    select("Nichts");
+    rightClick(401, 201);
+    ASSERT_TRUE(dialogShown());
+    click(control<QPushButton>(dialog(), "Command2"));
+    EXPECT_EQ(pic1->marked(), std::nullopt);
+    EXPECT_EQ(onScreen(), pic1->shown());
 }
 
 TEST_F(MapViewTest, EveryRecordIsDrawnWhateverItsSerial)

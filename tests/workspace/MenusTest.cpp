@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -21,20 +23,21 @@ protected:
 TEST_F(MenusTest, MenuBarHoldsItsEntriesInOrder)
 {
     const QList<QAction*> menus = form1->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 4);
+    ASSERT_EQ(menus.size(), 5);
     const std::pair<const char*, QStringList> expected[] = {
-        {"Datei", {"Neu", "Öffnen…", "Speichern", "Speichern unter…", "Zuletzt geöffnet", "", "Ende"}},
-        {"Bearbeiten", {"Rückgängig", "Wiederholen"}},
-        {"Map", {"Mapoptionen"}},
-        {"?", {"Hilfe", "Info"}}};
-    for (int i = 0; i < 4; ++i) {
+        {"&Datei", {"Neu", "Öffnen…", "Speichern", "Speichern unter…", "Zuletzt geöffnet", "", "Ende"}},
+        {"&Bearbeiten", {"Rückgängig", "Wiederholen"}},
+        {"&Ansicht", {"Objekte"}},
+        {"&Map", {"Mapoptionen"}},
+        {"&?", {"Hilfe", "Info"}}};
+    for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(menus[i]->text(), QString(expected[i].first));
         QStringList entries;
         for (QAction* action : menus[i]->menu()->actions())
             entries << action->text();
         EXPECT_EQ(entries, expected[i].second);
     }
-    for (const char* name : {"MenuDatei", "MenuBearbeiten", "MenuMap", "MenuHelp", "DateiZuletzt"})
+    for (const char* name : {"MenuDatei", "MenuBearbeiten", "MenuAnsicht", "MenuMap", "MenuHelp", "DateiZuletzt"})
         EXPECT_NE(form1->findChild<QMenu*>(name), nullptr) << name;
     const std::pair<const char*, QList<QKeySequence>> shortcuts[] = {
         {"HelpHilfe", {Qt::Key_F1}},
@@ -47,6 +50,30 @@ TEST_F(MenusTest, MenuBarHoldsItsEntriesInOrder)
     };
     for (const auto& [name, keys] : shortcuts)
         EXPECT_EQ(entry(name)->shortcuts(), keys) << name;
+}
+
+TEST_F(MenusTest, MenusOpenWithTheKeyboard)
+{
+    const std::pair<QKeyCombination, const char*> keys[] = {
+        {Qt::ALT | Qt::Key_D, "MenuDatei"}, {Qt::ALT | Qt::Key_B, "MenuBearbeiten"}, {Qt::ALT | Qt::Key_A, "MenuAnsicht"},
+        {Qt::ALT | Qt::Key_M, "MenuMap"},   {Qt::ALT | Qt::Key_Question, "MenuHelp"}, {Qt::Key_F10, "MenuDatei"}};
+    for (const auto& [key, name] : keys) {
+        auto* menu = control<QMenu>(form1, name);
+        QTest::keyClick(form1, key.key(), key.keyboardModifiers());
+        EXPECT_TRUE(menu->isVisible()) << name;
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTest::keyClick(form1->menuBar(), Qt::Key_Escape);
+        EXPECT_FALSE(menu->isVisible()) << name;
+    }
+    // On to the next menu, where the first entry stands ready, one down and Enter: "Info".
+    QTest::keyClick(form1, Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(control<QMenu>(form1, "MenuMap"), Qt::Key_Right);
+    auto* help = control<QMenu>(form1, "MenuHelp");
+    ASSERT_TRUE(help->isVisible());
+    EXPECT_EQ(help->activeAction(), entry("HelpHilfe"));
+    QTest::keyClick(help, Qt::Key_Down);
+    QTest::keyClick(help, Qt::Key_Return);
+    EXPECT_TRUE(program->credits().isVisible());
 }
 
 TEST_F(MenusTest, F1ShowsTheHelpNotice)
@@ -69,6 +96,19 @@ TEST_F(MenusTest, InfoShowsOneCreditsWindowAndItsOkReturns)
     EXPECT_EQ(QApplication::topLevelWidgets().count(credits), 1);
     EXPECT_EQ(credits->windowTitle(), "Info");
     EXPECT_TRUE(form1->isVisible());
+
+    // The program's name, version and licence, and nothing still to come.
+    QStringList texts;
+    for (const QLabel* label : credits->findChildren<QLabel*>())
+        texts << label->text();
+    const QString all = texts.join('\n');
+    EXPECT_TRUE(all.contains("Tolmarix, Version 0.9")) << all.toStdString();
+    EXPECT_TRUE(all.contains("GPL-3.0-or-later")) << all.toStdString();
+    EXPECT_FALSE(all.contains("Platzhalter")) << all.toStdString();
+    EXPECT_FALSE(all.contains("folgt")) << all.toStdString();
+    const QString licence = control<QPlainTextEdit>(credits, "Lizenztext")->toPlainText();
+    EXPECT_TRUE(licence.startsWith("                    GNU GENERAL PUBLIC LICENSE\n                       Version 3"));
+    EXPECT_TRUE(control<QPlainTextEdit>(credits, "Lizenztext")->isReadOnly());
 
     auto* ok = control<QPushButton>(credits, "Command1");
     EXPECT_EQ(ok->text(), "&OK");

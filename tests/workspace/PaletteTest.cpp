@@ -1,10 +1,13 @@
+#include "model/ObjectKinds.h"
 #include "model/SharedState.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
 #include "workspace/Palette.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -67,6 +70,34 @@ TEST_F(PaletteTest, ClickShowsTheKeyAndExpansionArmsPlacement)
     EXPECT_TRUE(program->state().clickedflag);
     select("Nichts");
     EXPECT_EQ(label->text(), "Sie setzen nun einen Nichts");
+}
+
+TEST_F(PaletteTest, EveryEntrySaysWhatItPlaces)
+{
+    for (QTreeWidgetItemIterator it(palette); *it; ++it) {
+        const QString key = (*it)->data(0, Palette::kKeyRole).toString();
+        EXPECT_FALSE((*it)->toolTip(0).isEmpty()) << key.toStdString();
+        if (const std::optional<TypeKey> type = typeKeyFromText(key)) {
+            EXPECT_EQ((*it)->text(0), objectKind(*type).name.toString()) << key.toStdString();
+        }
+    }
+    EXPECT_TRUE(node("Tier")->toolTip(0).contains("Noch nicht verfügbar"));
+    EXPECT_FALSE(node("Baum")->toolTip(0).contains("Noch nicht verfügbar"));
+    EXPECT_FALSE(node("Hütte")->toolTip(0).contains("Noch nicht verfügbar"));
+}
+
+TEST_F(PaletteTest, KeyboardChoiceShowsTheKeyAsWell)
+{
+    auto* label = control<QLabel>(form1, "Label1");
+    select("Nichts");
+    palette->setFocus();
+    const std::pair<Qt::Key, const char*> keys[] = {
+        {Qt::Key_Down, "Geb"}, {Qt::Key_Right, "Geb"}, {Qt::Key_Down, "Zitadelle"}, {Qt::Key_End, "Land"},
+        {Qt::Key_Up, "DorfB"}, {Qt::Key_Up, "KGarten"}, {Qt::Key_Home, "Nichts"}};
+    for (const auto& [key, shown] : keys) {
+        QTest::keyClick(palette, key);
+        EXPECT_EQ(label->text(), QString("Sie setzen nun einen ") + shown);
+    }
 }
 
 } // namespace

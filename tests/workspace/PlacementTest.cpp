@@ -1,11 +1,13 @@
 #include "document/MapDocument.h"
 #include "actions/ActionDialog.h"
 #include "editors/EditorWindow.h"
+#include "model/DialogPlacement.h"
 #include "model/SharedState.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapView.h"
 
+#include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -15,6 +17,12 @@ class PlacementTest : public MapFixture {
 protected:
     SharedState& state() { return program->state(); }
     EditorWindow* editorOf(TypeKey key) { return program->editor(key); }
+    QPoint viewCorner() const { return pic1->mapToGlobal(QPoint(0, 0)); }
+    // Moves the main window until the view's corner is the screen's, leaving room for the dialog.
+    void viewAtScreenCorner()
+    {
+        form1->move(form1->pos() + form1->screen()->availableGeometry().topLeft() - viewCorner());
+    }
 };
 
 TEST_F(PlacementTest, NothingButACitadelComesFirst)
@@ -63,12 +71,15 @@ TEST_F(PlacementTest, TopLevelNodesAndNoSelectionNeverPlace)
 
 TEST_F(PlacementTest, SecondCitadelOpensTheDialogBesideTheMouseAndItsEditor)
 {
+    viewAtScreenCorner();
     placeAt("Zitadelle", 100, 100);
     placeAt("Zitadelle", 300, 200);
     EXPECT_EQ(state().objects[2].name, "Zitadelle 2");
     ASSERT_TRUE(dialogShown());
-    // 300 x 15 + 2500 = 7000 twips and 200 x 15 + 1500 = 4500 twips, at 15 twips a pixel.
-    EXPECT_EQ(dialog()->pos(), QPoint(467, 300));
+    // 300 x 15 + 2500 = 7000 twips and 200 x 15 + 1500 = 4500 twips, at 15 twips a pixel,
+    // from the map view's top-left corner, on the screen.
+    EXPECT_EQ(dialog()->pos(), keptInside(form1->screen()->availableGeometry(), viewCorner() + QPoint(467, 300),
+                                          dialog()->frameGeometry().size()));
     EditorWindow* editor = editorOf(TypeKey::Zitadelle);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->objectName(), "AForm1");
@@ -118,6 +129,7 @@ TEST_F(PlacementTest, RightClickOpensOnlyInsideTheOpenBox)
 
 TEST_F(PlacementTest, OverlappingBoxesOpenTheLowerIndex)
 {
+    viewAtScreenCorner();
     placeAt("Zitadelle", 10, 10);
     placeAt("Baum", 400, 400);
     placeAt("Lager", 100, 100);
@@ -128,7 +140,20 @@ TEST_F(PlacementTest, OverlappingBoxesOpenTheLowerIndex)
     rightClick(112, 112);
     EXPECT_TRUE(dialogShown());
     EXPECT_EQ(state().curindex, 3);
-    EXPECT_EQ(dialog()->pos(), QPoint(112 + 167, 112 + 100));
+    EXPECT_EQ(dialog()->pos(), viewCorner() + QPoint(112 + 167, 112 + 100));
+}
+
+TEST_F(PlacementTest, TheDialogStaysOnTheScreen)
+{
+    placeAt("Zitadelle", 10, 10);
+    const QRect screen = form1->screen()->availableGeometry();
+    // The view's lower right corner lies near the screen's: the dialog's offsets reach beyond it.
+    form1->move(form1->pos() + screen.bottomRight() - pic1->mapToGlobal(QPoint(MapView::kWidth, MapView::kHeight)));
+    placeAt("Hütte", 680, 560);
+    ASSERT_TRUE(dialogShown());
+    EXPECT_TRUE(screen.contains(dialog()->frameGeometry())) << dialog()->x() << "," << dialog()->y();
+    EXPECT_EQ(dialog()->frameGeometry().right(), screen.right());
+    EXPECT_EQ(dialog()->frameGeometry().bottom(), screen.bottom());
 }
 
 TEST_F(PlacementTest, FullTableRefusesWithAMessage)

@@ -1,4 +1,4 @@
-// Draws the landscape picture and the palette pictures of the editor.
+// Draws the landscape picture, the palette pictures and the program's icon.
 // The output is committed; after changing a drawing, run it again and commit
 // the new pictures with it:
 //   ninja -C build make_resources && build/tools/make_resources resources
@@ -6,6 +6,7 @@
 
 #include "LandscapePicture.h"
 #include "PalettePictures.h"
+#include "ProgramIcon.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,5 +48,7 @@ int main(int argc, char** argv)
         target.filePath(QStringLiteral("landscape.jpg")), "jpg", 85);
     for (const PalettePicture& picture : palettePictures())
         written = write(picture.image, target.filePath(QStringLiteral("icons/") + picture.fileName), "bmp") && written;
+    for (const int size : {48, 256})
+        written = write(programIcon(size), target.filePath(QStringLiteral("tolmarix-%1.png").arg(size)), "png") && written;
     return written ? 0 : 1;
 }

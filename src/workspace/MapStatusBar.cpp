@@ -1,0 +1,57 @@
+#include "workspace/MapStatusBar.h"
+
+#include "document/MapDocument.h"
+#include "model/StatusTexts.h"
+#include "workspace/Controls.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTime>
+#include <algorithm>
+
+MapStatusBar::MapStatusBar(QWidget* parent, const MapDocument& document) : QStatusBar(parent), document_(document)
+{
+    setObjectName(QStringLiteral("StatusBar1"));
+    position_ = makeLabel(this, QStringLiteral("StatusPosition"), QString());
+    // As wide as the widest position: the texts beside it stay where they are.
+    position_->setMinimumWidth(fontMetrics().horizontalAdvance(mousePositionText(0, 0, 0, 0) + QStringLiteral("0")));
+    count_ = makeLabel(this, QStringLiteral("StatusObjekte"), QString());
+    script_ = makeLabel(this, QStringLiteral("StatusSkript"), QString());
+    addWidget(position_);
+    addWidget(count_);
+    addWidget(script_, 1);
+    countDeleted();
+    // A placement and its undoing change the number, never the deleted ones: a new
+    // record is not deleted, and the last one is taken away only after its deletion was.
+    connect(&document_, &MapDocument::objectAdded, this, &MapStatusBar::showCount);
+    connect(&document_, &MapDocument::objectRemoved, this, &MapStatusBar::showCount);
+    connect(&document_, &MapDocument::objectChanged, this, &MapStatusBar::countDeleted);
+    connect(&document_, &MapDocument::replaced, this, &MapStatusBar::countDeleted);
+}
+
+void MapStatusBar::showMouse(float x, float y, int h, int v)
+{
+    position_->setText(mousePositionText(x, y, h, v));
+}
+
+void MapStatusBar::clearMouse()
+{
+    position_->clear();
+}
+
+void MapStatusBar::showScript(const QString& path)
+{
+    script_->setText(scriptWrittenText(QDir::toNativeSeparators(path), QTime::currentTime()));
+}
+
+void MapStatusBar::countDeleted()
+{
+    const ObjectTable& objects = document_.objects();
+    deleted_ = int(std::count_if(objects.begin(), objects.end(), [](const ObjectRecord& o) { return o.deleted; }));
+    showCount();
+}
+
+void MapStatusBar::showCount()
+{
+    count_->setText(objectCountText(document_.objects().co(), deleted_));
+}

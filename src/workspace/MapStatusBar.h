@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStatusBar>
+
+class MapDocument;
+class QLabel;
+
+// StatusBar1 of the main window: the game position under the mouse, the number of
+// objects, and the script written last.
+class MapStatusBar : public QStatusBar {
+    Q_OBJECT
+
+public:
+    MapStatusBar(QWidget* parent, const MapDocument& document);
+
+    // The mouse at map-view (x, y) under scroll values (h, v).
+    void showMouse(float x, float y, int h, int v);
+    // The mouse left the map.
+    void clearMouse();
+    void showScript(const QString& path);
+
+private:
+    void countDeleted();
+    void showCount();
+
+    const MapDocument& document_;
+    QLabel* position_;
+    QLabel* count_;
+    QLabel* script_;
+    int deleted_ = 0;
+};

@@ -1,0 +1,74 @@
+#include "workspace/ObjectsPane.h"
+
+#include "document/ObjectList.h"
+#include "model/ObjectKinds.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+ObjectsPane::ObjectsPane(const MapDocument& document)
+{
+    setObjectName(QStringLiteral("Objekte"));
+    setWindowTitle(QStringLiteral("Objekte"));
+    list_ = new ObjectList(document, this);
+
+    auto* content = new QWidget(this);
+    filter_ = new QComboBox(content);
+    filter_->setObjectName(QStringLiteral("Typfilter"));
+    filter_->setToolTip(QStringLiteral("Zeigt nur die Objekte eines Typs."));
+    filter_->addItem(QStringLiteral("Alle Typen"));
+    for (TypeKey type : allTypeKeys())
+        filter_->addItem(objectKind(type).name.toString(), int(type));
+    connect(filter_, &QComboBox::currentIndexChanged, this, [this] {
+        const QVariant type = filter_->currentData();
+        list_->setTypeFilter(type.isValid() ? std::optional(TypeKey(type.toInt())) : std::nullopt);
+    });
+
+    view_ = new QTableView(content);
+    view_->setObjectName(QStringLiteral("Objektliste"));
+    view_->setModel(list_);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setWordWrap(false);
+    view_->verticalHeader()->hide();
+    // Fixed heights and widths: nothing is measured over all rows of a full map.
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
+    const QString widest[] = {QStringLiteral("GrHütte 999"), QStringLiteral("Wunderspender"),
+                              QStringLiteral("nie bestätigt"), QStringLiteral("1654.28,3291.23")};
+    for (int column = 0; column < ObjectList::ColumnCount; ++column)
+        view_->setColumnWidth(column, view_->fontMetrics().horizontalAdvance(widest[column]) + 10);
+    view_->horizontalHeader()->setStretchLastSection(true);
+    const auto choose = [this](const QModelIndex& row) {
+        if (row.isValid())
+            Q_EMIT objectChosen(row.data(ObjectList::kIndexRole).toInt());
+    };
+    // Chosen is what is selected, with the mouse or the arrow keys; the row that merely
+    // takes the focus when the list does is not.
+    connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [choose](const QItemSelection& selected) {
+                if (!selected.isEmpty())
+                    choose(selected.indexes().first());
+            });
+    // A click on the row chosen already shows it again.
+    connect(view_, &QTableView::clicked, this, choose);
+
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(filter_);
+    layout->addWidget(view_);
+    setWidget(content);
+}
+
+QSize ObjectsPane::sizeHint() const
+{
+    int columns = 0;
+    for (int column = 0; column < ObjectList::ColumnCount; ++column)
+        columns += view_->columnWidth(column);
+    const int around = 2 * view_->frameWidth() + view_->verticalScrollBar()->sizeHint().width() + 8;
+    return {columns + around, QDockWidget::sizeHint().height()};
+}
