@@ -5,6 +5,7 @@
 #include "model/TypeKey.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct MapContent {
     // "mapoption" and the sections of the objects, as the map holds them.
     OwnSections sections;
     CarriedValues carried;
+    // Statements of an imported script that the program does not make itself: the script
+    // gets them back unchanged after the program's own lines.
+    QStringList keptLines;
 };
 
 // The section of the landscape and the map options, and the landscape's key.

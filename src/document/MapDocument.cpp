@@ -293,10 +293,12 @@ MapContent MapDocument::content() const
             take(record.name);
     }
     content.carried = carried_;
+    content.keptLines = keptLines_;
     return content;
 }
 
-void MapDocument::replace(const MapContent& content, const QString& path, bool modified)
+void MapDocument::replace(const MapContent& content, const QString& path, bool modified,
+                          std::vector<MapProblem> importNotes)
 {
     history_.clear();
     state_.clearMap();
@@ -307,6 +309,8 @@ void MapDocument::replace(const MapContent& content, const QString& path, bool m
     }
     entries_ = std::make_unique<MapEntries>(store_, content.sections);
     carried_ = content.carried;
+    keptLines_ = content.keptLines;
+    importNotes_ = std::move(importNotes);
     filePath_ = path;
     forcedModified_ = modified;
     Q_EMIT replaced();

@@ -3,6 +3,7 @@
 #include "document/CarriedValues.h"
 #include "document/MapContent.h"
 #include "document/MapEntries.h"
+#include "export/MapProblem.h"
 #include "model/SharedState.h"
 #include "store/StoreBatch.h"
 
@@ -31,6 +32,9 @@ public:
     const ObjectTable& objects() const { return state_.objects; }
     const MapEntries& entries() const { return *entries_; }
     const CarriedValues& carried() const { return carried_; }
+    const QStringList& keptLines() const { return keptLines_; }
+    // What reading an imported script found, for the map check; none for other maps.
+    const std::vector<MapProblem>& importNotes() const { return importNotes_; }
 
     // The steps. A placement puts an object of `type` at the last mouse position and makes
     // it current; refused (0) when the table is full.
@@ -72,7 +76,8 @@ public:
     MapContent content() const;
     // Makes `content` the map, with its own entries and a new history. A restored or
     // imported map counts as modified.
-    void replace(const MapContent& content, const QString& path, bool modified);
+    void replace(const MapContent& content, const QString& path, bool modified,
+                 std::vector<MapProblem> importNotes = {});
 
 Q_SIGNALS:
     void objectAdded(int index);
@@ -103,6 +108,8 @@ private:
     SharedState state_;
     std::unique_ptr<MapEntries> entries_;
     CarriedValues carried_;
+    QStringList keptLines_;
+    std::vector<MapProblem> importNotes_;
     QUndoStack history_;
     QString filePath_;
     bool forcedModified_ = false;

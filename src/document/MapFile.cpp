@@ -242,6 +242,8 @@ QJsonObject rootWithoutObjects(const MapContent& content)
     for (auto it = content.carried.cbegin(); it != content.carried.cend(); ++it)
         carried.insert(it.key(), it.value());
     root.insert(QStringLiteral("editorMemory"), carried);
+    if (!content.keptLines.isEmpty())
+        root.insert(QLatin1StringView("keptLines"), QJsonArray::fromStringList(content.keptLines));
     return root;
 }
 
@@ -355,6 +357,15 @@ MapFile::Read MapFile::fromJson(const QJsonObject& root)
             if (placed[t] != content.counters[t] && reader.error.isEmpty())
                 reader.error = QStringLiteral("Der Zähler „%1“ steht auf %2, die Karte hat aber %3 Objekte dieser "
                                               "Art.").arg(typeKeyText(type)).arg(content.counters[t]).arg(placed[t]);
+        }
+    }
+
+    // Lines kept from an imported script; a map without any leaves the field out.
+    const QJsonValue kept = root.value(QLatin1StringView("keptLines"));
+    if (!kept.isUndefined()) {
+        const QJsonArray lines = reader.list(kept, {"keptLines"});
+        for (qsizetype i = 0; i < lines.size() && !reader.failed(); ++i) {
+            content.keptLines << reader.text(lines[i], {"keptLines", i});
         }
     }
 

@@ -132,20 +132,23 @@ ScriptLines scriptLines(const MapEntries& entries, const ObjectTable& objects, c
 
 } // namespace
 
-ComposedScript composeScript(const MapEntries& entries, const ObjectTable& objects)
+ComposedScript composeScript(const MapEntries& entries, const ObjectTable& objects, const QStringList& keptLines)
 {
-    const ScriptLines lines = scriptLines(entries, objects, entries.read(kMapSection, kNameKey));
+    ScriptLines lines = scriptLines(entries, objects, entries.read(kMapSection, kNameKey));
+    for (qsizetype i = 0; i < keptLines.size(); ++i)
+        lines.add(keptLines[i], {u"Skript", QStringLiteral("Zeile %1").arg(i + 1)});
     return {lines.bytes(), lines.problem()};
 }
 
-WriteResult writeScript(const MapEntries& entries, const ObjectTable& objects, const QString& folder)
+WriteResult writeScript(const MapEntries& entries, const ObjectTable& objects, const QString& folder,
+                        const QStringList& keptLines)
 {
     const QString name = entries.read(kMapSection, kNameKey);
     const QString path = scriptPath(entries, folder);
     // A name stored before names were checked is refused here as well.
     if (const QString refusal = mapNameRefusal(name); !refusal.isEmpty())
         return WriteResult::failed(QStringLiteral("Es wurde kein Skript geschrieben. ") + refusal);
-    const ComposedScript script = composeScript(entries, objects);
+    const ComposedScript script = composeScript(entries, objects, keptLines);
     WriteResult result = script.problem.isEmpty() ? replaceFile(path, script.bytes)
                                                   : WriteResult::failed(script.problem);
     if (!result)

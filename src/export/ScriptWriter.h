@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class ObjectTable;
 class MapEntries;
@@ -18,9 +19,12 @@ struct ComposedScript {
     QByteArray bytes;
     QString problem;
 };
-ComposedScript composeScript(const MapEntries& entries, const ObjectTable& objects);
+// `keptLines` are written unchanged after the program's own lines.
+ComposedScript composeScript(const MapEntries& entries, const ObjectTable& objects,
+                             const QStringList& keptLines = {});
 
-WriteResult writeScript(const MapEntries& entries, const ObjectTable& objects, const QString& folder);
+WriteResult writeScript(const MapEntries& entries, const ObjectTable& objects, const QString& folder,
+                        const QStringList& keptLines = {});
 
 // The file writeScript() writes: "<map name>.txt" in `folder`.
 QString scriptPath(const MapEntries& entries, const QString& folder);

@@ -262,6 +262,20 @@ TEST(MapFile, RefusesDamagedFilesSayingWhatIsWrong)
     }
 }
 
+TEST(MapFile, KeepsTheLinesOfAnImportedScript)
+{
+    MapContent map = sampleMap();
+    map.keptLines = {"CREATE_TREE(0, \"1800.00,3000.00\", 5, 0, 1000)", "// ein Kommentar", "kaputt(\"ä"};
+    const QByteArray bytes = MapFile::write(map);
+    EXPECT_TRUE(bytes.contains("\"keptLines\": [\n"));
+    const MapFile::Read read = MapFile::read(bytes);
+    ASSERT_TRUE(read.content) << read.error.toStdString();
+    EXPECT_EQ(read.content->keptLines, map.keptLines);
+    EXPECT_FALSE(MapFile::write(sampleMap()).contains("keptLines")) << "a map without any leaves the field out";
+    const MapFile::Read mistyped = MapFile::read(changed([](QJsonObject& r) { r["keptLines"] = QJsonArray{"a", 2}; }));
+    EXPECT_EQ(mistyped.error.toStdString(), "Das Feld „keptLines[1]“ fehlt oder ist kein Text.");
+}
+
 TEST(MapFile, AcceptsWhatItLeavesOutAndWhatALaterFileAdds)
 {
     const QByteArray bytes = changed([](QJsonObject& r) {

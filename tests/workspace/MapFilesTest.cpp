@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -57,7 +58,10 @@ TEST_F(MapFilesTest, TheTitleNamesTheFileAndMarksUnsavedChanges)
     EXPECT_EQ(form1->windowTitle(), "Vier Inseln.tolmarix – Tolmarix        V 0.9b");
     ASSERT_EQ(reporter.fileDialogs.size(), 1);
     EXPECT_EQ(reporter.fileDialogs[0].kind, Reporter::FileChoice::SaveMap);
+    const QString folder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path())); // where "Erstellen" writes
     click(control<QPushButton>(form1, "Command1")); // "Erstellen" changes nothing of the map
+    QDir::setCurrent(folder);
     EXPECT_EQ(form1->windowTitle(), "Vier Inseln.tolmarix – Tolmarix        V 0.9b");
     placeAt("Hütte", 100, 100);
     EXPECT_EQ(form1->windowTitle(), "Vier Inseln.tolmarix* – Tolmarix        V 0.9b");
