@@ -48,7 +48,7 @@ void exportLargestMap(benchmark::State& state)
     LargestMap& map = largestMap();
     qint64 bytes = 0;
     for (auto _ : state) {
-        const WriteResult result = writeScript(*map.entries, map.state.objects, map.folder);
+        const WriteResult result = writeScript(*map.entries, map.state, map.folder);
         if (!result) {
             state.SkipWithError(result.error.toStdString().c_str());
             return;
@@ -63,7 +63,7 @@ void exportLargestMap(benchmark::State& state)
 void plainBufferedWrite(benchmark::State& state, bool synced)
 {
     LargestMap& map = largestMap();
-    if (!writeScript(*map.entries, map.state.objects, map.folder)) {
+    if (!writeScript(*map.entries, map.state, map.folder)) {
         state.SkipWithError("export failed");
         return;
     }

@@ -35,12 +35,17 @@ QStringList hutEntries(int count)
     return entries;
 }
 
+int chosenHut(const ObjectTable& objects, QStringView hutText)
+{
+    if (hutText.size() <= kHutEntryPrefixLength)
+        return 0;
+    return lastIndexNamed(objects, kHutPrefix + hutText.mid(kHutEntryPrefixLength).toString());
+}
+
 VillagerConfirmation confirmVillager(int villager, const VillagerChoice& choice, const SharedState& state,
                                      const VillagerMemory& before)
 {
-    const int hut = choice.hut.size() > kHutEntryPrefixLength
-        ? lastIndexNamed(state.objects, kHutPrefix + choice.hut.mid(kHutEntryPrefixLength))
-        : 0;
+    const int hut = chosenHut(state.objects, choice.hut);
     if (hut == 0)
         return {Confirmation::refusedBecause(hutRefusal(choice.hut)), before};
 

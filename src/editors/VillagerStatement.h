@@ -5,11 +5,16 @@
 #include <QString>
 #include <QStringList>
 
+class ObjectTable;
 class SharedState;
 
 // The huts a villager may live in: "Hütte " and the number text of N, for N from 1 to
 // `count` ("Hütte  1", two blanks). Big huts are not offered.
 QStringList hutEntries(int count);
+
+// The hut a villager's hut text names ("Hütte  3" names "Hütte 3"): the last record of
+// that name, 0 for none.
+int chosenHut(const ObjectTable& objects, QStringView hutText);
 
 // Kept from the last stored confirmation for a tribe or profession text outside its
 // table.

@@ -19,7 +19,7 @@ QString describe(char32_t codePoint)
 
 } // namespace
 
-ScriptLines::ScriptLines() : encoder_("windows-1252")
+ScriptLines::ScriptLines(bool collectProblems) : collectProblems_(collectProblems), encoder_("windows-1252")
 {
     // Qt offers Windows-1252 only through ICU; a build without it cannot write the script.
     if (!encoder_.isValid())
@@ -32,6 +32,7 @@ void ScriptLines::add(QStringView fixed)
         return;
     appendAscii(fixed);
     appendAscii(kLineEnd);
+    lineObjects_.push_back(object_);
 }
 
 void ScriptLines::add(QStringView before, QStringView stored, QStringView after, TextOrigin origin)
@@ -46,6 +47,7 @@ void ScriptLines::add(QStringView before, QStringView stored, QStringView after,
     }
     appendAscii(after);
     appendAscii(kLineEnd);
+    lineObjects_.push_back(object_);
 }
 
 void ScriptLines::addUnlessEmpty(QStringView stored, TextOrigin origin)
@@ -151,5 +153,9 @@ std::optional<char32_t> ScriptLines::firstUnrepresentable(QStringView text)
 
 void ScriptLines::report(TextOrigin origin, const QString& what)
 {
+    if (collectProblems_) {
+        problems_.push_back({origin.section.toString(), origin.key.toString(), what});
+        return;
+    }
     problem_ = QStringLiteral("Der Eintrag „%1“ von „%2“ enthält %3.").arg(origin.key, origin.section, what);
 }

@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Where a stored text in the script came from, so a text that cannot be written can be
 // traced back to the object and key that hold it.
@@ -17,10 +18,20 @@ struct TextOrigin {
 // The lines of the script in Windows-1252 (no byte-order mark), each ended by CR LF.
 // Stored texts are checked as they come: one that holds a line break (it would split a
 // statement) or a character that Windows-1252 cannot hold is a problem. The first
-// problem is kept and every later line is ignored.
+// problem is kept and every later line is ignored; or, for the map check, every problem
+// is collected and only the line that has it is left out.
 class ScriptLines {
 public:
-    ScriptLines();
+    struct Problem {
+        QString section;
+        QString key;
+        QString what; // "einen Zeilenumbruch; …"
+    };
+
+    explicit ScriptLines(bool collectProblems = false);
+
+    // The record whose lines follow; 0 for the map's own lines.
+    void setObject(int index) { object_ = index; }
 
     // A line of the program's own text, plain ASCII.
     void add(QStringView fixed);
@@ -33,6 +44,10 @@ public:
 
     // Empty while every line could be taken; otherwise a German sentence about the first problem.
     const QString& problem() const { return problem_; }
+    // Every problem, when they are collected.
+    const std::vector<Problem>& problems() const { return problems_; }
+    // For each line taken, the record it belongs to (0 for the map's own lines).
+    const std::vector<int>& lineObjects() const { return lineObjects_; }
     // The bytes of the lines taken so far.
     QByteArray bytes() const { return QByteArray(bytes_.data(), qsizetype(bytes_.size())); }
 
@@ -48,7 +63,11 @@ private:
     void report(TextOrigin origin, const QString& what);
 
     std::string bytes_; // grows without a call per piece
+    std::vector<int> lineObjects_;
+    int object_ = 0;
 
+    bool collectProblems_;
     QString problem_;
+    std::vector<Problem> problems_;
     QStringEncoder encoder_;
 };

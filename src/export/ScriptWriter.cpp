@@ -2,10 +2,13 @@
 
 #include "export/FileReplacement.h"
 #include "export/MapName.h"
+#include "editors/VillagerStatement.h"
 #include "export/ScriptLines.h"
+#include "export/ScriptStatement.h"
 #include "export/TownSectionWriter.h"
 #include "model/ObjectKinds.h"
-#include "model/ObjectTable.h"
+#include "model/NumberText.h"
+#include "model/SharedState.h"
 #include "document/MapEntries.h"
 
 #include <QDir>
@@ -74,73 +77,113 @@ void addLandscape(ScriptLines& lines, const QString& chosen)
     }
 }
 
-// The objects by type, in table order: one walk over the table instead of one per block.
-// Every name is its type key, a blank and the serial, so the text before the last blank
-// tells the type; "GrHütte 1" is no "Hütte".
+// The objects on the map by type, in table order: one walk over the table instead of one
+// per block. Deleted objects are none of them. Every name is its type key, a blank and the
+// serial, so the text before the last blank tells the type; "GrHütte 1" is no "Hütte".
 class ObjectsByType {
 public:
     explicit ObjectsByType(const ObjectTable& objects)
     {
         for (const ObjectRecord& record : objects) {
-            if (const std::optional<TypeKey> type = typeOfName(record.name))
-                sections_[std::size_t(*type)].push_back(&record.name);
+            const std::optional<TypeKey> type = typeOfName(record.name);
+            if (type && !record.deleted)
+                indices_[std::size_t(*type)].push_back(record.index);
         }
     }
-    // The names, which are also the objects' sections.
-    const std::vector<const QString*>& operator[](TypeKey type) const { return sections_[std::size_t(type)]; }
+    const std::vector<int>& operator[](TypeKey type) const { return indices_[std::size_t(type)]; }
 
 private:
-    std::array<std::vector<const QString*>, kTypeKeyCount> sections_;
+    std::array<std::vector<int>, kTypeKeyCount> indices_;
 };
 
-// The statements of one kind of object in its block, in table order.
-void addStatements(ScriptLines& lines, const MapEntries& entries, const std::vector<const QString*>& sections,
-                   const KindStatement& statement)
+// The statement with the quoted text of one of its arguments made `position`; unchanged
+// when it has no such argument.
+QString placedAt(QString statement, int argument, const QString& position)
 {
-    for (const QString* section : sections) {
-        if (statement.block == ScriptBlock::Towns)
-            writeTownSection(entries, *section, lines);
-        else
-            lines.addUnlessEmpty(entries.read(*section, statement.key), {*section, statement.key});
-    }
+    const StatementParse parse = parseStatement(statement);
+    if (!parse.statement || argument >= int(parse.statement->arguments.size()))
+        return statement;
+    const StatementArgument& found = parse.statement->arguments[std::size_t(argument)];
+    if (found.kind != StatementArgument::Kind::Text)
+        return statement;
+    return statement.replace(found.start, found.length, position);
 }
 
-ScriptLines scriptLines(const MapEntries& entries, const ObjectTable& objects, const QString& mapName)
+QString positionOf(const SharedState& state, int index)
 {
-    ScriptLines lines;
+    return positionArgument(state.gameX(index), state.gameZ(index));
+}
+
+// An object's statement as the script takes it: a moved object, and a villager whose
+// hut moved, stand at their current positions; nothing else of it changes.
+QString statementOf(const MapEntries& entries, const SharedState& state, int index, const KindStatement& statement)
+{
+    const ObjectRecord& record = state.objects[index];
+    QString text = entries.read(record.name, statement.key);
+    if (text.isEmpty())
+        return text;
+    if (record.moved && statement.position >= 0)
+        text = placedAt(text, statement.position, positionOf(state, index));
+    if (statement.hutPosition >= 0) {
+        const int hut = chosenHut(state.objects, entries.read(record.name, u"c2"));
+        if (hut != 0 && state.objects[hut].moved)
+            text = placedAt(text, statement.hutPosition, positionOf(state, hut));
+    }
+    return text;
+}
+
+// The statements of one kind of object in its block, in table order.
+void addStatements(ScriptLines& lines, const MapEntries& entries, const SharedState& state,
+                   const std::vector<int>& indices, const KindStatement& statement)
+{
+    for (const int index : indices) {
+        const QString& section = state.objects[index].name;
+        lines.setObject(index);
+        if (statement.block == ScriptBlock::Towns)
+            writeTownSection(entries, section, statementOf(entries, state, index, statement), lines);
+        else
+            lines.addUnlessEmpty(statementOf(entries, state, index, statement), {section, statement.key});
+    }
+    lines.setObject(0);
+}
+
+void addScriptLines(ScriptLines& lines, const MapEntries& entries, const SharedState& state,
+                    const QStringList& keptLines)
+{
     addAll(lines, kHeadBeforeLandscape);
     addLandscape(lines, entries.read(kMapSection, kLandscapeKey));
     addAll(lines, kHeadAfterLandscape);
-    lines.add(u"START_GAME_MESSAGE(\"", mapName, u"\", 3)", {kMapSection, kNameKey});
+    lines.add(u"START_GAME_MESSAGE(\"", entries.read(kMapSection, kNameKey), u"\", 3)", {kMapSection, kNameKey});
     lines.add(u"ADD_GAME_MESSAGE_LINE(\"", entries.read(kMapSection, kMessageKey), u"\", 3)",
               {kMapSection, kMessageKey});
 
-    const ObjectsByType byType(objects);
+    const ObjectsByType byType(state.objects);
     for (int block = 0; block < kScriptBlockCount; ++block) {
         if (ScriptBlock(block) == ScriptBlock::Citadels)
             addAll(lines, kComputerPlayers);
         for (const ObjectKind& kind : objectKinds()) {
             for (const KindStatement& statement : kind.statements) {
                 if (statement.block == ScriptBlock(block))
-                    addStatements(lines, entries, byType[kind.type], statement);
+                    addStatements(lines, entries, state, byType[kind.type], statement);
             }
         }
     }
     addAll(lines, kTrailer);
-    return lines;
+    for (qsizetype i = 0; i < keptLines.size(); ++i)
+        lines.add(keptLines[i], {u"Skript", QStringLiteral("Zeile %1").arg(i + 1)});
 }
 
 } // namespace
 
-ComposedScript composeScript(const MapEntries& entries, const ObjectTable& objects, const QStringList& keptLines)
+ComposedScript composeScript(const MapEntries& entries, const SharedState& state, const QStringList& keptLines,
+                             bool collectProblems)
 {
-    ScriptLines lines = scriptLines(entries, objects, entries.read(kMapSection, kNameKey));
-    for (qsizetype i = 0; i < keptLines.size(); ++i)
-        lines.add(keptLines[i], {u"Skript", QStringLiteral("Zeile %1").arg(i + 1)});
-    return {lines.bytes(), lines.problem()};
+    ScriptLines lines(collectProblems);
+    addScriptLines(lines, entries, state, keptLines);
+    return {lines.bytes(), lines.problem(), lines.lineObjects(), lines.problems()};
 }
 
-WriteResult writeScript(const MapEntries& entries, const ObjectTable& objects, const QString& folder,
+WriteResult writeScript(const MapEntries& entries, const SharedState& state, const QString& folder,
                         const QStringList& keptLines)
 {
     const QString name = entries.read(kMapSection, kNameKey);
@@ -148,7 +191,7 @@ WriteResult writeScript(const MapEntries& entries, const ObjectTable& objects, c
     // A name stored before names were checked is refused here as well.
     if (const QString refusal = mapNameRefusal(name); !refusal.isEmpty())
         return WriteResult::failed(QStringLiteral("Es wurde kein Skript geschrieben. ") + refusal);
-    const ComposedScript script = composeScript(entries, objects, keptLines);
+    const ComposedScript script = composeScript(entries, state, keptLines);
     WriteResult result = script.problem.isEmpty() ? replaceFile(path, script.bytes)
                                                   : WriteResult::failed(script.problem);
     if (!result)

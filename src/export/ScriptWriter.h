@@ -1,29 +1,39 @@
 #pragma once
 
+#include "export/ScriptLines.h"
 #include "store/StoreBatch.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
-class ObjectTable;
 class MapEntries;
+class SharedState;
 
-// "Erstellen": writes the map's script to "<map name>.txt" in `folder` (a map name with
-// folder separators names a file below it). The statements are copied as the editors
-// stored them, pass by pass; the store and the table are only read.
-// The file is replaced only by a complete script: on failure an earlier file of that
-// name stays as it was and the result says in German what failed.
+// The script of a map: a fixed header, the statements the editors stored, block by block
+// in the order of the object table, the computer-player lines, a fixed trailer, and the
+// lines kept from an imported script. A deleted object gives no lines; a moved one's
+// statements name its current position.
+
 // The bytes "Erstellen" would write now, or the first problem that keeps it from writing.
 struct ComposedScript {
     QByteArray bytes;
     QString problem;
+    // For each line, the record it belongs to; 0 for the map's own lines.
+    std::vector<int> lineObjects;
+    // With `collectProblems`: every stored text that cannot stand in the script; its line
+    // is left out and the others are written.
+    std::vector<ScriptLines::Problem> problems;
 };
-// `keptLines` are written unchanged after the program's own lines.
-ComposedScript composeScript(const MapEntries& entries, const ObjectTable& objects,
-                             const QStringList& keptLines = {});
+ComposedScript composeScript(const MapEntries& entries, const SharedState& state, const QStringList& keptLines = {},
+                             bool collectProblems = false);
 
-WriteResult writeScript(const MapEntries& entries, const ObjectTable& objects, const QString& folder,
+// "Erstellen": writes the map's script to "<map name>.txt" in `folder` (a map name with
+// folder separators names a file below it). The store and the table are only read.
+// The file is replaced only by a complete script: on failure an earlier file of that
+// name stays as it was and the result says in German what failed.
+WriteResult writeScript(const MapEntries& entries, const SharedState& state, const QString& folder,
                         const QStringList& keptLines = {});
 
 // The file writeScript() writes: "<map name>.txt" in `folder`.

@@ -43,11 +43,12 @@ void writeSpellSlot(const MapEntries::Section& entries, const QString& section, 
 
 } // namespace
 
-void writeTownSection(const MapEntries& entries, const QString& section, ScriptLines& lines)
+void writeTownSection(const MapEntries& entries, const QString& section, const QString& townStatement,
+                      ScriptLines& lines)
 {
     // Town and belief lines stand even when empty, so every section has the same shape.
     const MapEntries::Section town = entries.section(section);
-    lines.add(town.read(kTownKey), {section, kTownKey});
+    lines.add(townStatement, {section, kTownKey});
     for (const SpellSlotKeys& slot : kSpellSlots)
         writeSpellSlot(town, section, slot, lines);
     for (QStringView key : kBeliefKeys)

@@ -12,21 +12,24 @@ constexpr std::array<PaletteGroup, 3> kGroups = {{
 }};
 
 constexpr KindStatement kCitadel[] = {
-    {u"Zeile", ScriptBlock::Creatures}, // the computer player's creature
-    {u"Zeile2", ScriptBlock::Citadels},
+    {u"Zeile", ScriptBlock::Creatures}, // the computer player's creature: no position
+    {u"Zeile2", ScriptBlock::Citadels, 0},
 };
-constexpr KindStatement kStoragePit[] = {{u"Zeile", ScriptBlock::StoragePits}};
-constexpr KindStatement kVillageCentre[] = {{u"Centercode", ScriptBlock::Towns}};
-constexpr KindStatement kGraveyard[] = {{u"homezeile", ScriptBlock::Graveyards}};
-constexpr KindStatement kWorkshop[] = {{u"Zeile", ScriptBlock::Workshops}};
-constexpr KindStatement kField[] = {{u"homezeile", ScriptBlock::Fields}};
-constexpr KindStatement kHut[] = {{u"homezeile", ScriptBlock::Huts}};
-constexpr KindStatement kBigHut[] = {{u"homezeile", ScriptBlock::BigHuts}};
-constexpr KindStatement kVillager[] = {{u"menschzeile", ScriptBlock::Villagers}};
-constexpr KindStatement kWonder[] = {{u"homezeile", ScriptBlock::Wonders}};
-constexpr KindStatement kCreche[] = {{u"homezeile", ScriptBlock::Creches}};
-constexpr KindStatement kTree[] = {{u"Zeile", ScriptBlock::Trees}};
-constexpr KindStatement kRock[] = {{u"Zeile", ScriptBlock::Rocks}};
+// CREATE_ABODE(town, "x,z", …), CREATE_NEW_TOWN_FIELD(town, "x,z", …), CREATE_TOWN(town, "x,z", …)
+constexpr KindStatement kStoragePit[] = {{u"Zeile", ScriptBlock::StoragePits, 1}};
+constexpr KindStatement kVillageCentre[] = {{u"Centercode", ScriptBlock::Towns, 1}};
+constexpr KindStatement kGraveyard[] = {{u"homezeile", ScriptBlock::Graveyards, 1}};
+constexpr KindStatement kWorkshop[] = {{u"Zeile", ScriptBlock::Workshops, 1}};
+constexpr KindStatement kField[] = {{u"homezeile", ScriptBlock::Fields, 1}};
+constexpr KindStatement kHut[] = {{u"homezeile", ScriptBlock::Huts, 1}};
+constexpr KindStatement kBigHut[] = {{u"homezeile", ScriptBlock::BigHuts, 1}};
+// CREATE_VILLAGER_POS("hut x,z", "x,z", …)
+constexpr KindStatement kVillager[] = {{u"menschzeile", ScriptBlock::Villagers, 1, 0}};
+constexpr KindStatement kWonder[] = {{u"homezeile", ScriptBlock::Wonders, 1}};
+constexpr KindStatement kCreche[] = {{u"homezeile", ScriptBlock::Creches, 1}};
+// CREATE_TREE(0, "x,z", …), CREATE_MOBILESTATIC("x,z", …)
+constexpr KindStatement kTree[] = {{u"Zeile", ScriptBlock::Trees, 1}};
+constexpr KindStatement kRock[] = {{u"Zeile", ScriptBlock::Rocks, 0}};
 
 constexpr std::array<ObjectKind, kTypeKeyCount> kKinds = {{
     {TypeKey::Baum, u"Baum", u"Baum", kLandscape, u"Baum", EditorId::Tree, kTree,

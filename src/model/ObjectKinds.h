@@ -47,11 +47,15 @@ enum class ScriptBlock {
 };
 inline constexpr int kScriptBlockCount = int(ScriptBlock::Rocks) + 1;
 
-// A stored statement of an object: the key of its section that holds it, and the block of
-// the script that takes it.
+// A stored statement of an object: the key of its section that holds it, the block of
+// the script that takes it, and which of its arguments (from 0) hold the object's own
+// position and the position of the hut it lives in; -1 for none. A moved object's
+// statement gets its current position there.
 struct KindStatement {
     QStringView key;
     ScriptBlock block;
+    int position = -1;
+    int hutPosition = -1;
 };
 
 // What the program knows of one kind of object, from the palette to the script.

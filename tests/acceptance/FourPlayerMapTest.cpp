@@ -367,8 +367,8 @@ void FourPlayerMapTest::firstRun()
     placeVillager(480, 500, {"Japaner", "Fischer", 40, "Dorfzentrum  4", "Hütte  5"});
     placeUnconfirmed("Stein", "AForm15", 300, 300);
 
-    // The third field goes again. Its record, name and statement stay, and the next
-    // field still gets the next serial.
+    // The third field goes again. Its record, name and entries stay, its line leaves the
+    // script, and the next field still gets the next serial.
     openDialogAt(565, 475);
     click(control<QPushButton>(dialog(), "Command2"));
     EXPECT_TRUE(dialogShown());

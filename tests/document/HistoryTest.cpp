@@ -55,7 +55,7 @@ protected:
             }
         }
         shot.entries.sort();
-        const ComposedScript script = composeScript(document->entries(), document->objects());
+        const ComposedScript script = composeScript(document->entries(), document->state());
         shot.script = script.bytes;
         shot.scriptProblem = script.problem;
         return shot;

@@ -18,7 +18,7 @@ protected:
     }
     QByteArray script()
     {
-        const WriteResult result = writeScript(document->entries(), document->objects(), folder);
+        const WriteResult result = writeScript(document->entries(), document->state(), folder);
         EXPECT_TRUE(result.ok()) << result.error.toStdString();
         return fileBytes("Gerettet.txt");
     }
@@ -53,10 +53,11 @@ TEST_F(SavedMapScriptTest, WondersCrechesTreesAndRocksComeBackFromTheMapFile)
         const auto [x, z] = at(index);
         confirm(index, confirmScenery(s.kind, state().objects[index].name, s.boxes, x, z));
     }
-    deleteObject(centre + 1); // the wonder: deleted, still written
+    deleteObject(centre + 1); // the wonder: deleted, so no line, but its entries stay
     const QByteArray before = script();
-    for (const char* line : {"_ABODE_WONDER", "_ABODE_CRECHE", "CREATE_TREE(", "CREATE_MOBILESTATIC("})
+    for (const char* line : {"_ABODE_CRECHE", "CREATE_TREE(", "CREATE_MOBILESTATIC("})
         EXPECT_TRUE(before.contains(line)) << line;
+    EXPECT_FALSE(before.contains("_ABODE_WONDER"));
 
     const MapFile::Read read = MapFile::read(MapFile::write(document->content()));
     ASSERT_TRUE(read.content) << read.error.toStdString();

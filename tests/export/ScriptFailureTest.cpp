@@ -12,7 +12,7 @@ protected:
     // Writes the script expecting a failure; returns its message.
     QString failure()
     {
-        const WriteResult result = writeScript(document->entries(), document->objects(), folder);
+        const WriteResult result = writeScript(document->entries(), document->state(), folder);
         EXPECT_FALSE(result.ok());
         return result.error;
     }
@@ -48,7 +48,7 @@ TEST_F(ScriptFailureTest, LongestNamesThatLeaveRoomAreWritten)
     for (const int length : {240, 244, 244}) {
         const QString name(length, QChar('k'));
         set("mapoption", "name", name);
-        const WriteResult result = writeScript(document->entries(), document->objects(), folder);
+        const WriteResult result = writeScript(document->entries(), document->state(), folder);
         EXPECT_TRUE(result.ok()) << length << " " << result.error.toStdString();
         EXPECT_TRUE(fileBytes(name + ".txt").startsWith("VERSION(2.300000)\r\n")) << length;
     }

@@ -44,7 +44,7 @@ void ScriptFixture::deleteObject(int index)
 
 QByteArray ScriptFixture::exported()
 {
-    const WriteResult result = writeScript(document->entries(), document->objects(), folder);
+    const WriteResult result = writeScript(document->entries(), document->state(), folder);
     EXPECT_TRUE(result.ok()) << result.error.toStdString();
     return fileBytes(store->read(u"mapoption", u"name") + ".txt");
 }

@@ -103,7 +103,7 @@ TEST_F(ScriptWriterTest, StoredNamesThatWriteNoScriptInTheFolderAreRefused)
     writeFile("../Notizen.txt", "notes of the user");
     for (const QString name : {"", "  ", "../Notizen", "/tmp/Karte", "Karten/"}) {
         set("mapoption", "name", name);
-        const WriteResult result = writeScript(document->entries(), document->objects(), folder);
+        const WriteResult result = writeScript(document->entries(), document->state(), folder);
         EXPECT_FALSE(result.ok()) << name.toStdString();
         EXPECT_TRUE(result.error.startsWith("Es wurde kein Skript geschrieben. ")) << result.error.toStdString();
         EXPECT_EQ(result.error.mid(34), mapNameRefusal(name));
@@ -140,7 +140,7 @@ TEST_F(ScriptWriterTest, PassesCopyEveryTypeAsABlockInTableOrder)
     };
     for (TypeKey key : placements)
         place(key);
-    // Deleting keeps the record and its name: its statements are still written.
+    // A deleted object keeps its record, its name and its entries, but gives no lines.
     deleteObject(13); // "Lager 2"
     deleteObject(26); // "DorfZ 2"
 
@@ -173,8 +173,7 @@ TEST_F(ScriptWriterTest, PassesCopyEveryTypeAsABlockInTableOrder)
     const QByteArray bytes = exported();
     EXPECT_EQ(bytes, expectedScript(kFourGods, "Reihenfolge", "",
                                     {"TOWN_1", "BELIEF_1_1", "", "", "",
-                                     "TOWN_2", "SPELL_2_3", "", "", "", "",
-                                     "STORAGE_PIT_1", "STORAGE_PIT_2",
+                                     "STORAGE_PIT_1",
                                      "CREATURE_2", "CREATURE_3"},
                                     {"CITADEL_2", "CITADEL_3",
                                      "ABODE_1", "ABODE_2",
@@ -184,6 +183,47 @@ TEST_F(ScriptWriterTest, PassesCopyEveryTypeAsABlockInTableOrder)
                                      "WORKSHOP_1", "WORKSHOP_2",
                                      "GRAVEYARD_1", "GRAVEYARD_2",
                                      "TREE_1"}));
+}
+
+// A moved object's statements stand at its current position, and a villager's also at
+// its hut's when the hut moved; nothing else of a statement changes, and an object never
+// moved gives the bytes it was confirmed with.
+TEST_F(ScriptWriterTest, MovedObjectsStandWhereTheyAreNow)
+{
+    set("mapoption", "name", "Umzug");
+    for (TypeKey key : {TypeKey::Zitadelle, TypeKey::Zitadelle, TypeKey::DorfZ, TypeKey::Huette, TypeKey::DorfB,
+                        TypeKey::Huette, TypeKey::Baum, TypeKey::Stein})
+        place(key); // at picture (20, 20), (40, 20), …
+    set("Zitadelle 2", "Zeile", R"(CREATE_CREATURE_FROM_FILE("player_two", 4, "ComputerControlledCreature", " 8, 8"))");
+    set("Zitadelle 2", "Zeile2", R"(CREATE_CITADEL("1694.28,3271.23", 0, "player_two", 1745, 1000))");
+    set("DorfZ 1", "Centercode", R"(CREATE_TOWN( 0, "1714.28,3271.23", "PLAYER_ONE", 7, "CELTIC"))");
+    set("Hütte 1", "homezeile", R"(CREATE_ABODE(0, "1734.28,3271.23", "CELTIC_ABODE_A", 0, 1000, 0, 0))");
+    set("DorfB 1", "menschzeile", R"(CREATE_VILLAGER_POS("1734.28,3271.23", "1754.28,3271.23", "CELTIC_FARMER",35))");
+    set("DorfB 1", "c2", "Hütte  1");
+    set("Hütte 2", "homezeile", R"(CREATE_ABODE(0, "1774.28,3271.23", "CELTIC_ABODE_A", 0, 1000, 0, 0))");
+    set("Baum 1", "Zeile", R"(CREATE_TREE(0, "1794.28,3271.23", 5, 0, 1000))");
+    set("Stein 1", "Zeile", R"(CREATE_MOBILESTATIC("1814.28,3271.23", 2, 0.000000, 1.000000))");
+    const QByteArray unmoved = exported();
+
+    document->moveObject(2, 500, 300);
+    document->moveObject(3, 600, 400);
+    document->moveObject(4, 700, 500);
+    document->moveObject(7, 800, 600);
+    document->moveObject(8, 900, 700);
+    document->scrollHorizontally(490); // positions are the landscape's, wherever the view is
+    EXPECT_EQ(exported(), expectedScript("", "Umzug", "",
+                                         {R"(CREATE_TOWN( 0, "2254.28,2891.23", "PLAYER_ONE", 7, "CELTIC"))", "", "", "", "",
+                                          R"(CREATE_CREATURE_FROM_FILE("player_two", 4, "ComputerControlledCreature", " 8, 8"))"},
+                                         {R"(CREATE_CITADEL("2154.28,2991.23", 0, "player_two", 1745, 1000))",
+                                          R"(CREATE_ABODE(0, "2354.28,2791.23", "CELTIC_ABODE_A", 0, 1000, 0, 0))",
+                                          R"(CREATE_ABODE(0, "1774.28,3271.23", "CELTIC_ABODE_A", 0, 1000, 0, 0))",
+                                          R"(CREATE_VILLAGER_POS("2354.28,2791.23", "1754.28,3271.23", "CELTIC_FARMER",35))",
+                                          R"(CREATE_TREE(0, "2454.28,2691.23", 5, 0, 1000))",
+                                          R"(CREATE_MOBILESTATIC("2554.28,2591.23", 2, 0.000000, 1.000000))"}));
+
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(document->undo().ok());
+    EXPECT_EQ(exported(), unmoved) << "moved back, as if never moved";
 }
 
 TEST_F(ScriptWriterTest, WondersCrechesTreesAndRocksFollowTheGraveyardsEachAsABlock)
@@ -197,7 +237,7 @@ TEST_F(ScriptWriterTest, WondersCrechesTreesAndRocksFollowTheGraveyardsEachAsABl
     };
     for (TypeKey key : placements)
         place(key);
-    deleteObject(7); // "Baum 2": still written
+    deleteObject(7); // "Baum 2": no line
     set("Friedhof 1", "homezeile", "GRAVEYARD_1");
     set("Hütte 1", "homezeile", "ABODE_1");
     set("WWunder 1", "homezeile", "WONDER_1");
@@ -219,7 +259,7 @@ TEST_F(ScriptWriterTest, WondersCrechesTreesAndRocksFollowTheGraveyardsEachAsABl
                                          {"ABODE_1", "GRAVEYARD_1",
                                           "WONDER_1", "WONDER_2",
                                           "CRECHE_1", "CRECHE_2",
-                                          "TREE_1", "TREE_2", "TREE_3",
+                                          "TREE_1", "TREE_3",
                                           "ROCK_1", "ROCK_3"}));
 }
 

@@ -1041,7 +1041,7 @@ RandomUseTest::MapState RandomUseTest::mapState() const
 
 QByteArray RandomUseTest::script() const
 {
-    const ComposedScript script = composeScript(program->document().entries(), program->document().objects());
+    const ComposedScript script = composeScript(program->document().entries(), program->document().state(), program->document().keptLines());
     return script.problem.isEmpty() ? script.bytes : script.problem.toUtf8();
 }
 
