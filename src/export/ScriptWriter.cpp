@@ -68,13 +68,20 @@ void addAll(ScriptLines& lines, const auto& fixedLines)
         lines.add(line);
 }
 
-void addLandscape(ScriptLines& lines, const QString& chosen)
+const Landscape* landscapeOf(QStringView chosen)
 {
-    const QString name = chosen.toLower();
+    const QString name = chosen.toString().toLower();
     for (const Landscape& landscape : kLandscapes) {
         if (name == landscape.name)
-            lines.add(landscape.line);
+            return &landscape;
     }
+    return nullptr;
+}
+
+void addLandscape(ScriptLines& lines, const QString& chosen)
+{
+    if (const Landscape* landscape = landscapeOf(chosen))
+        lines.add(landscape->line);
 }
 
 // The objects on the map by type, in table order: one walk over the table instead of one
@@ -199,6 +206,11 @@ WriteResult writeScript(const MapEntries& entries, const SharedState& state, con
                                       "dieses Namens bleibt unverändert.")
                            .arg(QDir::toNativeSeparators(path), result.error);
     return result;
+}
+
+bool loadsLandscape(QStringView chosen)
+{
+    return landscapeOf(chosen) != nullptr;
 }
 
 QString scriptPath(const MapEntries& entries, const QString& folder)

@@ -36,5 +36,8 @@ ComposedScript composeScript(const MapEntries& entries, const SharedState& state
 WriteResult writeScript(const MapEntries& entries, const SharedState& state, const QString& folder,
                         const QStringList& keptLines = {});
 
+// Whether the script loads a landscape for this choice ("FourGods", "fourgods", …).
+bool loadsLandscape(QStringView chosen);
+
 // The file writeScript() writes: "<map name>.txt" in `folder`.
 QString scriptPath(const MapEntries& entries, const QString& folder);

@@ -3,6 +3,7 @@
 #include "document/MapDocument.h"
 #include "model/SharedState.h"
 #include "store/SettingsStore.h"
+#include "support/QtPrinting.h"
 #include "support/TempDir.h"
 
 #include <QByteArray>

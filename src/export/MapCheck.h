@@ -1,0 +1,21 @@
+#pragma once
+
+#include "export/MapProblem.h"
+
+#include <QString>
+#include <vector>
+
+class MapDocument;
+
+// The map check: every line of the script that the game cannot read, every setting the
+// script would not carry out as the user set it (errors), what may not be meant
+// (warnings), and what importing a script noted. Errors first, then warnings, then the
+// rest, each in the order of the object table. Deleted objects give no lines and no
+// problems.
+std::vector<MapProblem> checkMap(const MapDocument& document);
+
+// How many of the problems are errors.
+int errorCount(const std::vector<MapProblem>& problems);
+
+// A problem on one line: "Fehler: Hütte 3: …", as the command line prints it.
+QString problemLine(const MapProblem& problem);
