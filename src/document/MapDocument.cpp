@@ -232,6 +232,7 @@ WriteResult MapDocument::setLandscape(const QString& landscape)
     if (result) {
         entries_->apply(changes);
         Q_EMIT entriesChanged(kMapSection);
+        Q_EMIT changed();
     }
     return result;
 }

@@ -1,7 +1,6 @@
 #include "workspace/MainWindow.h"
 
 #include "document/MapDocument.h"
-#include "export/ExportAction.h"
 #include "model/Coordinates.h"
 #include "model/DialogPlacement.h"
 #include "model/ObjectReveal.h"
@@ -100,10 +99,7 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(do
         for (int i = 0; i < std::abs(notches); ++i)
             bar->triggerAction(notches > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
     });
-    connect(createButton_, &QPushButton::clicked, this, [this] {
-        if (const std::optional<QString> path = exportScript(document_, reporter_, QDir::currentPath()))
-            statusBar_->showScript(*path);
-    });
+    connect(createButton_, &QPushButton::clicked, this, &MainWindow::createRequested);
     // "Erstellen" is the window's default button.
     for (const int key : {Qt::Key_Return, Qt::Key_Enter})
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, createButton_, &QPushButton::click);
@@ -174,6 +170,7 @@ void MainWindow::buildMenus()
 
     QMenu* map = topMenu(QStringLiteral("MenuMap"), QStringLiteral("&Map"));
     addEntry(map, QStringLiteral("MapOption"), QStringLiteral("Mapoptionen"), [this] { Q_EMIT mapOptionsRequested(); });
+    addEntry(map, QStringLiteral("MapPruefen"), QStringLiteral("Karte prüfen"), [this] { Q_EMIT checkRequested(); });
 
     QMenu* help = topMenu(QStringLiteral("MenuHelp"), QStringLiteral("&?"));
     addEntry(
@@ -287,6 +284,12 @@ void MainWindow::markCurrent()
 {
     const ObjectRecord* current = document_.state().current();
     view_->markObject(current && !current->deleted ? std::optional(QPointF(current->x, current->y)) : std::nullopt);
+    Q_EMIT currentObjectChanged(current ? current->index : 0);
+}
+
+void MainWindow::showWrittenScript(const QString& path)
+{
+    statusBar_->showScript(path);
 }
 
 void MainWindow::repaintMap()

@@ -37,6 +37,8 @@ public:
     // as a right click on it does. Returns where its action dialog opens; none for a
     // deleted object and for the first citadel, which open nothing.
     std::optional<QPoint> revealObject(int index);
+    // The status bar names the script just written.
+    void showWrittenScript(const QString& path);
 
 Q_SIGNALS:
     void newMapRequested();
@@ -53,6 +55,12 @@ Q_SIGNALS:
     // object as well.
     void objectPlaced(QPoint position);
     void objectOpened(QPoint position);
+    // "Erstellen", with the mouse or Enter.
+    void createRequested();
+    // "Map" → "Karte prüfen".
+    void checkRequested();
+    // Another object became current (0: none).
+    void currentObjectChanged(int index);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -10,6 +10,10 @@
 #include "export/MapOptionsWindow.h"
 #include "workspace/CreditsWindow.h"
 #include "workspace/MainWindow.h"
+#include "workspace/ScriptPreviewPane.h"
+#include "workspace/MapCheckPane.h"
+#include "export/MapCheck.h"
+#include "export/ExportAction.h"
 #include "workspace/MapChoiceWindow.h"
 #include "workspace/MapFiles.h"
 #include "workspace/ObjectsPane.h"
@@ -18,6 +22,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QIcon>
 #include <QScreen>
 #include <QWindow>
@@ -147,6 +152,9 @@ MainWindow& Program::mainWindow()
         QObject::connect(window, &MainWindow::objectOpened, window,
                          [this](QPoint position) { showDialogAt(position, false); });
 
+        QObject::connect(window, &MainWindow::createRequested, window, [this] { create(); });
+        QObject::connect(window, &MainWindow::checkRequested, window, [this] { check(); });
+
         auto* objects = new ObjectsPane(*document_);
         window->addPane(objects, Qt::RightDockWidgetArea);
         QObject::connect(objects, &ObjectsPane::objectChosen, window, [this](int index) {
@@ -154,8 +162,55 @@ MainWindow& Program::mainWindow()
             if (const std::optional<QPoint> position = mainWindow().revealObject(index))
                 showDialogAt(*position, false, false);
         });
+
+        checkPane_ = new MapCheckPane;
+        window->addPane(checkPane_, Qt::BottomDockWidgetArea);
+        checkPane_->hide();
+        QObject::connect(checkPane_, &MapCheckPane::objectChosen, window, [this](int index) { openEditorOf(index); });
+        previewPane_ = new ScriptPreviewPane(*document_);
+        window->addPane(previewPane_, Qt::RightDockWidgetArea);
+        previewPane_->hide();
+        QObject::connect(previewPane_, &ScriptPreviewPane::objectChosen, window,
+                         [this](int index) { mainWindow().revealObject(index); });
+        QObject::connect(window, &MainWindow::currentObjectChanged, previewPane_, &ScriptPreviewPane::markObject);
     }
     return *mainWindow_;
+}
+
+void Program::check()
+{
+    checkPane_->showProblems(checkMap(*document_));
+    checkPane_->show();
+    checkPane_->raise();
+}
+
+void Program::create()
+{
+    const std::vector<MapProblem> problems = checkMap(*document_);
+    checkPane_->showProblems(problems);
+    if (!problems.empty())
+        checkPane_->show();
+    const QString write = QStringLiteral("Trotzdem erstellen");
+    const QString cancel = QStringLiteral("Abbrechen");
+    if (const int errors = errorCount(problems); errors > 0) {
+        const QString question = errors == 1 ? QStringLiteral("Die Karte hat 1 Fehler. Trotzdem erstellen?")
+                                             : QStringLiteral("Die Karte hat %1 Fehler. Trotzdem erstellen?").arg(errors);
+        if (reporter_.ask(question, {write, cancel}, cancel, cancel) != write)
+            return;
+    }
+    if (const std::optional<QString> path = exportScript(*document_, reporter_, QDir::currentPath()))
+        mainWindow().showWrittenScript(*path);
+}
+
+void Program::openEditorOf(int index)
+{
+    mainWindow().revealObject(index);
+    const std::optional<TypeKey> type = typeOfName(document_->objects()[index].name);
+    // The first citadel is the human player's: it has no properties.
+    const bool first = document_->objects()[index].name == QLatin1String("Zitadelle 1");
+    EditorWindow* window = type && !first ? editor(*type) : nullptr;
+    if (window && !document_->objects()[index].deleted)
+        window->openFor(index);
 }
 
 void Program::showDialogAt(QPoint position, bool placed, bool activate)

@@ -16,7 +16,9 @@ class MainWindow;
 class MapChoiceWindow;
 class MapDocument;
 class MapFiles;
+class MapCheckPane;
 class MapOptionsWindow;
+class ScriptPreviewPane;
 class MoveWindow;
 class Reporter;
 class SettingsStore;
@@ -64,6 +66,11 @@ public:
 
 private:
     void landscapeChosen(const QString& landscape);
+    // "Karte prüfen", and "Erstellen" after the check: errors are asked about first.
+    void check();
+    void create();
+    // Scrolls to the object and opens its property window.
+    void openEditorOf(int index);
     // The action dialog at `position`, brought to the front and, when `activate`, given the keyboard.
     void showDialogAt(QPoint position, bool placed, bool activate = true);
     void dispatchEditor();
@@ -85,6 +92,8 @@ private:
     std::unique_ptr<MoveWindow> moveWindow_;
     std::unique_ptr<CreditsWindow> credits_;
     std::unique_ptr<MapOptionsWindow> mapOptions_;
+    MapCheckPane* checkPane_ = nullptr;      // owned by the main window
+    ScriptPreviewPane* previewPane_ = nullptr;
     std::array<std::unique_ptr<EditorWindow>, kTypeKeyCount> editors_;
     std::vector<QWidget*> owned_;
     // The owned windows that were open when the map made way for the move window.

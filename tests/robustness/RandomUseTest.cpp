@@ -13,6 +13,8 @@
 #include "document/MapFile.h"
 #include "editors/EditorWindow.h"
 #include "export/MapOptionsWindow.h"
+#include "export/MapCheck.h"
+#include "export/ScriptPreview.h"
 #include "export/ScriptWriter.h"
 #include "model/SharedState.h"
 #include "support/MapFixture.h"
@@ -21,12 +23,15 @@
 #include "workspace/MapView.h"
 #include "workspace/MapFiles.h"
 #include "workspace/Palette.h"
+#include "workspace/ScriptPreviewPane.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDockWidget>
+#include <QStringDecoder>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -285,6 +290,8 @@ void RandomUseTest::startProgram()
     diskFull_ = false;
     chooseLandscape();
     MapFixture::SetUp();
+    // The preview follows every step; check() compares it with what "Erstellen" writes.
+    form1->findChild<QDockWidget*>("Skriptvorschau")->show();
 }
 
 void RandomUseTest::chooseLandscape()
@@ -417,6 +424,15 @@ void RandomUseTest::check()
     }
     if (!form1->isVisible() && !program->moveWindow().isVisible())
         fail("neither the map nor the move window is shown");
+    auto* preview = form1->findChild<ScriptPreviewPane*>("Skriptvorschau");
+    if (preview->isVisible()) {
+        const ComposedScript written = composeScript(program->document().entries(), program->document().state(),
+                                                     program->document().keptLines());
+        QString text = QStringDecoder("windows-1252")(written.bytes);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (preview->preview().text() != text)
+            fail("the preview shows another script than \"Erstellen\" writes");
+    }
 }
 
 QString RandomUseTest::randomText(bool pasted)
@@ -921,13 +937,29 @@ void RandomUseTest::exportScript()
         return fail("the earlier script cannot be marked");
     earlier.close();
 
+    // A map with errors asks first; the user writes it anyway or not.
+    const int errors = errorCount(checkMap(program->document()));
+    const QString answer = oneOf(QStringList{"Trotzdem erstellen", "Abbrechen"});
+    reporter.questions.clear();
+    reporter.answers = {answer};
     activate(form1);
     if (byKey)
         QTest::keyClick(form1, Qt::Key_Return);
     else
         click(control<QPushButton>(form1, "Command1"));
+    reporter.answers.clear();
+    if (reporter.questions.size() != (errors > 0 ? 1 : 0))
+        return fail(QStringLiteral("%1 errors, %2 questions").arg(errors).arg(reporter.questions.size()));
+    if (errors > 0 && reporter.questions[0] != QStringLiteral("Die Karte hat %1 Fehler. Trotzdem erstellen?").arg(errors))
+        return fail("the question is " + shown(reporter.questions[0]));
 
     QFile file(path);
+    if (errors > 0 && answer == "Abbrechen") {
+        const QByteArray after = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (file.exists() != existed || after != before || !newBoxes().isEmpty())
+            fail("a cancelled export changed the earlier file or said something");
+        return;
+    }
     const bool failed = !newBoxes().isEmpty() && newBoxes().last().isError;
     ++exports_;
     refusedExports_ += failed ? 1 : 0;

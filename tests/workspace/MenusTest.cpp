@@ -27,8 +27,8 @@ TEST_F(MenusTest, MenuBarHoldsItsEntriesInOrder)
     const std::pair<const char*, QStringList> expected[] = {
         {"&Datei", {"Neu", "Öffnen…", "Speichern", "Speichern unter…", "Zuletzt geöffnet", "", "Ende"}},
         {"&Bearbeiten", {"Rückgängig", "Wiederholen"}},
-        {"&Ansicht", {"Objekte"}},
-        {"&Map", {"Mapoptionen"}},
+        {"&Ansicht", {"Objekte", "Kartenprüfung", "Skriptvorschau"}},
+        {"&Map", {"Mapoptionen", "Karte prüfen"}},
         {"&?", {"Hilfe", "Info"}}};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(menus[i]->text(), QString(expected[i].first));

@@ -69,6 +69,7 @@ TEST_F(StatusBarTest, ShowsTheScriptWrittenLast)
     ASSERT_TRUE(QDir::setCurrent(maps));
     auto* create = control<QPushButton>(form1, "Command1");
     EXPECT_EQ(shown("StatusSkript"), QString());
+    ASSERT_TRUE(store->write("mapoption", "scape", "FourGods").ok()); // no error for the check to ask about
 
     MapOptionsWindow& options = program->mapOptions();
     options.show();
