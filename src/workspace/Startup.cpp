@@ -5,6 +5,7 @@
 #include "store/SettingsStore.h"
 #include "store/StoreLocation.h"
 #include "workspace/CommandLine.h"
+#include "workspace/HeadlessRun.h"
 #include "workspace/MapFiles.h"
 #include "workspace/DisplayCheck.h"
 #include "workspace/MessageBoxReporter.h"
@@ -35,12 +36,17 @@ int runEditor(int& argc, char** argv, const std::function<void(Program&)>& start
 {
     const CommandLine line = CommandLine::parse(argumentsOf(argc, argv));
     if (line.action == CommandLine::Action::Help) {
-        std::fputs(qPrintable(CommandLine::help()), stdout);
+        std::fputs(CommandLine::help().toUtf8().constData(), stdout);
         return 0;
     }
     if (line.action == CommandLine::Action::Invalid) {
-        std::fprintf(stderr, "tolmarix: %s\n%s", qPrintable(line.problem), qPrintable(CommandLine::help()));
+        std::fprintf(stderr, "tolmarix: %s\n%s", line.problem.toUtf8().constData(),
+                     CommandLine::help().toUtf8().constData());
         return 2;
+    }
+    if (line.action == CommandLine::Action::Export || line.action == CommandLine::Action::Check) {
+        QCoreApplication app(argc, argv);
+        return runWithoutWindows(line);
     }
     if (displayMissing()) {
         std::fputs("tolmarix: Keine grafische Anzeige gefunden (DISPLAY ist leer oder die Anzeige läuft nicht). "

@@ -1,5 +1,6 @@
 #include "actions/ActionDialog.h"
 #include "document/MapDocument.h"
+#include "export/MapCheck.h"
 #include "editors/EditorWindow.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -616,6 +618,50 @@ TEST_F(SavedMapTest, OpensElsewhereWithTheSameScriptAndTheSameEditors)
     EXPECT_TRUE(overAnother == script) << firstDifference(script, overAnother);
     EXPECT_EQ(editorsOfTheMap(), editors);
     EXPECT_EQ(reporter.errors(), QStringList());
+}
+
+// Without a display the command line writes the bytes "Erstellen" writes and prints the
+// map check's problems, one a line.
+TEST_F(SavedMapTest, TheCommandLineWritesWhatTheWindowWrites)
+{
+    ASSERT_NO_FATAL_FAILURE(firstRun());
+    const QByteArray script = create();
+    const QString mapFile = dir.file("Vier Inseln.tolmarix");
+    reporter.chosenFiles = {mapFile};
+    form1->findChild<QAction*>("DateiSpeichernUnter")->trigger();
+    const QString output = dir.file("ausgabe");
+    ASSERT_TRUE(QDir().mkpath(output));
+
+    auto run = [&](const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("QT_QPA_PLATFORM");
+        environment.insert("XDG_CONFIG_HOME", dir.file("kein Speicher"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(TOLMARIX_PROGRAM), arguments);
+        EXPECT_TRUE(process.waitForFinished(20000));
+        return std::tuple(process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                          QString::fromUtf8(process.readAllStandardError()));
+    };
+    const auto [exported, printed, complaints] = run({"--export", mapFile, "--output", output});
+    EXPECT_EQ(exported, 0) << complaints.toStdString();
+    EXPECT_EQ(printed, QDir(output).filePath("Vier Inseln.txt") + "\n");
+    QFile written(QDir(output).filePath("Vier Inseln.txt"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_TRUE(bytes == script) << firstDifference(script, bytes);
+    EXPECT_FALSE(QDir(dir.file("kein Speicher")).exists()) << "the user's store is not touched";
+
+    const auto [checked, problems, nothing] = run({"--check", mapFile});
+    QStringList expected;
+    for (const MapProblem& problem : checkMap(program->document()))
+        expected << problemLine(problem);
+    EXPECT_EQ(problems, expected.join("\n") + "\n");
+    EXPECT_EQ(checked, expected.isEmpty() ? 0 : 1);
+    EXPECT_EQ(std::get<0>(run({"--check", dir.file("fehlt.tolmarix")})), 2);
+    EXPECT_EQ(std::get<0>(run({"--check"})), 2);
+    EXPECT_EQ(std::get<0>(run({"--output", output})), 2);
 }
 
 } // namespace

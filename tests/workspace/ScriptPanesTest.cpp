@@ -1,0 +1,132 @@
+#include "document/MapDocument.h"
+#include "editors/EditorWindow.h"
+#include "export/ScriptPreview.h"
+#include "support/MapFixture.h"
+#include "workspace/MainWindow.h"
+#include "workspace/ScriptPreviewPane.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDockWidget>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+class ScriptPanesTest : public MapFixture {
+protected:
+    void SetUp() override
+    {
+        MapFixture::SetUp();
+        ASSERT_TRUE(QDir::setCurrent(dir.path())); // where "Erstellen" writes
+        ASSERT_TRUE(store->write("mapoption", "scape", "FourGods").ok());
+        ASSERT_TRUE(store->write("mapoption", "name", "Insel").ok());
+    }
+    void TearDown() override { QDir::setCurrent(saved_); }
+
+    QDockWidget* pane(const char* name) { return control<QDockWidget>(form1, name); }
+    QTreeWidget* problems() { return control<QTreeWidget>(pane("Kartenpruefung"), "Probleme"); }
+    QStringList problemTexts()
+    {
+        QStringList texts;
+        for (int i = 0; i < problems()->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = problems()->topLevelItem(i);
+            texts << item->text(0) + " | " + item->text(1) + " | " + item->text(2);
+        }
+        return texts;
+    }
+    void twoCitadelsAndAHutOfNoCentre()
+    {
+        placeAt("Zitadelle", 20, 20);
+        placeAt("Zitadelle", 200, 200);
+        program->editor(TypeKey::Zitadelle)->hide();
+        placeAt("Hütte", 300, 300);
+        program->editor(TypeKey::Huette)->hide();
+        ASSERT_TRUE(store->write("Hütte 1", "homezeile", "CREATE_ABODE(0, \"a\", \"B\", 0)").ok());
+        ASSERT_TRUE(store->write("Hütte 1", "c1", "Dorfzentrum 4").ok());
+    }
+
+private:
+    QString saved_ = QDir::currentPath();
+};
+
+TEST_F(ScriptPanesTest, TheCheckListsProblemsAndOpensTheEditorOfOne)
+{
+    twoCitadelsAndAHutOfNoCentre();
+    EXPECT_FALSE(pane("Kartenpruefung")->isVisible());
+    control<QAction>(form1, "MapPruefen")->trigger();
+    EXPECT_TRUE(pane("Kartenpruefung")->isVisible());
+    EXPECT_EQ(problemTexts(), (QStringList{
+                                  "Fehler | Hütte 1 | „Dorfzentrum 4“ nennt das Dorfzentrum „DorfZ 4“, das es nicht gibt.",
+                                  "Warnung | Zitadelle 2 | Das Objekt wurde nie bestätigt: Das Skript enthält für es "
+                                  "keine Zeile.",
+                              }));
+    QTreeWidgetItem* hut = problems()->topLevelItem(0);
+    const QRect row = problems()->visualItemRect(hut);
+    QTest::mouseDClick(problems()->viewport(), Qt::LeftButton, {}, row.center());
+    EditorWindow* editor = program->editor(TypeKey::Huette);
+    ASSERT_TRUE(waitActive(editor));
+    EXPECT_EQ(editor->objectIndex(), 3);
+    EXPECT_EQ(program->state().curindex, 3);
+}
+
+TEST_F(ScriptPanesTest, ErstellenAsksWhenTheMapHasErrors)
+{
+    twoCitadelsAndAHutOfNoCentre();
+    auto* create = control<QPushButton>(form1, "Command1");
+    reporter.answers = {"Abbrechen"};
+    click(create);
+    ASSERT_EQ(reporter.questions, QStringList{"Die Karte hat 1 Fehler. Trotzdem erstellen?"});
+    EXPECT_EQ(reporter.questionButtons[0], (QStringList{"Trotzdem erstellen", "Abbrechen"}));
+    EXPECT_FALSE(QFile::exists("Insel.txt"));
+    EXPECT_TRUE(pane("Kartenpruefung")->isVisible());
+
+    reporter.answers = {"Trotzdem erstellen"};
+    click(create);
+    EXPECT_TRUE(QFile::exists("Insel.txt"));
+    EXPECT_TRUE(reporter.boxes.isEmpty()) << "a written script is named in the status bar, not in a box";
+
+    // With warnings only, it writes without asking.
+    ASSERT_TRUE(store->write("Hütte 1", "c1", "Dorfzentrum 1").ok());
+    placeAt("DorfZ", 400, 400);
+    program->editor(TypeKey::DorfZ)->hide();
+    reporter.questions.clear();
+    QFile::remove("Insel.txt");
+    click(create);
+    EXPECT_TRUE(reporter.questions.isEmpty());
+    EXPECT_TRUE(QFile::exists("Insel.txt"));
+}
+
+TEST_F(ScriptPanesTest, ThePreviewFollowsTheMapAndMarksTheCurrentObject)
+{
+    pane("Skriptvorschau")->show();
+    ScriptPreview& preview = static_cast<ScriptPreviewPane*>(pane("Skriptvorschau"))->preview();
+    placeAt("Zitadelle", 20, 20);
+    placeAt("Zitadelle", 200, 200);
+    program->editor(TypeKey::Zitadelle)->hide();
+    QCoreApplication::processEvents();
+    const int lines = preview.rowCount();
+    ASSERT_TRUE(store->write("Zitadelle 2", "Zeile2", "CREATE_CITADEL(\"1854.28,3111.23\", 0, \"player_two\", 1745, 1000)")
+                    .ok());
+    program->document().moveObject(2, 300, 300); // a change of the map brings the new line along
+    QCoreApplication::processEvents();
+    ASSERT_EQ(preview.rowCount(), lines + 1);
+    const int citadel = preview.firstRowOf(2);
+    ASSERT_GE(citadel, 0);
+    EXPECT_EQ(preview.data(preview.index(citadel)).toString(),
+              "CREATE_CITADEL(\"1954.28,2991.23\", 0, \"player_two\", 1745, 1000)");
+
+    // The current object's lines are marked; a clicked line makes its object current.
+    rightClick(205, 205);
+    EXPECT_TRUE(preview.data(preview.index(citadel), ScriptPreview::kMarkedRole).toBool());
+    EXPECT_FALSE(preview.data(preview.index(0), ScriptPreview::kMarkedRole).toBool());
+    program->state().curindex = 1;
+    auto* view = control<QListView>(pane("Skriptvorschau"), "Skriptzeilen");
+    view->scrollTo(preview.index(citadel));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(preview.index(citadel)).center());
+    EXPECT_EQ(program->state().curindex, 2);
+}
+
+} // namespace
