@@ -5,6 +5,7 @@
 #include "document/Autosave.h"
 #include "document/MapDocument.h"
 #include "document/MapFile.h"
+#include "export/ScriptPreview.h"
 #include "store/SettingsStore.h"
 #include "BenchReport.h"
 
@@ -130,6 +131,29 @@ void autosaveHold(benchmark::State& state)
 }
 BENCHMARK(autosaveHold)->Unit(benchmark::kMillisecond)->Iterations(1);
 const int kAutosave = bench::countersOnly("autosaveHold");
+
+// What a change of the map costs the script preview: composing the script again and
+// replacing the lines that differ. The longest of twenty changes counts.
+void previewUpdate(benchmark::State& state)
+{
+    SavedMap& map = savedMap();
+    ScriptPreview preview(map.document);
+    preview.update();
+    double longest = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 20; ++i) {
+            map.document.moveObject(1 + i * 1601, qint16(300 + i), qint16(300 + i));
+            const auto start = std::chrono::steady_clock::now();
+            preview.update();
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(
+                                            std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    state.counters["longest_update_ms"] = longest;
+    state.counters["lines"] = preview.rowCount();
+}
+BENCHMARK(previewUpdate)->Unit(benchmark::kMillisecond)->Iterations(1);
+const int kPreview = bench::countersOnly("previewUpdate");
 
 // The largest map as content, without a history.
 MapContent largestContent()
