@@ -20,7 +20,7 @@ AbodeEditor::AbodeEditor(MapDocument& document, Reporter& reporter, AbodeKind ki
     connect(okButton, &QPushButton::clicked, this, &AbodeEditor::ok);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Welchem Dorfzentrum zugehörig?")));
+    layout->addWidget(makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Welchem Dorfzentrum zugehörig?"), centre_));
     layout->addWidget(centre_);
     const QString& warning = abodeTraits(kind).warning;
     if (!warning.isEmpty())

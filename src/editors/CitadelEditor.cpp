@@ -15,6 +15,8 @@ CitadelEditor::CitadelEditor(MapDocument& document, Reporter& reporter)
 {
     question_ = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Welche Kreatur für Spieler"));
     creature_ = makeDropDown(this, QStringLiteral("Kreatur"), creatureList(), QStringLiteral("Affe"));
+    // The question names the player; messages about the box call it what it is.
+    creature_->setAccessibleName(QStringLiteral("Kreatur"));
     creature_->setToolTip(boxTip::creature);
     QPushButton* okButton = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
     okButton->setDefault(true);

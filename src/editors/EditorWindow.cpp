@@ -1,6 +1,7 @@
 #include "editors/EditorWindow.h"
 
 #include "document/MapDocument.h"
+#include "workspace/Controls.h"
 #include "workspace/Reporter.h"
 #include "workspace/WindowActivation.h"
 
@@ -73,6 +74,10 @@ float EditorWindow::gameZ() const
 
 bool EditorWindow::confirm(const StoreBatch& batch, const CarriedValues& carried, Afterwards afterwards)
 {
+    if (const QString refusal = boxTextsRefusal(this); !refusal.isEmpty()) {
+        refuse(refusal);
+        return false;
+    }
     if (!reporter_.tell(document_.confirm(section(), batch, carried)))
         return false;
     hide();

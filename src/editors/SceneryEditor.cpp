@@ -25,11 +25,11 @@ SceneryEditor::SceneryEditor(MapDocument& document, Reporter& reporter, SceneryK
     connect(okButton, &QPushButton::clicked, this, &SceneryEditor::ok);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Art:")), 0, 0);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Art:"), kindBox_), 0, 0);
     layout->addWidget(kindBox_, 0, 1);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Größe in Prozent:")), 1, 0);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Größe in Prozent:"), size_), 1, 0);
     layout->addWidget(size_, 1, 1);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Drehung in Grad:")), 2, 0);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Drehung in Grad:"), rotation_), 2, 0);
     layout->addWidget(rotation_, 2, 1);
     layout->addWidget(okButton, 3, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -27,11 +27,11 @@ StockEditor::StockEditor(MapDocument& document, Reporter& reporter, StockKind ki
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(makeLabel(this, QStringLiteral("Label1"), traits.caption), 0, 0, 1, 2);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Holz:")), 1, 0);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Holz:"), wood_), 1, 0);
     layout->addWidget(wood_, 1, 1);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label3"), traits.secondAmountName + QLatin1Char(':')), 2, 0);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label3"), traits.secondAmountName + QLatin1Char(':'), second_), 2, 0);
     layout->addWidget(second_, 2, 1);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Welchem Dorfzentrum zugehörig?")),
+    layout->addWidget(makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Welchem Dorfzentrum zugehörig?"), centre_),
                       3, 0, 1, 2);
     layout->addWidget(centre_, 4, 0, 1, 2);
     layout->addWidget(okButton, 5, 0, 1, 2);

@@ -39,16 +39,16 @@ VillageCentreEditor::VillageCentreEditor(MapDocument& document, Reporter& report
 
     QGroupBox* ownerFrame = makeFrame(this, QStringLiteral("besitzer_gb"), QStringLiteral("Besitzer:"));
     auto* ownerRow = new QHBoxLayout(ownerFrame);
-    ownerRow->addWidget(makeLabel(ownerFrame, QStringLiteral("Label9"), QStringLiteral("Besitzer des Dorfes:")));
     owner_ = makeDropDown(ownerFrame, QStringLiteral("besitzer"), ownerNames(), QStringLiteral("keiner"));
+    ownerRow->addWidget(makeLabel(ownerFrame, QStringLiteral("Label9"), QStringLiteral("Besitzer des Dorfes:"), owner_));
     owner_->setToolTip(boxTip::owner);
     ownerRow->addWidget(owner_);
     layout->addWidget(ownerFrame);
 
     QGroupBox* tribeFrame = makeFrame(this, QStringLiteral("stamm_gb"), QStringLiteral("Stamm:"));
     auto* tribeRow = new QHBoxLayout(tribeFrame);
-    tribeRow->addWidget(makeLabel(tribeFrame, QStringLiteral("Label13"), QStringLiteral("Stamm:")));
     tribe_ = makeDropDown(tribeFrame, QStringLiteral("stamm"), tribeNames(), QStringLiteral("Kelten"));
+    tribeRow->addWidget(makeLabel(tribeFrame, QStringLiteral("Label13"), QStringLiteral("Stamm:"), tribe_));
     tribe_->setToolTip(boxTip::villageTribe);
     tribeRow->addWidget(tribe_);
     layout->addWidget(tribeFrame);
@@ -56,11 +56,11 @@ VillageCentreEditor::VillageCentreEditor(MapDocument& document, Reporter& report
     QGroupBox* spellFrame = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Zauber"));
     auto* spellGrid = new QGridLayout(spellFrame);
     for (int slot = 0; slot < 6; ++slot) {
-        spellGrid->addWidget(makeLabel(spellFrame, QStringLiteral("Label%1").arg(slot + 2),
-                                       QStringLiteral("%1. Zauber:").arg(slot + 1)),
-                             slot, 0);
         spells_[std::size_t(slot)] = makeDropDown(spellFrame, QStringLiteral("mag%1").arg(slot + 1), spellList(),
                                                   QStringLiteral("keiner"));
+        spellGrid->addWidget(makeLabel(spellFrame, QStringLiteral("Label%1").arg(slot + 2),
+                                       QStringLiteral("%1. Zauber:").arg(slot + 1), spells_[std::size_t(slot)]),
+                             slot, 0);
         spells_[std::size_t(slot)]->setToolTip(boxTip::villageSpell);
         spellGrid->addWidget(spells_[std::size_t(slot)], slot, 1);
     }
@@ -74,6 +74,7 @@ VillageCentreEditor::VillageCentreEditor(MapDocument& document, Reporter& report
         beliefLabels_[i] = makeLabel(beliefFrame, QString::fromLatin1(labelNames[i]),
                                      QStringLiteral("Glauben an Player%1:").arg(player));
         beliefs_[i] = makeTextBox(beliefFrame, QStringLiteral("glauben_plyr%1").arg(player), QStringLiteral("0"));
+        beliefLabels_[i]->setBuddy(beliefs_[i]);
         beliefs_[i]->setToolTip(boxTip::belief(player));
         beliefGrid->addWidget(beliefLabels_[i], int(i), 0);
         beliefGrid->addWidget(beliefs_[i], int(i), 1);

@@ -57,6 +57,7 @@ VillagerEditor::VillagerEditor(MapDocument& document, Reporter& reporter)
     };
     int row = 0;
     for (const auto& [box, label] : rows) {
+        label->setBuddy(box->widget() ? box->widget() : age_);
         layout->addWidget(label, row, 0);
         layout->addItem(box, row, 1);
         ++row;

@@ -17,17 +17,17 @@ WonderDispenserEditor::WonderDispenserEditor(MapDocument& document, Reporter& re
     : EditorWindow(document, reporter, QStringLiteral("AForm11"), QStringLiteral("Eigenschaften Wunderspender"))
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Welcher Spruch?")));
     spell_ = makeDropDown(this, QStringLiteral("mag1"), spellList(), QStringLiteral("keiner"));
     spell_->setToolTip(boxTip::dispenserSpell);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Welcher Spruch?"), spell_));
     layout->addWidget(spell_);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Welchem Dorfzentrum zugehörig?")));
     centre_ = makeDropDown(this, QStringLiteral("Combo1"));
     centre_->setToolTip(boxTip::centre);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Welchem Dorfzentrum zugehörig?"), centre_));
     layout->addWidget(centre_);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Zeit bis Wiederaufladen")));
     rechargeTime_ = makeTextBox(this, QStringLiteral("Text1"), QStringLiteral("600"));
     rechargeTime_->setToolTip(boxTip::rechargeTime);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Zeit bis Wiederaufladen"), rechargeTime_));
     layout->addWidget(rechargeTime_);
     QPushButton* okButton = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
     layout->addWidget(okButton);

@@ -102,6 +102,10 @@ void MapOptionsWindow::showDefaults()
 
 void MapOptionsWindow::confirm()
 {
+    if (const QString refusal = boxTextsRefusal(this); !refusal.isEmpty()) {
+        reporter_.error(refusal);
+        return;
+    }
     if (const QString refusal = mapNameRefusal(name_->text()); !refusal.isEmpty()) {
         reporter_.error(refusal + QStringLiteral(" Es wurde nichts gespeichert."));
         name_->setFocus();

@@ -1,5 +1,7 @@
 #include "workspace/Controls.h"
 
+#include "editors/TextRules.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,11 +19,25 @@ QComboBox* makeDropDown(QWidget* parent, const QString& name, const QStringList&
     return box;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption)
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
+    label->setBuddy(buddy);
     return label;
+}
+
+QString boxCaption(const QWidget* box)
+{
+    for (const QLabel* label : box->window()->findChildren<QLabel*>()) {
+        if (label->buddy() == box) {
+            QString caption = label->text().remove(QLatin1Char('&'));
+            while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QLatin1Char('?')))
+                caption.chop(1);
+            return caption;
+        }
+    }
+    return box->accessibleName().isEmpty() ? box->objectName() : box->accessibleName();
 }
 
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QString& text)
@@ -36,6 +52,17 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     return button;
+}
+
+QString boxTextsRefusal(const QWidget* window)
+{
+    for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        // A drop-down list's text is named after the list.
+        const QWidget* named = qobject_cast<const QComboBox*>(box->parentWidget()) ? box->parentWidget() : box;
+        if (const QString why = boxTextRefusal(box->text(), box->maxLength()); !why.isEmpty())
+            return QStringLiteral("Der Text im Feld „%1“ %2. Es wurde nichts gespeichert.").arg(boxCaption(named), why);
+    }
+    return {};
 }
 
 void replaceEntries(QComboBox* box, const QStringList& entries)

@@ -12,6 +12,7 @@
 #include "document/MapDocument.h"
 #include "document/MapFile.h"
 #include "editors/EditorWindow.h"
+#include "editors/TextRules.h"
 #include "export/MapOptionsWindow.h"
 #include "export/MapCheck.h"
 #include "export/ScriptPreview.h"
@@ -850,16 +851,19 @@ void RandomUseTest::pressOk(QWidget* window)
     const auto* editor = qobject_cast<EditorWindow*>(window);
     const bool stores = editor || qobject_cast<MapOptionsWindow*>(window);
     QHash<QString, QString> shownTexts;
+    bool refusable = false;
     for (QWidget* box : stores ? boxesOf(window) : QList<QWidget*>()) {
         const auto* list = qobject_cast<QComboBox*>(box);
-        const QString text = list ? list->currentText() : static_cast<QLineEdit*>(box)->text();
-        // As the store file can hold it: a lone surrogate has no UTF-8 form and becomes "?".
-        shownTexts[box->objectName()] = QString::fromUtf8(text.toUtf8());
+        const QLineEdit* line = list ? list->lineEdit() : static_cast<QLineEdit*>(box);
+        refusable = refusable || !boxTextRefusal(line->text(), line->maxLength()).isEmpty();
+        shownTexts[box->objectName()] = line->text();
     }
     if (const auto* slider = window->findChild<QSlider*>())
         shownTexts["Slider1"] = QString::number(slider->value());
 
     click(window->findChild<QPushButton*>());
+    if (refusable && !window->isVisible())
+        return fail("a text the store cannot hold as shown was confirmed");
     if (!stores || window->isVisible())
         return;
     const QString section = editor ? state().objects[editor->objectIndex()].name : QStringLiteral("mapoption");

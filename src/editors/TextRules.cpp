@@ -1,0 +1,47 @@
+#include "editors/TextRules.h"
+
+namespace {
+
+QString hex(char16_t c)
+{
+    return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+QString controlName(char16_t c)
+{
+    switch (c) {
+    case u'\t':
+        return QStringLiteral("einen Tabulator");
+    case 0x1b:
+        return QStringLiteral("das Steuerzeichen Escape");
+    case 0:
+        return QStringLiteral("ein Nullzeichen");
+    case u'\n':
+    case u'\r':
+        return QStringLiteral("einen Zeilenumbruch");
+    default:
+        return QStringLiteral("das Steuerzeichen %1").arg(hex(c));
+    }
+}
+
+} // namespace
+
+QString boxTextRefusal(QStringView text, int maxLength)
+{
+    if (text.size() >= maxLength)
+        return QStringLiteral("ist zu lang: Das Feld fasst höchstens %1 Zeichen, ein längerer Text wird beim "
+                              "Einfügen abgeschnitten")
+            .arg(maxLength - 1);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate())
+            return QStringLiteral("enthält ein unvollständiges Zeichen (%1)").arg(hex(c.unicode()));
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return QStringLiteral("enthält %1").arg(controlName(c.unicode()));
+    }
+    return {};
+}
