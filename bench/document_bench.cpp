@@ -25,6 +25,21 @@ namespace {
 
 constexpr int kRepetitions = 9;
 
+// The largest map as content, without a history.
+MapContent largestContent()
+{
+    SharedState table;
+    const StoreBatch batch = fillLargestMap(table);
+    MapContent content;
+    for (int i = 1; i <= table.co(); ++i)
+        content.objects.push_back({table.objects[i].name, table.objects[i].x, table.objects[i].y, false, false});
+    for (TypeKey type : allTypeKeys())
+        content.counters[std::size_t(type)] = table.counter(type);
+    for (const StoreBatch::Entry& entry : batch.entries())
+        putEntry(content.sections, entry.section, entry.key, entry.value);
+    return content;
+}
+
 // The largest map as a document of its own, saved once.
 struct SavedMap {
     QTemporaryDir dir;
@@ -35,16 +50,7 @@ struct SavedMap {
 
     SavedMap()
     {
-        SharedState table;
-        const StoreBatch batch = fillLargestMap(table);
-        MapContent content;
-        for (int i = 1; i <= table.co(); ++i)
-            content.objects.push_back({table.objects[i].name, table.objects[i].x, table.objects[i].y, false, false});
-        for (TypeKey type : allTypeKeys())
-            content.counters[std::size_t(type)] = table.counter(type);
-        for (const StoreBatch::Entry& entry : batch.entries())
-            putEntry(content.sections, entry.section, entry.key, entry.value);
-        document.replace(content, {}, false);
+        document.replace(largestContent(), {}, false);
         if (!MapFile::save(path, document.content()))
             std::abort();
         QFile file(path);
@@ -154,21 +160,6 @@ void previewUpdate(benchmark::State& state)
 }
 BENCHMARK(previewUpdate)->Unit(benchmark::kMillisecond)->Iterations(1);
 const int kPreview = bench::countersOnly("previewUpdate");
-
-// The largest map as content, without a history.
-MapContent largestContent()
-{
-    SharedState table;
-    const StoreBatch batch = fillLargestMap(table);
-    MapContent content;
-    for (int i = 1; i <= table.co(); ++i)
-        content.objects.push_back({table.objects[i].name, table.objects[i].x, table.objects[i].y, false, false});
-    for (TypeKey type : allTypeKeys())
-        content.counters[std::size_t(type)] = table.counter(type);
-    for (const StoreBatch::Entry& entry : batch.entries())
-        putEntry(content.sections, entry.section, entry.key, entry.value);
-    return content;
-}
 
 // The largest map but its last object, which is then placed and confirmed: the steps
 // undone and done again, with the store on disk as the user's is.

@@ -7,9 +7,11 @@ QString hex(char16_t c)
     return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
 }
 
-QString controlName(char16_t c)
+} // namespace
+
+QString controlCharacterName(QChar character)
 {
-    switch (c) {
+    switch (const char16_t c = character.unicode()) {
     case u'\t':
         return QStringLiteral("einen Tabulator");
     case 0x1b:
@@ -23,8 +25,6 @@ QString controlName(char16_t c)
         return QStringLiteral("das Steuerzeichen %1").arg(hex(c));
     }
 }
-
-} // namespace
 
 QString boxTextRefusal(QStringView text, int maxLength)
 {
@@ -41,7 +41,7 @@ QString boxTextRefusal(QStringView text, int maxLength)
         if (c.isSurrogate())
             return QStringLiteral("enthält ein unvollständiges Zeichen (%1)").arg(hex(c.unicode()));
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return QStringLiteral("enthält %1").arg(controlName(c.unicode()));
+            return QStringLiteral("enthält %1").arg(controlCharacterName(c));
     }
     return {};
 }

@@ -9,3 +9,6 @@
 // characters (tab, escape, NUL, …), which would reach the script as raw bytes.
 // Why the text cannot be stored, in German ("ist zu lang: …"); empty when it can.
 QString boxTextRefusal(QStringView text, int maxLength);
+
+// A control character as a German message names it ("einen Tabulator", "ein Nullzeichen").
+QString controlCharacterName(QChar character);

@@ -3,6 +3,7 @@
 #include "document/MapDocument.h"
 #include "editors/CentreChoice.h"
 #include "editors/CitadelStatements.h"
+#include "editors/TextRules.h"
 #include "editors/VillagerStatement.h"
 #include "export/MapName.h"
 #include "export/ScriptStatement.h"
@@ -21,21 +22,6 @@ using Severity = MapProblem::Severity;
 
 const QString kMapName = QStringLiteral("name");
 const QString kMessage = QStringLiteral("message");
-
-// The name of a character that has no business in a script line.
-QString controlName(QChar c)
-{
-    switch (c.unicode()) {
-    case u'\t':
-        return QStringLiteral("einen Tabulator");
-    case 0x1b:
-        return QStringLiteral("das Steuerzeichen Escape");
-    case 0:
-        return QStringLiteral("ein Nullzeichen");
-    default:
-        return QStringLiteral("das Steuerzeichen U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
-    }
-}
 
 bool isGameNumber(QStringView text)
 {
@@ -135,7 +121,7 @@ private:
         if (control != text.end()) {
             add(Severity::Error, index,
                 QStringLiteral("%1 enthält %2; das Spiel liest die Zeile nicht so, wie sie gemeint ist.")
-                    .arg(where, controlName(*control)));
+                    .arg(where, controlCharacterName(*control)));
             return;
         }
         // A belief that is no number is named by the village check.
