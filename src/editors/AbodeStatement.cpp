@@ -52,8 +52,8 @@ QString townText(double centreNumber)
     return plainIntegerText(centreNumber - 1);
 }
 
-Confirmation confirmAbode(AbodeKind kind, const QString& section, const QString& centreText, float gameX,
-                          float gameZ, const ObjectTable& objects, const MapEntries& entries)
+Confirmation abodeConfirmation(AbodeKind kind, const QString& section, const QString& centreText,
+                               const QString& tribe, float gameX, float gameZ)
 {
     const std::optional<double> number = centreNumber(centreText);
     if (!number)
@@ -64,11 +64,6 @@ Confirmation confirmAbode(AbodeKind kind, const QString& section, const QString&
     if (kind == AbodeKind::Field) {
         statement = fieldStatement(town, gameX, gameZ);
     } else {
-        const int centre = lastIndexNamed(objects, centreName(centreText));
-        if (centre == 0) {
-            return Confirmation::refusedBecause(unplacedCentreMessage(centreText));
-        }
-        const QString tribe = entries.read(objects[centre].name, u"Rasse");
         if (abodeTraits(kind).needsGameTribe && !isGameTribe(tribe))
             return Confirmation::refusedBecause(centreWithoutTribeMessage(centreText));
         const QString none = numberText(0.0);
@@ -79,4 +74,17 @@ Confirmation confirmAbode(AbodeKind kind, const QString& section, const QString&
     confirmation.batch.set(QStringLiteral("homezeile"), statement);
     confirmation.batch.set(QStringLiteral("c1"), centreText);
     return confirmation;
+}
+
+Confirmation confirmAbode(AbodeKind kind, const QString& section, const QString& centreText, float gameX,
+                          float gameZ, const ObjectTable& objects, const MapEntries& entries)
+{
+    QString tribe;
+    if (kind != AbodeKind::Field && centreNumber(centreText)) {
+        const int centre = lastIndexNamed(objects, centreName(centreText));
+        if (centre == 0)
+            return Confirmation::refusedBecause(unplacedCentreMessage(centreText));
+        tribe = entries.read(objects[centre].name, u"Rasse");
+    }
+    return abodeConfirmation(kind, section, centreText, tribe, gameX, gameZ);
 }

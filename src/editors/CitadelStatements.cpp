@@ -32,6 +32,8 @@ std::optional<QString> creatureNumber(QStringView creature)
     return std::nullopt;
 }
 
+} // namespace
+
 std::optional<QString> playerText(QStringView digit)
 {
     for (const auto& [key, text] : kPlayers) {
@@ -40,8 +42,6 @@ std::optional<QString> playerText(QStringView digit)
     }
     return std::nullopt;
 }
-
-} // namespace
 
 const QStringList& creatureList()
 {
