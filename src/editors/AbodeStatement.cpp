@@ -5,6 +5,7 @@
 #include "model/TribeTable.h"
 #include "document/MapEntries.h"
 
+#include <QStringBuilder>
 #include <array>
 
 namespace {
@@ -28,8 +29,8 @@ const std::array<AbodeTraits, 6> kTraits = {{
 
 QString fieldStatement(const QString& town, float gameX, float gameZ)
 {
-    return QStringLiteral("CREATE_NEW_TOWN_FIELD(") + town + QStringLiteral(", ") + positionArgument(gameX, gameZ)
-        + QStringLiteral(", 0, 0.000000)");
+    return QStringLiteral("CREATE_NEW_TOWN_FIELD(") % town % QStringLiteral(", ") % positionArgument(gameX, gameZ)
+        % QStringLiteral(", 0, 0.000000)");
 }
 
 } // namespace
@@ -42,9 +43,9 @@ const AbodeTraits& abodeTraits(AbodeKind kind)
 QString abodeStatement(const QString& town, float gameX, float gameZ, const QString& typeArgument,
                        const QString& wood, const QString& food)
 {
-    return QStringLiteral("CREATE_ABODE(") + town + QStringLiteral(", ") + positionArgument(gameX, gameZ)
-        + QStringLiteral(", \"") + typeArgument + QStringLiteral("\", 0, 1000,") + wood + QLatin1Char(',') + food
-        + QLatin1Char(')');
+    return QStringLiteral("CREATE_ABODE(") % town % QStringLiteral(", ") % positionArgument(gameX, gameZ)
+        % QStringLiteral(", \"") % typeArgument % QStringLiteral("\", 0, 1000,") % wood % QLatin1Char(',') % food
+        % QLatin1Char(')');
 }
 
 QString townText(double centreNumber)

@@ -6,6 +6,8 @@
 #include "model/SharedState.h"
 #include "model/TribeTable.h"
 
+#include <QStringBuilder>
+
 namespace {
 
 const QString kHutPrefix = QStringLiteral("Hütte ");
@@ -62,9 +64,9 @@ VillagerConfirmation villagerConfirmation(const QString& section, const Villager
         memory.villagerType = memory.tribeCode + *suffix;
 
     const QString age = QString::number(choice.age);
-    const QString statement = QStringLiteral("CREATE_VILLAGER_POS(") + positionArgument(hut.x, hut.z)
-        + QStringLiteral(", ") + positionArgument(villager.x, villager.z) + QStringLiteral(", \"")
-        + memory.villagerType + QStringLiteral("\",") + age + QLatin1Char(')');
+    const QString statement = QStringLiteral("CREATE_VILLAGER_POS(") % positionArgument(hut.x, hut.z)
+        % QStringLiteral(", ") % positionArgument(villager.x, villager.z) % QStringLiteral(", \"")
+        % memory.villagerType % QStringLiteral("\",") % age % QLatin1Char(')');
 
     VillagerConfirmation confirmation{{StoreBatch(section), {}}, memory};
     confirmation.batch.set(QStringLiteral("menschzeile"), statement);

@@ -1,8 +1,11 @@
 #include "import/ImportedMap.h"
 
+#include "model/ObjectKinds.h"
 #include "model/ObjectTable.h"
+#include "store/CaseFold.h"
 #include "model/SharedState.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -21,8 +24,11 @@ constexpr PicturePoint kDeletedPoint{SharedState::kDeletedPosition, SharedState:
 
 } // namespace
 
-ImportedMap::ImportedMap()
+ImportedMap::ImportedMap(int lines)
 {
+    // Most lines of a script make an object of their own.
+    content_.objects.reserve(std::size_t(std::min(lines, ObjectTable::kCapacity)) + 1);
+    content_.sections.reserve(std::min(lines, ObjectTable::kCapacity) + 1);
     // Every map begins with the human player's citadel, which has no statements, so no
     // script tells where it stands.
     append(nameOf(TypeKey::Zitadelle, 1), kDeletedPoint, true);
@@ -30,7 +36,10 @@ ImportedMap::ImportedMap()
 
 QString ImportedMap::nameOf(TypeKey type, int serial)
 {
-    return typeKeyText(type) + QLatin1Char(' ') + QString::number(serial);
+    const QStringView key = objectKind(type).key;
+    QString name;
+    name.reserve(key.size() + 6);
+    return name.append(key).append(QLatin1Char(' ')).append(QString::number(serial));
 }
 
 bool ImportedMap::takes(TypeKey type, int serial) const
@@ -71,8 +80,27 @@ int ImportedMap::append(const QString& name, PicturePoint point, bool deleted)
 
 void ImportedMap::store(const StoreBatch& batch)
 {
-    for (const StoreBatch::Entry& entry : batch.entries())
-        putEntry(content_.sections, entry.section, entry.key, entry.value);
+    // A confirmation writes each key of one section once: the section is made whole here,
+    // and the folded keys, the same few for every object, are shared.
+    if (batch.isEmpty())
+        return;
+    OwnSection section{batch.entries().front().section, {}};
+    section.entries.reserve(batch.entries().size());
+    for (const StoreBatch::Entry& entry : batch.entries()) {
+        // The editors store their keys from texts made once: the same characters every time,
+        // found without comparing them.
+        auto known = std::find_if(keys_.begin(), keys_.end(), [&](const OwnSection::Entry& key) {
+            return key.key.constData() == entry.key.constData();
+        });
+        if (known == keys_.end())
+            known = std::find_if(keys_.begin(), keys_.end(), [&](const OwnSection::Entry& key) {
+                return key.key == entry.key;
+            });
+        if (known == keys_.end())
+            known = keys_.insert(keys_.end(), {folded(entry.key), entry.key, {}});
+        section.entries.push_back({known->fold, known->key, entry.value});
+    }
+    content_.sections.emplace(folded(section.name), std::move(section));
 }
 
 void ImportedMap::carry(const CarriedValues& values)

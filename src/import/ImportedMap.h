@@ -13,7 +13,8 @@
 // placed in that order.
 class ImportedMap {
 public:
-    ImportedMap();
+    // For a script of about `lines` statements.
+    explicit ImportedMap(int lines);
 
     // The name of the object of `type` with `serial`: "Hütte 3".
     static QString nameOf(TypeKey type, int serial);
@@ -26,6 +27,7 @@ public:
     // and returns its record. Serials before it that the script does not hold become
     // deleted objects, so every object keeps the number its statements carry.
     int add(TypeKey type, int serial, PicturePoint point, int line);
+    // The entries of a confirmation: one section, each key once.
     void store(const StoreBatch& batch);
     void carry(const CarriedValues& values);
     void note(MapProblem::Severity severity, const QString& text, int record, int line);
@@ -46,4 +48,5 @@ private:
     MapContent content_;
     std::vector<MapProblem> notes_;
     QHash<quint64, int> huts_; // by position: the first hut's record
+    std::vector<OwnSection::Entry> keys_; // every key stored so far, folded once
 };

@@ -7,6 +7,7 @@
 #include "editors/SceneryUnits.h"
 #include "editors/StockStatement.h"
 #include "model/NameTable.h"
+#include "model/NumberReading.h"
 #include "model/TribeTable.h"
 
 #include <cmath>
@@ -28,9 +29,9 @@ std::optional<PositionReading> positionAt(const ScriptItem& item, std::size_t in
 }
 
 // The centre entry of the town a line names: town N - 1 is that of "Dorfzentrum N".
-QString centreOfTown(QStringView town, CentreEntryStyle style)
+QString centreOfTown(double town, CentreEntryStyle style)
 {
-    return centreEntry(town.toDouble() + 1, style);
+    return centreEntry(town + 1, style);
 }
 
 // CREATE_ABODE(town, "x,z", "type", 0, 1000, wood, food): the type tells the building.
@@ -40,7 +41,7 @@ std::optional<ObjectLine> readAbode(const ScriptItem& item)
     if (item.argumentCount() != 7 || !item.has(0, Kind::Number) || !position || !item.has(2, Kind::Text)
         || !item.has(5, Kind::Number) || !item.has(6, Kind::Number))
         return std::nullopt;
-    const QString town = item.argument(0).toString();
+    const double town = item.numberAt(0);
     const QString type = item.argument(2).toString();
 
     const StockKind stocks[] = {StockKind::StoragePit, StockKind::Workshop};
@@ -84,7 +85,7 @@ std::optional<ObjectLine> readField(const ScriptItem& item)
     const std::optional<PositionReading> position = positionAt(item, 1);
     if (item.argumentCount() != 4 || !item.has(0, Kind::Number) || !position)
         return std::nullopt;
-    const QString centre = centreOfTown(item.argument(0), CentreEntryStyle::OneBlank);
+    const QString centre = centreOfTown(item.numberAt(0), CentreEntryStyle::OneBlank);
     return ObjectLine{TypeKey::Feld, *position, 1,
                       [=](const QString& section, float x, float z) {
                           return abodeConfirmation(AbodeKind::Field, section, centre, {}, x, z);
@@ -113,10 +114,10 @@ std::optional<ObjectLine> readScenery(const ScriptItem& item, SceneryKind kind, 
     const bool tree = kind == SceneryKind::Tree;
     // Trees hold thousandths of a radian and of the size, rocks radians and the factor.
     const std::optional<QString> degrees =
-        boxNumber(degreesOfRadians(rotation.toDouble() / (tree ? 1000.0 : 1.0)), rotation,
+        boxNumber(degreesOfRadians(item.numberAt(rotationArgument) / (tree ? 1000.0 : 1.0)), rotation,
                   tree ? &milliradianText : &radianText);
     const std::optional<QString> percent =
-        boxNumber(size.toDouble() / (tree ? 10.0 : 0.01), size, tree ? &thousandthsText : &scaleText);
+        boxNumber(item.numberAt(sizeArgument) / (tree ? 10.0 : 0.01), size, tree ? &thousandthsText : &scaleText);
     if (!name || !degrees || !percent)
         return std::nullopt;
     const SceneryBoxes boxes{*name, *percent, *degrees};
@@ -131,15 +132,15 @@ std::optional<ObjectLine> readScenery(const ScriptItem& item, SceneryKind kind, 
 
 std::optional<QString> boxNumber(double estimate, QStringView wanted, const std::function<QString(double)>& converted)
 {
-    const double value = wanted.toDouble();
+    const std::optional<double> value = readNumber(wanted);
     for (int decimals = 0; decimals <= 9; ++decimals) {
         const double step = std::pow(10.0, -decimals);
         const double near = std::round(estimate / step) * step;
         for (const double candidate : {near, near - step, near + step}) {
-            // The box holds the text, which is read back when the editor confirms.
-            QString text = QString::number(candidate, 'f', decimals);
-            if (QStringView(converted(text.toDouble())).toDouble() == value)
-                return text.replace(QLatin1Char('.'), QLatin1Char(','));
+            // The box holds the text, which the editor reads when it confirms.
+            QString text = QString::number(candidate, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+            if (readNumber(converted(*readNumber(text))) == value)
+                return text;
         }
     }
     return std::nullopt;

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <list>
 #include <span>
 
 namespace {
@@ -47,7 +48,7 @@ const std::vector<QStringView>& fixedLines()
 
 class Importer {
 public:
-    explicit Importer(const ScriptText& text)
+    explicit Importer(const ScriptText& text) : map_(int(text.lines.size()))
     {
         for (std::size_t i = 0; i < text.lines.size(); ++i) {
             if (!text.lines[i].trimmed().isEmpty())
@@ -85,20 +86,25 @@ private:
     std::size_t keep(std::size_t at, const QString& why);
     // Adds the object a line makes, with a note when its position is no pixel's exactly.
     int add(TypeKey type, int serial, const PositionReading& position, const ScriptItem& item, std::size_t argument);
-    // `subject` is what stands there now.
+    // Notes a position that no pixel gives exactly; `subject` is what stands at the nearest.
     void notePosition(int record, const ScriptItem& item, std::size_t argument, const PositionReading& position,
                       const QString& subject);
     void finishMapOptions();
+    void carryMemories();
 
     std::vector<ScriptItem> items_;
     std::vector<bool> kept_;
     ImportedMap map_;
-    std::vector<CreatureLine> creatures_; // waiting for their citadels
+    std::list<CreatureLine> creatures_; // waiting for their citadels
     QHash<int, QString> hutCentres_;      // the centre entry of each hut, by record
     std::optional<QString> landscape_;
     std::optional<QString> mapName_;
     std::optional<QString> message_;
-    VillagerMemory villager_;
+    // What the editors remember after the last confirmation of each.
+    std::optional<TownMemory> town_;
+    std::optional<CitadelMemory> citadel_;
+    std::optional<VillagerMemory> villager_;
+    QString villagerAge_;
 };
 
 Importer::Reader Importer::readerOf(const QString& name)
@@ -152,6 +158,7 @@ ImportedScript Importer::run()
         return imported;
     }
     finishMapOptions();
+    carryMemories();
 
     MapContent& content = map_.content();
     for (std::size_t i = 0; i < items_.size(); ++i) {
@@ -191,6 +198,18 @@ void Importer::finishMapOptions()
     }
 }
 
+void Importer::carryMemories()
+{
+    if (town_)
+        map_.carry(carried(*town_));
+    if (citadel_)
+        map_.carry(carried(*citadel_));
+    if (villager_) {
+        map_.carry(carried(*villager_));
+        map_.carry({{carriedText::kVillagerAge, villagerAge_}});
+    }
+}
+
 std::size_t Importer::keep(std::size_t at, const QString& why)
 {
     kept_[at] = true;
@@ -210,15 +229,14 @@ int Importer::add(TypeKey type, int serial, const PositionReading& position, con
                   std::size_t argument)
 {
     const int record = map_.add(type, serial, position.point, item.number);
-    notePosition(record, item, argument, position, QStringLiteral("„%1“").arg(ImportedMap::nameOf(type, serial)));
+    if (!position.exact)
+        notePosition(record, item, argument, position, QStringLiteral("„%1“").arg(ImportedMap::nameOf(type, serial)));
     return record;
 }
 
 void Importer::notePosition(int record, const ScriptItem& item, std::size_t argument, const PositionReading& position,
                             const QString& subject)
 {
-    if (position.exact)
-        return;
     const GamePoint game = gamePoint(position.point);
     map_.note(Severity::Warning,
               QStringLiteral("Die Position „%1“ in Zeile %2 gibt es auf der Karte nicht genau; %3 steht an der "
@@ -253,7 +271,7 @@ std::size_t Importer::readTown(std::size_t at)
         return keepSection(kNotAsWritten);
     add(TypeKey::DorfZ, section->serial, section->position, items_[at], 1);
     map_.store(confirmation.batch);
-    map_.carry(carried(confirmation.memory));
+    town_ = confirmation.memory;
     return section->lines.size();
 }
 
@@ -308,7 +326,7 @@ std::size_t Importer::readCitadel(std::size_t at)
         return keep(at, kNotAsWritten);
     add(TypeKey::Zitadelle, serial, citadel->position, item, 0);
     map_.store(confirmation->batch);
-    map_.carry(carried(confirmation->memory));
+    citadel_ = confirmation->memory;
     creatures_.erase(creature);
     return 1;
 }
@@ -331,7 +349,7 @@ std::size_t Importer::readVillager(std::size_t at)
     const QString name = ImportedMap::nameOf(TypeKey::DorfB, serial);
     const std::optional<VillagerConfirmation> confirmation = confirmVillagerLine(
         *line, item, name, hutEntry(hutSerial),
-        centre ? centreEntry(*centre, CentreEntryStyle::TwoBlanks) : QString(), villager_);
+        centre ? centreEntry(*centre, CentreEntryStyle::TwoBlanks) : QString(), villager_.value_or(VillagerMemory()));
     if (!confirmation)
         return keep(at, kNotAsWritten);
     if (!hut) {
@@ -345,11 +363,11 @@ std::size_t Importer::readVillager(std::size_t at)
                   record, item.number);
     }
     const int record = add(TypeKey::DorfB, serial, line->villager, item, 1);
-    notePosition(record, item, 0, line->hut, QStringLiteral("die Hütte von „%1“").arg(name));
+    if (!line->hut.exact)
+        notePosition(record, item, 0, line->hut, QStringLiteral("die Hütte von „%1“").arg(name));
     map_.store(confirmation->batch);
     villager_ = confirmation->memory;
-    map_.carry(carried(villager_));
-    map_.carry({{carriedText::kVillagerAge, QString::number(line->age)}});
+    villagerAge_ = QString::number(line->age);
     return 1;
 }
 

@@ -1,10 +1,16 @@
 #include "import/ScriptItem.h"
 
 #include "import/StatementLayout.h"
+#include "model/NumberReading.h"
 
 bool ScriptItem::has(std::size_t index, StatementArgument::Kind kind) const
 {
     return parsed && index < parsed->arguments.size() && parsed->arguments[index].kind == kind;
+}
+
+double ScriptItem::numberAt(std::size_t index) const
+{
+    return *readNumber(argument(index));
 }
 
 bool ScriptItem::says(QStringView canonical, std::initializer_list<std::size_t> skipped) const

@@ -22,6 +22,8 @@ struct ScriptItem {
     bool has(std::size_t index, StatementArgument::Kind kind) const;
     // The text of argument `index`, quotes taken off; the caller checked that it is there.
     QStringView argument(std::size_t index) const { return parsed->text(text, index); }
+    // The value of argument `index`, a number; the caller checked that it is one.
+    double numberAt(std::size_t index) const;
     std::size_t argumentCount() const { return parsed ? parsed->arguments.size() : 0; }
     // Whether the line says what `canonical`, a statement as the program writes it, says;
     // the arguments at `skipped` are the caller's to compare (see saysTheSame()).

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +34,9 @@ ScriptText scriptText(const QByteArray& bytes)
     }
     if (bytes.startsWith(kUtf8Mark)) {
         script.text = QString::fromUtf8(bytes.sliced(3));
+    } else if (std::none_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) >= 0x80 && uchar(c) < 0xa0; })) {
+        // Windows-1252 differs from Latin-1 only there; Latin-1 is read much faster.
+        script.text = QString::fromLatin1(bytes);
     } else {
         QStringDecoder decode("windows-1252");
         // Qt offers Windows-1252 only through ICU.

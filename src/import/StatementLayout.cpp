@@ -1,5 +1,7 @@
 #include "import/StatementLayout.h"
 
+#include "model/NumberReading.h"
+
 #include <algorithm>
 
 namespace {
@@ -12,7 +14,7 @@ bool sameArgument(QStringView a, const ParsedStatement& pa, QStringView b, const
     if (kind != StatementArgument::Kind::Number)
         return pa.text(a, i) == pb.text(b, i);
     // The grammar's numbers: an optional minus, digits, a point and digits.
-    return pa.token(a, i).toDouble() == pb.token(b, i).toDouble();
+    return readNumber(pa.token(a, i)) == readNumber(pb.token(b, i));
 }
 
 } // namespace

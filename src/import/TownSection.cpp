@@ -2,6 +2,7 @@
 
 #include "editors/Owners.h"
 #include "import/StatementLayout.h"
+#include "model/NumberReading.h"
 #include "model/SpellTable.h"
 #include "model/TribeTable.h"
 
@@ -34,7 +35,7 @@ std::vector<const ScriptItem*> spellLines(std::span<const ScriptItem> items, dou
     std::vector<const ScriptItem*> spells;
     for (const ScriptItem& item : items) {
         if (item.name != u"CREATE_NEW_TOWN_SPELL" || item.argumentCount() != 2 || !item.has(0, Kind::Number)
-            || !item.has(1, Kind::Text) || item.argument(0).toDouble() != town)
+            || !item.has(1, Kind::Text) || item.numberAt(0) != town)
             break;
         spells.push_back(&item);
     }
@@ -78,11 +79,11 @@ std::optional<Belief> beliefOf(const ScriptItem& item, int player, double town)
     const QString code = ownerCode(player);
     for (const QString& header : {kBelief, kConvertingBelief}) {
         if (const auto parts = partsBetween(item.text, {header, u", \"", u"\", ", u")"});
-            parts && (*parts)[0].trimmed().toDouble() == town && (*parts)[1] == code)
+            parts && readNumber((*parts)[0]) == town && (*parts)[1] == code)
             return Belief{header == kConvertingBelief, (*parts)[2].toString()};
     }
     if ((item.name != u"SET_TOWN_BELIEF" && item.name != u"SET_TOWN_BELIEF_CAP") || item.argumentCount() != 3
-        || !item.has(0, Kind::Number) || item.argument(0).toDouble() != town || !item.has(1, Kind::Text)
+        || !item.has(0, Kind::Number) || item.numberAt(0) != town || !item.has(1, Kind::Text)
         || item.argument(1) != code)
         return std::nullopt;
     return Belief{item.name == u"SET_TOWN_BELIEF_CAP", item.parsed->token(item.text, 2).toString()};
@@ -112,7 +113,7 @@ std::optional<TownSection> readTownSection(std::span<const ScriptItem> items)
     if (town.argumentCount() != 5 || !town.has(0, Kind::Number) || !town.has(1, Kind::Text)
         || !town.has(2, Kind::Text) || !town.has(4, Kind::Text))
         return std::nullopt;
-    const double number = town.argument(0).toDouble();
+    const double number = town.numberAt(0);
     const std::optional<PositionReading> position = readPosition(town.argument(1));
     const QString owner = town.argument(2).toString();
     const QString tribe = town.argument(4).toString();
@@ -163,17 +164,24 @@ std::optional<TownSection> readTownSection(std::span<const ScriptItem> items)
 
 bool writesAgain(const TownSection& section, const StoreBatch& batch)
 {
+    // The keys of each slot: the spell, its base, its level one.
+    static constexpr QStringView kSpellKeys[kSlots][3] = {
+        {u"Spell1code", u"Spell1bucode", u"Spell1bu2code"}, {u"Spell2code", u"Spell2bucode", u"Spell2bu2code"},
+        {u"Spell3code", u"Spell3bucode", u"Spell3bu2code"}, {u"Spell4code", u"Spell4bucode", u"Spell4bu2code"},
+        {u"Spell5code", u"Spell5bucode", u"Spell5bu2code"}, {u"Spell6code", u"Spell6bucode", u"Spell6bu2code"},
+    };
+    static constexpr QStringView kBeliefKeys[kPlayers] = {u"Bel1code", u"Bel2code", u"Bel3code", u"Bel4code"};
     QStringList written = {batch.value(u"Centercode")};
-    for (std::size_t slot = 1; slot <= kSlots; ++slot) {
-        const int level = spellLevel(section.memory.spellCodes[slot - 1]);
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+        const int level = spellLevel(section.memory.spellCodes[slot]);
         if (level > 0)
-            written << batch.value(QStringLiteral("Spell%1bucode").arg(slot));
+            written << batch.value(kSpellKeys[slot][1]);
         if (level == 2)
-            written << batch.value(QStringLiteral("Spell%1bu2code").arg(slot));
-        written << batch.value(QStringLiteral("Spell%1code").arg(slot));
+            written << batch.value(kSpellKeys[slot][2]);
+        written << batch.value(kSpellKeys[slot][0]);
     }
-    for (int player = 1; player <= kPlayers; ++player)
-        written << batch.value(QStringLiteral("Bel%1code").arg(player));
+    for (QStringView key : kBeliefKeys)
+        written << batch.value(key);
     if (written.size() != qsizetype(section.lines.size()))
         return false;
     // The town line's position is compared by the caller.

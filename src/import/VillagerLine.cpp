@@ -21,7 +21,7 @@ std::optional<VillagerLine> readVillager(const ScriptItem& item)
     const std::optional<PositionReading> hut = readPosition(item.argument(0));
     const std::optional<PositionReading> villager = readPosition(item.argument(1));
     const QString type = item.argument(2).toString();
-    const double age = item.argument(3).toDouble();
+    const double age = item.numberAt(3);
     const std::optional<VillagerType> parts = splitVillagerType(type);
     if (!hut || !villager || age < 0 || age > kOldest || age != std::floor(age)
         || !(type.isEmpty() || (parts && (parts->tribeCode.isEmpty() || tribeName(parts->tribeCode)))))
