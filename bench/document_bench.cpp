@@ -34,16 +34,7 @@ struct SavedMap {
 
     SavedMap()
     {
-        SharedState table;
-        const StoreBatch batch = fillLargestMap(table);
-        MapContent content;
-        for (int i = 1; i <= table.co(); ++i)
-            content.objects.push_back({table.objects[i].name, table.objects[i].x, table.objects[i].y, false, false});
-        for (TypeKey type : allTypeKeys())
-            content.counters[std::size_t(type)] = table.counter(type);
-        for (const StoreBatch::Entry& entry : batch.entries())
-            putEntry(content.sections, entry.section, entry.key, entry.value);
-        document.replace(content, {}, false);
+        document.replace(largestMapContent(), {}, false);
         if (!MapFile::save(path, document.content()))
             std::abort();
         QFile file(path);
@@ -131,21 +122,6 @@ void autosaveHold(benchmark::State& state)
 BENCHMARK(autosaveHold)->Unit(benchmark::kMillisecond)->Iterations(1);
 const int kAutosave = bench::countersOnly("autosaveHold");
 
-// The largest map as content, without a history.
-MapContent largestContent()
-{
-    SharedState table;
-    const StoreBatch batch = fillLargestMap(table);
-    MapContent content;
-    for (int i = 1; i <= table.co(); ++i)
-        content.objects.push_back({table.objects[i].name, table.objects[i].x, table.objects[i].y, false, false});
-    for (TypeKey type : allTypeKeys())
-        content.counters[std::size_t(type)] = table.counter(type);
-    for (const StoreBatch::Entry& entry : batch.entries())
-        putEntry(content.sections, entry.section, entry.key, entry.value);
-    return content;
-}
-
 // The largest map but its last object, which is then placed and confirmed: the steps
 // undone and done again, with the store on disk as the user's is.
 struct LastSteps {
@@ -155,7 +131,7 @@ struct LastSteps {
 
     LastSteps()
     {
-        MapContent content = largestContent();
+        MapContent content = largestMapContent();
         const PlacedObject last = content.objects.back();
         content.objects.pop_back();
         --content.counters[std::size_t(*typeOfName(last.name))];
@@ -213,7 +189,7 @@ double historyMegabytes()
     const QString memory = QStringLiteral("/dev/shm");
     QTemporaryDir dir(QFileInfo(memory).isWritable() ? memory + QStringLiteral("/tolmarix-XXXXXX") : QString());
     auto store = SettingsStore::open(dir.filePath("kavrel.sqlite3")).store;
-    const MapContent content = largestContent();
+    const MapContent content = largestMapContent();
 
     const double empty = heapMegabytes();
     double mapOnly = 0;
