@@ -7,13 +7,18 @@
 #include "editors/StockStatement.h"
 #include "editors/TownStatements.h"
 #include "editors/VillagerStatement.h"
+#include "export/ScriptStatement.h"
 
 namespace {
 
+// The statements of an editor's confirmation; its box texts stay out, as they are not
+// what the map's size is about.
 void add(StoreBatch& batch, const StoreBatch& confirmation)
 {
-    for (const StoreBatch::Entry& entry : confirmation.entries())
-        batch.set(entry.section, entry.key, entry.value);
+    for (const StoreBatch::Entry& entry : confirmation.entries()) {
+        if (parseStatement(entry.value).statement)
+            batch.set(entry.section, entry.key, entry.value);
+    }
 }
 
 // Every statement the editor of the object at `index` stores, with the village centre
@@ -68,7 +73,6 @@ void storeStatements(StoreBatch& batch, const SharedState& state, int index, int
         batch.set(name, "homezeile",
                   "CREATE_SPELL_DISPENCER(0, \"1754.28,3191.23\", \"NORSE_ABODE_SPELL_DISPENSER\", "
                   "LIGHTNING_BOLT_PU2, 0.000000, 1.000000, 600)");
-        batch.set(name, "c1", centreEntry);
         break;
     case TypeKey::Baum:
         add(batch, confirmScenery(SceneryKind::Tree, name, {"Eiche", "150", "90"}, x, z).batch);

@@ -1,6 +1,6 @@
 // "Skript importieren…" of the largest map's script (32,767 objects, every statement
-// stored, about 4.5 MB), beside reading the same file and splitting it into lines.
-// Prints both times and their ratio.
+// stored, 4.9 MB), beside reading the same file and splitting it into lines. Prints both
+// times and their ratio.
 #include "BenchReport.h"
 #include "LargestMap.h"
 #include "document/MapEntries.h"
@@ -23,7 +23,6 @@ constexpr int kRepetitions = 9;
 struct LargestScript {
     QTemporaryDir dir;
     QString path = dir.filePath("Gross.txt");
-    qint64 bytes = 0;
 
     LargestScript()
     {
@@ -36,7 +35,6 @@ struct LargestScript {
         QFile file(path);
         if (!script.problem.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(script.bytes) != script.bytes.size())
             std::abort();
-        bytes = script.bytes.size();
     }
 };
 
@@ -57,7 +55,6 @@ void importLargestScript(benchmark::State& state)
             return;
         }
     }
-    state.SetBytesProcessed(state.iterations() * script.bytes);
 }
 
 // The floor: the same file read and split into lines.
@@ -73,7 +70,6 @@ void readAndSplitLines(benchmark::State& state)
         const QByteArrayList lines = file.readAll().split('\n');
         benchmark::DoNotOptimize(lines.size());
     }
-    state.SetBytesProcessed(state.iterations() * script.bytes);
 }
 
 } // namespace
@@ -81,7 +77,8 @@ void readAndSplitLines(benchmark::State& state)
 BENCHMARK(importLargestScript)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
 BENCHMARK(readAndSplitLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
 namespace {
-const int kImport = bench::ratio("import_vs_read_and_split", "importLargestScript", "readAndSplitLines", 40);
+// The goal of 300 ms, over the floor's 4 to 5 ms on the machine of docs/performance.md.
+const int kImport = bench::ratio("import_vs_read_and_split", "importLargestScript", "readAndSplitLines", 70);
 } // namespace
 
 int main(int argc, char** argv)
