@@ -1,5 +1,6 @@
 #include "import/ScriptImport.h"
 
+#include "document/FileReading.h"
 #include "editors/CentreChoice.h"
 #include "editors/EditorMemory.h"
 #include "export/MapName.h"
@@ -15,8 +16,6 @@
 #include "model/NumberText.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <algorithm>
 #include <list>
@@ -434,21 +433,11 @@ ImportedScript importScriptFile(const QString& path)
                                              "bleibt unverändert.")
                                   .arg(shown, why)};
     };
-    if (QFileInfo(path).isDir())
-        return refused(QStringLiteral("Das ist ein Ordner, keine Datei."));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (!QFileInfo::exists(path))
-            return refused(QStringLiteral("Die Datei gibt es nicht (mehr)."));
-        return refused(QStringLiteral("Sie ließ sich nicht lesen (%1).").arg(file.errorString()));
-    }
     // A file far too large is refused before it is read.
-    if (const QString problem = scriptSizeProblem(file.size()); !problem.isEmpty())
-        return refused(problem);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return refused(QStringLiteral("Sie ließ sich nicht lesen (%1).").arg(file.errorString()));
-    ImportedScript imported = importScript(bytes);
+    const FileContent file = readWholeFile(path, &scriptSizeProblem);
+    if (!file.bytes)
+        return refused(file.problem);
+    ImportedScript imported = importScript(*file.bytes);
     if (!imported.content)
         return refused(imported.error);
     return imported;
