@@ -55,8 +55,7 @@ std::optional<ObjectLine> readAbode(const ScriptItem& item)
         return ObjectLine{kind == StockKind::StoragePit ? TypeKey::Lager : TypeKey::Werkstatt, *position, 1,
                           [=](const QString& section, float x, float z) {
                               return stockConfirmation(kind, section, boxes, tribe, x, z);
-                          },
-                          QStringLiteral("Zeile")};
+                          }};
     }
 
     const std::pair<AbodeKind, TypeKey> abodes[] = {
@@ -73,8 +72,7 @@ std::optional<ObjectLine> readAbode(const ScriptItem& item)
         return ObjectLine{key, *position, 1,
                           [=](const QString& section, float x, float z) {
                               return abodeConfirmation(kind, section, centre, tribe, x, z);
-                          },
-                          QStringLiteral("homezeile")};
+                          }};
     }
     return std::nullopt;
 }
@@ -89,8 +87,7 @@ std::optional<ObjectLine> readField(const ScriptItem& item)
     return ObjectLine{TypeKey::Feld, *position, 1,
                       [=](const QString& section, float x, float z) {
                           return abodeConfirmation(AbodeKind::Field, section, centre, {}, x, z);
-                      },
-                      QStringLiteral("homezeile")};
+                      }};
 }
 
 double degreesOfRadians(double radians)
@@ -124,8 +121,7 @@ std::optional<ObjectLine> readScenery(const ScriptItem& item, SceneryKind kind, 
     return ObjectLine{tree ? TypeKey::Baum : TypeKey::Stein, *position, positionArgument,
                       [=](const QString& section, float x, float z) {
                           return confirmScenery(kind, section, boxes, x, z);
-                      },
-                      QStringLiteral("Zeile")};
+                      }};
 }
 
 } // namespace

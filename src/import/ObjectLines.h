@@ -18,9 +18,9 @@ struct ObjectLine {
     PositionReading position;
     std::size_t positionArgument; // where the line holds the object's position
     // The confirmation of the object's editor with the box texts that give the line again,
-    // for the object named `section` at game position (gameX, gameZ).
+    // for the object named `section` at game position (gameX, gameZ). It puts the line's
+    // statement under the key the kinds table names.
     std::function<Confirmation(const QString& section, float gameX, float gameZ)> confirm;
-    QString statementKey; // where the confirmation puts the line's statement
 };
 
 // None when the line is none of these or holds what no editor writes into it.

@@ -14,6 +14,7 @@
 #include "import/TownSection.h"
 #include "import/VillagerLine.h"
 #include "model/NumberText.h"
+#include "model/ObjectKinds.h"
 
 #include <QDir>
 #include <QHash>
@@ -285,7 +286,8 @@ std::size_t Importer::readObject(std::size_t at)
         return keep(at, kFull);
     const GamePoint game = gamePoint(line->position.point);
     const Confirmation confirmation = line->confirm(ImportedMap::nameOf(line->type, serial), game.x, game.z);
-    if (confirmation.refused() || !item.says(confirmation.batch.value(line->statementKey), {line->positionArgument}))
+    const QStringView key = objectKind(line->type).statements.front().key;
+    if (confirmation.refused() || !item.says(confirmation.batch.value(key), {line->positionArgument}))
         return keep(at, kNotAsWritten);
     const int record = add(line->type, serial, line->position, item, line->positionArgument);
     map_.store(confirmation.batch);
