@@ -1,52 +1,84 @@
 #include "LargestMap.h"
 
+#include "editors/AbodeStatement.h"
+#include "editors/CentreChoice.h"
+#include "editors/CitadelStatements.h"
+#include "editors/SceneryStatement.h"
+#include "editors/StockStatement.h"
+#include "editors/TownStatements.h"
+#include "editors/VillagerStatement.h"
+#include "export/ScriptStatement.h"
+
 namespace {
 
-const QString kPosition = QStringLiteral("\"1754.28,3191.23\"");
-
-// Every statement an editor could have stored for the object `name` of type `type`.
-void storeStatements(StoreBatch& batch, TypeKey type, const QString& name, int serial)
+// The statements of an editor's confirmation; its box texts stay out, as they are not
+// what the map's size is about.
+void add(StoreBatch& batch, const StoreBatch& confirmation)
 {
-    const QString town = QString::number(serial - 1);
-    const auto abode = [&](const char* kind) {
-        return QStringLiteral("CREATE_ABODE( %1, %2, \"NORSE_%3\", 0, 1000, 0, 0)").arg(town, kPosition, kind);
-    };
+    for (const StoreBatch::Entry& entry : confirmation.entries()) {
+        if (parseStatement(entry.value).statement)
+            batch.set(entry.section, entry.key, entry.value);
+    }
+}
+
+// Every statement the editor of the object at `index` stores, with the village centre
+// placed last as its own and the hut at `hut` as a villager's; the first citadel has no
+// editor.
+void storeStatements(StoreBatch& batch, const SharedState& state, int index, int hut)
+{
+    const QString name = state.objects[index].name;
+    const TypeKey type = *typeOfName(name);
+    const float x = state.gameX(index);
+    const float z = state.gameZ(index);
+    const double centre = state.counter(TypeKey::DorfZ);
+    const QString centreEntry = ::centreEntry(centre, CentreEntryStyle::OneBlank);
+    const QString stockCentre = ::centreEntry(centre, CentreEntryStyle::TwoBlanks);
+    const auto abode = [&](AbodeKind kind) { add(batch, abodeConfirmation(kind, name, centreEntry, "NORSE", x, z).batch); };
     switch (type) {
-    case TypeKey::DorfZ:
-        batch.set(name, "Centercode",
-                  QStringLiteral("CREATE_TOWN( %1, %2, \"PLAYER_TWO\", 7, \"NORSE\")").arg(town, kPosition));
-        for (int slot = 1; slot <= 6; ++slot) {
-            const QString spell = QStringLiteral("CREATE_NEW_TOWN_SPELL( %1, \"%2\")").arg(town);
-            batch.set(name, QStringLiteral("Spell%1code").arg(slot), spell.arg("LIGHTNING_BOLT_PU2"));
-            batch.set(name, QStringLiteral("Spell%1bucode").arg(slot), spell.arg("LIGHTNING_BOLT"));
-            batch.set(name, QStringLiteral("Spell%1bu2code").arg(slot), spell.arg("LIGHTNING_BOLT_PU1"));
-        }
-        for (int player = 1; player <= 4; ++player) {
-            const char* code[] = {"PLAYER_ONE", "PLAYER_TWO", "PLAYER_THREE", "PLAYER_FOUR"};
-            batch.set(name, QStringLiteral("Bel%1code").arg(player),
-                      QStringLiteral("SET_TOWN_BELIEF_CAP( %1, \"%2\", 100)").arg(town, code[player - 1]));
-        }
+    case TypeKey::DorfZ: {
+        TownTexts texts{"Player2", "Wikinger", {}, {"0", "100", "0", "0"}};
+        texts.spells.fill("Donnerkeil Stufe 2");
+        add(batch, confirmTown(texts, {}, name, x, z).batch);
         break;
+    }
     case TypeKey::Zitadelle:
-        batch.set(name, "Zeile", QStringLiteral("CREATE_CREATURE_FROM_FILE(\"PLAYER_TWO\", \"CREATURE_TYPE_TIGER\", %1)").arg(kPosition));
-        batch.set(name, "Zeile2", QStringLiteral("CREATE_PLAYER_TEMPLE(\"PLAYER_TWO\", %1)").arg(kPosition));
+        if (state.counter(TypeKey::Zitadelle) > 1)
+            add(batch, confirmCitadel(name, "Tiger", x, z, {}).batch);
         break;
     case TypeKey::Lager:
-        batch.set(name, "Zeile", abode("STORAGE_PIT"));
+        add(batch, stockConfirmation(StockKind::StoragePit, name, {stockCentre, "500", "250"}, {}, x, z).batch);
         break;
     case TypeKey::Werkstatt:
-        batch.set(name, "Zeile", abode("WORKSHOP"));
+        add(batch, stockConfirmation(StockKind::Workshop, name, {stockCentre, "300", "150"}, "NORSE", x, z).batch);
         break;
-    case TypeKey::DorfB:
-        batch.set(name, "menschzeile",
-                  QStringLiteral("CREATE_VILLAGER_POS(%1, %1, \"NORSE\", \"FORESTER\", 25)").arg(kPosition));
+    case TypeKey::DorfB: {
+        const VillagerChoice choice{stockCentre, hutEntry(state.counter(TypeKey::Huette)), "Wikinger", "Förster", 25};
+        add(batch, villagerConfirmation(name, choice, {state.gameX(hut), state.gameZ(hut)}, {x, z}, {}).batch);
         break;
+    }
     case TypeKey::Huette:
+        abode(AbodeKind::Hut);
+        break;
     case TypeKey::GrHuette:
+        abode(AbodeKind::BigHut);
+        break;
     case TypeKey::Feld:
+        abode(AbodeKind::Field);
+        break;
     case TypeKey::Friedhof:
+        abode(AbodeKind::Graveyard);
+        break;
     case TypeKey::WSpender:
-        batch.set(name, "homezeile", abode("ABODE_A"));
+        // Stored, though the script leaves it out.
+        batch.set(name, "homezeile",
+                  "CREATE_SPELL_DISPENCER(0, \"1754.28,3191.23\", \"NORSE_ABODE_SPELL_DISPENSER\", "
+                  "LIGHTNING_BOLT_PU2, 0.000000, 1.000000, 600)");
+        break;
+    case TypeKey::Baum:
+        add(batch, confirmScenery(SceneryKind::Tree, name, {"Eiche", "150", "90"}, x, z).batch);
+        break;
+    case TypeKey::Stein:
+        add(batch, confirmScenery(SceneryKind::Rock, name, {"Fels", "250", "45"}, x, z).batch);
         break;
     default:
         break;
@@ -65,10 +97,27 @@ StoreBatch fillLargestMap(SharedState& state)
     batch.set("mapoption", "scape", "FourGods");
     batch.set("mapoption", "name", "Gross");
     batch.set("mapoption", "message", "Die groesste Karte");
+    int lastHut = 0;
     for (int i = 0; !state.objects.isFull(); ++i) {
         const TypeKey type = cycle[i % std::size(cycle)];
         state.appendRecord(type, float(i % 1600), float(i % 1500));
-        storeStatements(batch, type, state.objects[state.co()].name, state.counter(type));
+        if (type == TypeKey::Huette)
+            lastHut = state.co();
+        storeStatements(batch, state, state.co(), lastHut);
     }
     return batch;
+}
+
+MapContent largestMapContent()
+{
+    SharedState table;
+    const StoreBatch batch = fillLargestMap(table);
+    MapContent content;
+    for (int i = 1; i <= table.co(); ++i)
+        content.objects.push_back({table.objects[i].name, table.objects[i].x, table.objects[i].y, false, false});
+    for (TypeKey type : allTypeKeys())
+        content.counters[std::size_t(type)] = table.counter(type);
+    for (const StoreBatch::Entry& entry : batch.entries())
+        putEntry(content.sections, entry.section, entry.key, entry.value);
+    return content;
 }

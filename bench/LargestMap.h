@@ -1,10 +1,14 @@
 #pragma once
 
+#include "document/MapContent.h"
 #include "model/SharedState.h"
 #include "store/StoreBatch.h"
 
-// The largest map the table holds, with every statement an editor could have stored,
-// village centres with all six spell slots at level 2 among them: the map the benchmarks
-// of the export, the map files and the history measure.
+// The largest map the table holds, with every statement its editors store, village
+// centres with all six spell slots at level 2 among them: the map the benchmarks of the
+// export, the import, the map files and the history measure.
 // Fills `state` with its 32767 records and returns its entries, "mapoption" included.
 StoreBatch fillLargestMap(SharedState& state);
+
+// The same map as a map file holds it.
+MapContent largestMapContent();

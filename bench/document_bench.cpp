@@ -25,21 +25,6 @@ namespace {
 
 constexpr int kRepetitions = 9;
 
-// The largest map as content, without a history.
-MapContent largestContent()
-{
-    SharedState table;
-    const StoreBatch batch = fillLargestMap(table);
-    MapContent content;
-    for (int i = 1; i <= table.co(); ++i)
-        content.objects.push_back({table.objects[i].name, table.objects[i].x, table.objects[i].y, false, false});
-    for (TypeKey type : allTypeKeys())
-        content.counters[std::size_t(type)] = table.counter(type);
-    for (const StoreBatch::Entry& entry : batch.entries())
-        putEntry(content.sections, entry.section, entry.key, entry.value);
-    return content;
-}
-
 // The largest map as a document of its own, saved once.
 struct SavedMap {
     QTemporaryDir dir;
@@ -50,7 +35,7 @@ struct SavedMap {
 
     SavedMap()
     {
-        document.replace(largestContent(), {}, false);
+        document.replace(largestMapContent(), {}, false);
         if (!MapFile::save(path, document.content()))
             std::abort();
         QFile file(path);
@@ -170,7 +155,7 @@ struct LastSteps {
 
     LastSteps()
     {
-        MapContent content = largestContent();
+        MapContent content = largestMapContent();
         const PlacedObject last = content.objects.back();
         content.objects.pop_back();
         --content.counters[std::size_t(*typeOfName(last.name))];
@@ -228,7 +213,7 @@ double historyMegabytes()
     const QString memory = QStringLiteral("/dev/shm");
     QTemporaryDir dir(QFileInfo(memory).isWritable() ? memory + QStringLiteral("/tolmarix-XXXXXX") : QString());
     auto store = SettingsStore::open(dir.filePath("kavrel.sqlite3")).store;
-    const MapContent content = largestContent();
+    const MapContent content = largestMapContent();
 
     const double empty = heapMegabytes();
     double mapOnly = 0;

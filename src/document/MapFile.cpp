@@ -1,5 +1,6 @@
 #include "document/MapFile.h"
 
+#include "document/FileReading.h"
 #include "document/JsonHalves.h"
 
 #include "export/FileReplacement.h"
@@ -9,8 +10,6 @@
 #include "store/CaseFold.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -386,24 +385,17 @@ MapFile::Read MapFile::load(const QString& path)
     auto refused = [&](const QString& why) {
         return Read{std::nullopt, QStringLiteral("Die Karte „%1“ wurde nicht geöffnet. %2").arg(shown, why)};
     };
-    if (QFileInfo(path).isDir())
-        return refused(QStringLiteral("Das ist ein Ordner, keine Datei."));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (!QFileInfo::exists(path))
-            return refused(QStringLiteral("Die Datei gibt es nicht (mehr)."));
-        return refused(QStringLiteral("Sie ließ sich nicht lesen (%1).").arg(file.errorString()));
-    }
-    if (file.size() > kMaxBytes) {
-        return refused(QStringLiteral("Mit %1 ist die Datei viel zu groß für eine Karte (höchstens %2); sie ist "
-                                      "wohl keine Tolmarix-Karte.")
-                           .arg(QLocale(QLocale::German).formattedDataSize(file.size(), 0),
-                                QLocale(QLocale::German).formattedDataSize(kMaxBytes, 0)));
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return refused(QStringLiteral("Sie ließ sich nicht lesen (%1).").arg(file.errorString()));
-    Read read = MapFile::read(bytes);
+    const FileContent file = readWholeFile(path, [](qint64 size) {
+        if (size <= kMaxBytes)
+            return QString();
+        return QStringLiteral("Mit %1 ist die Datei viel zu groß für eine Karte (höchstens %2); sie ist wohl keine "
+                              "Tolmarix-Karte.")
+            .arg(QLocale(QLocale::German).formattedDataSize(size, 0),
+                 QLocale(QLocale::German).formattedDataSize(kMaxBytes, 0));
+    });
+    if (!file.bytes)
+        return refused(file.problem);
+    Read read = MapFile::read(*file.bytes);
     if (!read.content)
         return refused(read.error);
     return read;

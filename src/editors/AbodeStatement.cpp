@@ -5,6 +5,7 @@
 #include "model/TribeTable.h"
 #include "document/MapEntries.h"
 
+#include <QStringBuilder>
 #include <array>
 
 namespace {
@@ -28,8 +29,8 @@ const std::array<AbodeTraits, 6> kTraits = {{
 
 QString fieldStatement(const QString& town, float gameX, float gameZ)
 {
-    return QStringLiteral("CREATE_NEW_TOWN_FIELD(") + town + QStringLiteral(", ") + positionArgument(gameX, gameZ)
-        + QStringLiteral(", 0, 0.000000)");
+    return QStringLiteral("CREATE_NEW_TOWN_FIELD(") % town % QStringLiteral(", ") % positionArgument(gameX, gameZ)
+        % QStringLiteral(", 0, 0.000000)");
 }
 
 } // namespace
@@ -42,9 +43,9 @@ const AbodeTraits& abodeTraits(AbodeKind kind)
 QString abodeStatement(const QString& town, float gameX, float gameZ, const QString& typeArgument,
                        const QString& wood, const QString& food)
 {
-    return QStringLiteral("CREATE_ABODE(") + town + QStringLiteral(", ") + positionArgument(gameX, gameZ)
-        + QStringLiteral(", \"") + typeArgument + QStringLiteral("\", 0, 1000,") + wood + QLatin1Char(',') + food
-        + QLatin1Char(')');
+    return QStringLiteral("CREATE_ABODE(") % town % QStringLiteral(", ") % positionArgument(gameX, gameZ)
+        % QStringLiteral(", \"") % typeArgument % QStringLiteral("\", 0, 1000,") % wood % QLatin1Char(',') % food
+        % QLatin1Char(')');
 }
 
 QString townText(double centreNumber)
@@ -52,8 +53,8 @@ QString townText(double centreNumber)
     return plainIntegerText(centreNumber - 1);
 }
 
-Confirmation confirmAbode(AbodeKind kind, const QString& section, const QString& centreText, float gameX,
-                          float gameZ, const ObjectTable& objects, const MapEntries& entries)
+Confirmation abodeConfirmation(AbodeKind kind, const QString& section, const QString& centreText,
+                               const QString& tribe, float gameX, float gameZ)
 {
     const std::optional<double> number = centreNumber(centreText);
     if (!number)
@@ -64,11 +65,6 @@ Confirmation confirmAbode(AbodeKind kind, const QString& section, const QString&
     if (kind == AbodeKind::Field) {
         statement = fieldStatement(town, gameX, gameZ);
     } else {
-        const int centre = lastIndexNamed(objects, centreName(centreText));
-        if (centre == 0) {
-            return Confirmation::refusedBecause(unplacedCentreMessage(centreText));
-        }
-        const QString tribe = entries.read(objects[centre].name, u"Rasse");
         if (abodeTraits(kind).needsGameTribe && !isGameTribe(tribe))
             return Confirmation::refusedBecause(centreWithoutTribeMessage(centreText));
         const QString none = numberText(0.0);
@@ -79,4 +75,17 @@ Confirmation confirmAbode(AbodeKind kind, const QString& section, const QString&
     confirmation.batch.set(QStringLiteral("homezeile"), statement);
     confirmation.batch.set(QStringLiteral("c1"), centreText);
     return confirmation;
+}
+
+Confirmation confirmAbode(AbodeKind kind, const QString& section, const QString& centreText, float gameX,
+                          float gameZ, const ObjectTable& objects, const MapEntries& entries)
+{
+    QString tribe;
+    if (kind != AbodeKind::Field && centreNumber(centreText)) {
+        const int centre = lastIndexNamed(objects, centreName(centreText));
+        if (centre == 0)
+            return Confirmation::refusedBecause(unplacedCentreMessage(centreText));
+        tribe = entries.read(objects[centre].name, u"Rasse");
+    }
+    return abodeConfirmation(kind, section, centreText, tribe, gameX, gameZ);
 }

@@ -36,3 +36,7 @@ QString townText(double centreNumber);
 // A wonder or creche is also refused when that centre has no tribe the game knows.
 Confirmation confirmAbode(AbodeKind kind, const QString& section, const QString& centreText, float gameX,
                           float gameZ, const ObjectTable& objects, const MapEntries& entries);
+// The same once the centre's tribe code is known (a field has none): the map is not
+// looked at, so a stored statement can be made again as it was.
+Confirmation abodeConfirmation(AbodeKind kind, const QString& section, const QString& centreText,
+                               const QString& tribe, float gameX, float gameZ);

@@ -3,14 +3,19 @@
 #include "model/NumberReading.h"
 #include "model/NumberText.h"
 
-QStringList centreEntries(int count, CentreEntryStyle style)
+QString centreEntry(double number, CentreEntryStyle style)
 {
     const QString prefix = style == CentreEntryStyle::OneBlank ? QStringLiteral("Dorfzentrum")
                                                                : QStringLiteral("Dorfzentrum ");
+    return prefix + numberText(number);
+}
+
+QStringList centreEntries(int count, CentreEntryStyle style)
+{
     QStringList entries;
     entries.reserve(count);
     for (int n = 1; n <= count; ++n)
-        entries << prefix + numberText(double(n));
+        entries << centreEntry(double(n), style);
     return entries;
 }
 

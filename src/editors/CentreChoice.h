@@ -15,6 +15,8 @@ enum class CentreEntryStyle {
     TwoBlanks, // "Dorfzentrum  1": storage pits, workshops, villagers
 };
 
+// The entry of centre N: "Dorfzentrum" and the number text of N.
+QString centreEntry(double number, CentreEntryStyle style);
 // One entry for each N from 1 to `count`, deleted centres included.
 QStringList centreEntries(int count, CentreEntryStyle style);
 

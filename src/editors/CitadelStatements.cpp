@@ -2,6 +2,7 @@
 
 #include "model/NumberText.h"
 
+#include <QStringBuilder>
 #include <array>
 #include <optional>
 #include <utility>
@@ -32,6 +33,8 @@ std::optional<QString> creatureNumber(QStringView creature)
     return std::nullopt;
 }
 
+} // namespace
+
 std::optional<QString> playerText(QStringView digit)
 {
     for (const auto& [key, text] : kPlayers) {
@@ -40,8 +43,6 @@ std::optional<QString> playerText(QStringView digit)
     }
     return std::nullopt;
 }
-
-} // namespace
 
 const QStringList& creatureList()
 {
@@ -76,12 +77,12 @@ CitadelConfirmation confirmCitadel(const QString& section, const QString& creatu
     const int digitValue = digit.size() == 1 && digit[0].isDigit() ? digit[0].digitValue() : 0;
     const QString p = numberText(double(4 * digitValue));
     const QString q = QStringLiteral("\"");
-    const QString creatureStatement = QStringLiteral("CREATE_CREATURE_FROM_FILE(") + q + memory.playerText + q
-        + QStringLiteral(", ") + memory.creatureNumber + QStringLiteral(", ") + q
-        + QStringLiteral("ComputerControlledCreature") + q + QStringLiteral(", ") + q + p + QStringLiteral(",") + p
-        + q + QStringLiteral(")");
-    const QString citadelStatement = QStringLiteral("CREATE_CITADEL(") + positionArgument(gameX, gameZ)
-        + QStringLiteral(", 0, ") + q + memory.playerText + q + QStringLiteral(", 1745, 1000)");
+    const QString creatureStatement = QStringLiteral("CREATE_CREATURE_FROM_FILE(") % q % memory.playerText % q
+        % QStringLiteral(", ") % memory.creatureNumber % QStringLiteral(", ") % q
+        % QStringLiteral("ComputerControlledCreature") % q % QStringLiteral(", ") % q % p % QStringLiteral(",") % p
+        % q % QStringLiteral(")");
+    const QString citadelStatement = QStringLiteral("CREATE_CITADEL(") % positionArgument(gameX, gameZ)
+        % QStringLiteral(", 0, ") % q % memory.playerText % q % QStringLiteral(", 1745, 1000)");
 
     CitadelConfirmation confirmation{{StoreBatch(section), {}}, std::move(memory)};
     confirmation.batch.set(QStringLiteral("creature"), creature);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <optional>
 
 // The creature and citadel statements of a citadel. Its serial is the owning player.
 
@@ -14,6 +15,9 @@ const QStringList& creatureList();
 // The player digit of a citadel name: the character three places after the first "le",
 // which is the first digit of the serial ("Zitadelle 12" gives "1").
 QString playerDigit(QStringView objectName);
+
+// The player text of a player digit: "2" gives "player_two"; none outside "1" to "4".
+std::optional<QString> playerText(QStringView digit);
 
 // The caption of the question: "Welche Kreatur für Spieler 2???".
 QString creatureQuestion(QStringView objectName);

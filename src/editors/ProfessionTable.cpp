@@ -23,3 +23,14 @@ std::optional<QString> lookupProfession(QStringView name)
 {
     return professions().lookup(name);
 }
+
+std::optional<VillagerType> splitVillagerType(QStringView type)
+{
+    const NameTable& table = professions();
+    for (qsizetype row = 0; row < table.names().size(); ++row) {
+        const QString& suffix = table.word(int(row));
+        if (type.endsWith(suffix))
+            return VillagerType{type.chopped(suffix.size()).toString(), table.names()[row]};
+    }
+    return std::nullopt;
+}

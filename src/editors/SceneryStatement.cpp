@@ -7,6 +7,7 @@
 #include "model/NumberReading.h"
 #include "model/NumberText.h"
 
+#include <QStringBuilder>
 #include <array>
 
 namespace {
@@ -19,15 +20,15 @@ const QString kRotationKey = QStringLiteral("drehung");
 // "CREATE_TREE(0, "x,z", kind, thousandths of a radian, thousandths of the size)"
 QString treeStatement(const QString& position, const QString& kindNumber, double percent, double degrees)
 {
-    return QStringLiteral("CREATE_TREE(0, ") + position + QStringLiteral(", ") + kindNumber + QStringLiteral(", ")
-        + milliradianText(degrees) + QStringLiteral(", ") + thousandthsText(percent) + QLatin1Char(')');
+    return QStringLiteral("CREATE_TREE(0, ") % position % QStringLiteral(", ") % kindNumber % QStringLiteral(", ")
+        % milliradianText(degrees) % QStringLiteral(", ") % thousandthsText(percent) % QLatin1Char(')');
 }
 
 // "CREATE_MOBILESTATIC("x,z", kind, radians, size factor)"
 QString rockStatement(const QString& position, const QString& kindNumber, double percent, double degrees)
 {
-    return QStringLiteral("CREATE_MOBILESTATIC(") + position + QStringLiteral(", ") + kindNumber
-        + QStringLiteral(", ") + radianText(degrees) + QStringLiteral(", ") + scaleText(percent) + QLatin1Char(')');
+    return QStringLiteral("CREATE_MOBILESTATIC(") % position % QStringLiteral(", ") % kindNumber
+        % QStringLiteral(", ") % radianText(degrees) % QStringLiteral(", ") % scaleText(percent) % QLatin1Char(')');
 }
 
 const std::array<SceneryTraits, 2> kTraits = {{

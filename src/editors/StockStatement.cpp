@@ -29,8 +29,8 @@ const StockTraits& stockTraits(StockKind kind)
     return kTraits[std::size_t(kind)];
 }
 
-Confirmation confirmStock(StockKind kind, const QString& section, const StockBoxes& boxes, float gameX,
-                          float gameZ, const MapEntries& entries)
+Confirmation stockConfirmation(StockKind kind, const QString& section, const StockBoxes& boxes,
+                               const QString& tribe, float gameX, float gameZ)
 {
     const StockTraits& traits = stockTraits(kind);
     const std::optional<double> centre = centreNumber(boxes.centre);
@@ -43,10 +43,7 @@ Confirmation confirmStock(StockKind kind, const QString& section, const StockBox
     if (!second)
         return Confirmation::refusedBecause(noAmountMessage(traits.secondAmountName));
 
-    QString typeArgument = traits.typeArgument;
-    if (traits.afterCentreTribe)
-        typeArgument.prepend(entries.read(QStringLiteral("DorfZ ") + plainIntegerText(*centre), u"Rasse"));
-
+    const QString typeArgument = traits.afterCentreTribe ? tribe + traits.typeArgument : traits.typeArgument;
     Confirmation confirmation{StoreBatch(section), {}};
     confirmation.batch.set(QStringLiteral("Zeile"), abodeStatement(townText(*centre), gameX, gameZ, typeArgument,
                                                                    numberText(*wood), numberText(*second)));
@@ -54,4 +51,14 @@ Confirmation confirmStock(StockKind kind, const QString& section, const StockBox
     confirmation.batch.set(QStringLiteral("holz_lager"), boxes.wood);
     confirmation.batch.set(QStringLiteral("gerueste_lager"), boxes.second);
     return confirmation;
+}
+
+Confirmation confirmStock(StockKind kind, const QString& section, const StockBoxes& boxes, float gameX,
+                          float gameZ, const MapEntries& entries)
+{
+    const std::optional<double> centre = centreNumber(boxes.centre);
+    const QString tribe = centre && stockTraits(kind).afterCentreTribe
+        ? entries.read(QStringLiteral("DorfZ ") + plainIntegerText(*centre), u"Rasse")
+        : QString();
+    return stockConfirmation(kind, section, boxes, tribe, gameX, gameZ);
 }

@@ -31,3 +31,7 @@ struct StockBoxes {
 // statement needs all three.
 Confirmation confirmStock(StockKind kind, const QString& section, const StockBoxes& boxes, float gameX,
                           float gameZ, const MapEntries& entries);
+// The same with the tribe code of the centre given (the workshop's; the storage pit takes
+// none), so a stored statement can be made again as it was.
+Confirmation stockConfirmation(StockKind kind, const QString& section, const StockBoxes& boxes,
+                               const QString& tribe, float gameX, float gameZ);

@@ -6,36 +6,52 @@
 #include "model/TribeTable.h"
 #include "document/MapEntries.h"
 
+#include <QStringBuilder>
+#include <array>
+
 namespace {
 
 QString quoted(const QString& text)
 {
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    return QLatin1Char('"') % text % QLatin1Char('"');
 }
 
 QString spellStatement(const QString& town, const QString& code)
 {
-    return QStringLiteral("CREATE_NEW_TOWN_SPELL(") + town + QStringLiteral(", ") + quoted(code) + QLatin1Char(')');
+    return QStringLiteral("CREATE_NEW_TOWN_SPELL(") % town % QStringLiteral(", \"") % code % QStringLiteral("\")");
 }
 
 QString beliefStatement(const QString& town, std::optional<int> owner, int player, const QString& belief)
 {
     // Players other than a named owner still have to convert the village.
     const bool converting = owner && *owner != player;
-    return (converting ? QStringLiteral("SET_TOWN_BELIEF_CAP(") : QStringLiteral("SET_TOWN_BELIEF(")) + town
-        + QStringLiteral(", ") + quoted(ownerCode(player)) + QStringLiteral(", ") + belief + QLatin1Char(')');
+    return (converting ? QStringLiteral("SET_TOWN_BELIEF_CAP(") : QStringLiteral("SET_TOWN_BELIEF(")) % town
+        % QStringLiteral(", \"") % ownerCode(player) % QStringLiteral("\", ") % belief % QLatin1Char(')');
+}
+
+// The keys of the numbered boxes and statements, "%1" counting from 1: made once, as every
+// confirmation stores them all.
+template <std::size_t N>
+std::array<QString, N> numberedKeys(QStringView pattern)
+{
+    std::array<QString, N> keys;
+    for (std::size_t i = 0; i < N; ++i)
+        keys[i] = pattern.toString().arg(i + 1);
+    return keys;
 }
 
 // Visits each box text with the key it is stored under, in the order of the boxes.
 template <typename Texts, typename Visit>
 void forEachBoxText(Texts& texts, Visit visit)
 {
+    static const auto spellBoxes = numberedKeys<6>(u"mag%1");
+    static const auto beliefBoxes = numberedKeys<4>(u"glauben_plyr%1");
     visit(QStringLiteral("bes"), texts.owner);
     visit(QStringLiteral("stamm"), texts.tribe);
     for (std::size_t slot = 0; slot < texts.spells.size(); ++slot)
-        visit(QStringLiteral("mag%1").arg(slot + 1), texts.spells[slot]);
+        visit(spellBoxes[slot], texts.spells[slot]);
     for (std::size_t player = 0; player < texts.beliefs.size(); ++player)
-        visit(QStringLiteral("glauben_plyr%1").arg(player + 1), texts.beliefs[player]);
+        visit(beliefBoxes[player], texts.beliefs[player]);
 }
 
 } // namespace
@@ -70,22 +86,25 @@ TownConfirmation confirmTown(const TownTexts& texts, const TownMemory& before, c
     const QString town = townNumberText(section);
     StoreBatch batch(section);
     batch.set(QStringLiteral("Centercode"),
-              QStringLiteral("CREATE_TOWN(") + town + QStringLiteral(", ") + positionArgument(gameX, gameZ)
-                  + QStringLiteral(", ") + quoted(memory.ownerCode) + QStringLiteral(", 7, ")
-                  + quoted(memory.tribeCode) + QLatin1Char(')'));
+              QStringLiteral("CREATE_TOWN(") % town % QStringLiteral(", ") % positionArgument(gameX, gameZ)
+                  % QStringLiteral(", ") % quoted(memory.ownerCode) % QStringLiteral(", 7, ")
+                  % quoted(memory.tribeCode) % QLatin1Char(')'));
+    static const auto spellKeys = numberedKeys<6>(u"Spell%1code");
+    static const auto baseKeys = numberedKeys<6>(u"Spell%1bucode");
+    static const auto levelOneKeys = numberedKeys<6>(u"Spell%1bu2code");
+    static const auto beliefKeys = numberedKeys<4>(u"Bel%1code");
     batch.set(QStringLiteral("Rasse"), memory.tribeCode);
     for (std::size_t slot = 0; slot < memory.spellCodes.size(); ++slot)
-        batch.set(QStringLiteral("Spell%1code").arg(slot + 1), spellStatement(town, memory.spellCodes[slot]));
+        batch.set(spellKeys[slot], spellStatement(town, memory.spellCodes[slot]));
     for (std::size_t slot = 0; slot < memory.spellCodes.size(); ++slot) {
         const QString& code = memory.spellCodes[slot];
         const int level = spellLevel(code);
-        batch.set(QStringLiteral("Spell%1bucode").arg(slot + 1),
-                  level > 0 ? spellStatement(town, baseSpellCode(code)) : QString());
+        batch.set(baseKeys[slot], level > 0 ? spellStatement(town, baseSpellCode(code)) : QString());
         if (level == 2)
-            batch.set(QStringLiteral("Spell%1bu2code").arg(slot + 1), spellStatement(town, levelOneSpellCode(code)));
+            batch.set(levelOneKeys[slot], spellStatement(town, levelOneSpellCode(code)));
     }
     for (int player = 1; player <= 4; ++player) {
-        batch.set(QStringLiteral("Bel%1code").arg(player),
+        batch.set(beliefKeys[std::size_t(player - 1)],
                   beliefStatement(town, owner, player, texts.beliefs[std::size_t(player - 1)]));
     }
 

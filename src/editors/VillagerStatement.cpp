@@ -6,6 +6,8 @@
 #include "model/SharedState.h"
 #include "model/TribeTable.h"
 
+#include <QStringBuilder>
+
 namespace {
 
 const QString kHutPrefix = QStringLiteral("Hütte ");
@@ -26,12 +28,17 @@ QString hutRefusal(const QString& hutText)
 
 } // namespace
 
+QString hutEntry(int number)
+{
+    return kHutPrefix + numberText(double(number));
+}
+
 QStringList hutEntries(int count)
 {
     QStringList entries;
     entries.reserve(count);
     for (int n = 1; n <= count; ++n)
-        entries << kHutPrefix + numberText(double(n));
+        entries << hutEntry(n);
     return entries;
 }
 
@@ -48,7 +55,13 @@ VillagerConfirmation confirmVillager(int villager, const VillagerChoice& choice,
     const int hut = chosenHut(state.objects, choice.hut);
     if (hut == 0)
         return {Confirmation::refusedBecause(hutRefusal(choice.hut)), before};
+    return villagerConfirmation(state.objects[villager].name, choice, {state.gameX(hut), state.gameZ(hut)},
+                                {state.gameX(villager), state.gameZ(villager)}, before);
+}
 
+VillagerConfirmation villagerConfirmation(const QString& section, const VillagerChoice& choice, GamePoint hut,
+                                          GamePoint villager, const VillagerMemory& before)
+{
     VillagerMemory memory = before;
     if (const auto tribe = lookupTribe(choice.tribe))
         memory.tribeCode = *tribe;
@@ -56,12 +69,11 @@ VillagerConfirmation confirmVillager(int villager, const VillagerChoice& choice,
         memory.villagerType = memory.tribeCode + *suffix;
 
     const QString age = QString::number(choice.age);
-    const QString statement = QStringLiteral("CREATE_VILLAGER_POS(")
-        + positionArgument(state.gameX(hut), state.gameZ(hut)) + QStringLiteral(", ")
-        + positionArgument(state.gameX(villager), state.gameZ(villager)) + QStringLiteral(", \"")
-        + memory.villagerType + QStringLiteral("\",") + age + QLatin1Char(')');
+    const QString statement = QStringLiteral("CREATE_VILLAGER_POS(") % positionArgument(hut.x, hut.z)
+        % QStringLiteral(", ") % positionArgument(villager.x, villager.z) % QStringLiteral(", \"")
+        % memory.villagerType % QStringLiteral("\",") % age % QLatin1Char(')');
 
-    VillagerConfirmation confirmation{{StoreBatch(state.objects[villager].name), {}}, memory};
+    VillagerConfirmation confirmation{{StoreBatch(section), {}}, memory};
     confirmation.batch.set(QStringLiteral("menschzeile"), statement);
     confirmation.batch.set(QStringLiteral("c1"), choice.centre);
     confirmation.batch.set(QStringLiteral("c2"), choice.hut);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/Confirmation.h"
+#include "model/Coordinates.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,8 @@ class SharedState;
 // The huts a villager may live in: "Hütte " and the number text of N, for N from 1 to
 // `count` ("Hütte  1", two blanks). Big huts are not offered.
 QStringList hutEntries(int count);
+// The entry of hut N.
+QString hutEntry(int number);
 
 // The hut a villager's hut text names ("Hütte  3" names "Hütte 3"): the last record of
 // that name, 0 for none.
@@ -40,3 +43,8 @@ struct VillagerConfirmation : Confirmation {
 // text names no placed hut: the statement would carry another villager's hut.
 VillagerConfirmation confirmVillager(int villager, const VillagerChoice& choice, const SharedState& state,
                                      const VillagerMemory& before);
+
+// The same once the hut is found, for the villager named `section`: the table is not
+// looked at, so a stored statement can be made again as it was.
+VillagerConfirmation villagerConfirmation(const QString& section, const VillagerChoice& choice, GamePoint hut,
+                                          GamePoint villager, const VillagerMemory& before);

@@ -3,6 +3,7 @@
 #include "export/FileReplacement.h"
 #include "export/MapName.h"
 #include "editors/VillagerStatement.h"
+#include "export/ScriptLayout.h"
 #include "export/ScriptLines.h"
 #include "export/ScriptStatement.h"
 #include "export/TownSectionWriter.h"
@@ -23,45 +24,6 @@ constexpr QStringView kNameKey = u"name";
 constexpr QStringView kMessageKey = u"message";
 constexpr QStringView kLandscapeKey = u"scape";
 
-constexpr QStringView kHeadBeforeLandscape[] = {
-    u"VERSION(2.300000)",
-    u"SET_LAND_NUMBER (0)",
-};
-
-struct Landscape {
-    QStringView name; // as the chooser offers it, in small letters
-    QStringView line;
-};
-constexpr Landscape kLandscapes[] = {
-    {u"fourgods", u"LOAD_LANDSCAPE (\".\\DATA\\LANDSCAPE\\MULTI_PLAYER\\MPM_4P_1.lnd\")"},
-    {u"threegods", u"LOAD_LANDSCAPE (\".\\DATA\\LANDSCAPE\\MULTI_PLAYER\\MPM_3P_1.lnd\")"},
-    {u"twogods", u"LOAD_LANDSCAPE (\".\\DATA\\LANDSCAPE\\MULTI_PLAYER\\MPM_2P_1.lnd\")"},
-};
-
-constexpr QStringView kHeadAfterLandscape[] = {
-    u"START_CAMERA_POS (\"2816.90,2740.75\")",
-    u"SET_GLOBAL_LAND_BALANCE(4, 2.750000)",
-    u"SET_GLOBAL_LAND_BALANCE(5, 4.000000)",
-    u"SET_GLOBAL_LAND_BALANCE(6, 20.000000)",
-    u"SET_TOWN_INFLUENCE_MULTIPLIER (0.4)",
-    u"SET_PLAYER_INFLUENCE_MULTIPLIER (0.7)",
-    u"SET_NIGHTTIME(1000.000000, 0.230000, 0.170000)",
-};
-
-// Written for every landscape, also for two players, before the citadels.
-constexpr QStringView kComputerPlayers[] = {
-    u"SET_COMPUTER_PLAYER_CREATURE_LIKE(\"PLAYER_TWO\",\"PLAYER_ONE\")",
-    u"SET_COMPUTER_PLAYER_CREATURE_LIKE(\"PLAYER_THREE\",\"PLAYER_ONE\")",
-    u"SET_COMPUTER_PLAYER_CREATURE_LIKE(\"PLAYER_FOUR\",\"PLAYER_ONE\")",
-};
-
-constexpr QStringView kTrailer[] = {
-    u"CREATE_WEATHER_CLIMATE(0, 0, \"2560.00,2560.00\", 5120.000000, 5120.000000)",
-    u"CREATE_WEATHER_CLIMATE_RAIN(0, 0.000000, 0, 0, 0)",
-    u"CREATE_WEATHER_CLIMATE_TEMP(0, 12.000000, 12.000000)",
-    u"CREATE_WEATHER_CLIMATE_WIND(0, 0.000000, 0.000000, 0.000000)",
-};
-
 void addAll(ScriptLines& lines, const auto& fixedLines)
 {
     for (QStringView line : fixedLines)
@@ -70,9 +32,8 @@ void addAll(ScriptLines& lines, const auto& fixedLines)
 
 const Landscape* landscapeOf(QStringView chosen)
 {
-    const QString name = chosen.toString().toLower();
     for (const Landscape& landscape : kLandscapes) {
-        if (name == landscape.name)
+        if (chosen.compare(landscape.name, Qt::CaseInsensitive) == 0)
             return &landscape;
     }
     return nullptr;
@@ -160,8 +121,8 @@ void addScriptLines(ScriptLines& lines, const MapEntries& entries, const SharedS
     addAll(lines, kHeadBeforeLandscape);
     addLandscape(lines, entries.read(kMapSection, kLandscapeKey));
     addAll(lines, kHeadAfterLandscape);
-    lines.add(u"START_GAME_MESSAGE(\"", entries.read(kMapSection, kNameKey), u"\", 3)", {kMapSection, kNameKey});
-    lines.add(u"ADD_GAME_MESSAGE_LINE(\"", entries.read(kMapSection, kMessageKey), u"\", 3)",
+    lines.add(kMapNameLine.before, entries.read(kMapSection, kNameKey), kMapNameLine.after, {kMapSection, kNameKey});
+    lines.add(kMessageLine.before, entries.read(kMapSection, kMessageKey), kMessageLine.after,
               {kMapSection, kMessageKey});
 
     const ObjectsByType byType(state.objects);

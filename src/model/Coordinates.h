@@ -8,6 +8,12 @@ inline constexpr double kGameZOrigin = 1770.2320835773;
 inline constexpr int kPictureWidth = 1676;
 inline constexpr int kPictureHeight = 1521;
 
+// A point in game coordinates.
+struct GamePoint {
+    float x = 0;
+    float z = 0;
+};
+
 // Game x of a map-view x under horizontal scroll value h; game z of a map-view y under
 // vertical scroll value v. Computed in double precision, rounded to single.
 float worldx(float x, int h);

@@ -28,3 +28,12 @@ std::optional<QString> NameTable::lookup(QStringView name) const
         return words_[*found];
     return std::nullopt;
 }
+
+std::optional<QString> NameTable::nameOf(QStringView word) const
+{
+    for (qsizetype i = 0; i < words_.size(); ++i) {
+        if (words_[i] == word)
+            return names_[i];
+    }
+    return std::nullopt;
+}

@@ -20,6 +20,8 @@ public:
     // The row of a name, counted from 0.
     std::optional<int> row(QStringView name) const;
     std::optional<QString> lookup(QStringView name) const;
+    // The other way: the first name whose word is `word`, compared exactly.
+    std::optional<QString> nameOf(QStringView word) const;
     const QString& word(int row) const { return words_[row]; }
     // The words in list order.
     const QStringList& words() const { return words_; }

@@ -1,13 +1,14 @@
 #include "model/NumberReading.h"
 
-#include <QByteArray>
+#include <QVarLengthArray>
 #include <cmath>
 #include <charconv>
 
 std::optional<double> readNumber(QStringView text)
 {
     const QStringView t = text.trimmed();
-    QByteArray ascii;
+    // On the stack for the usual short numbers: scripts hold hundreds of thousands.
+    QVarLengthArray<char, 64> ascii;
     ascii.reserve(t.size());
     bool digits = false;
     bool separator = false;
@@ -15,12 +16,12 @@ std::optional<double> readNumber(QStringView text)
         const char16_t c = t[i].unicode();
         if (c >= u'0' && c <= u'9') {
             digits = true;
-            ascii += char(c);
+            ascii.append(char(c));
         } else if ((c == u'.' || c == u',') && !separator) {
             separator = true;
-            ascii += '.';
+            ascii.append('.');
         } else if ((c == u'-' || c == u'+') && i == 0) {
-            ascii += char(c);
+            ascii.append(char(c));
         } else {
             return std::nullopt;
         }

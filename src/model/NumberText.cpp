@@ -1,5 +1,6 @@
 #include "model/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -14,32 +15,45 @@ QString formatSignificant(double value, int digits)
     char buf[64];
     const auto result = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
                                       digits - 1);
-    const char* e = buf;
-    while (*e != 'e')
-        ++e;
+    const char* e = std::find(buf, result.ptr, 'e');
     int exponent = 0;
     const char* expFirst = e + 1;
     if (*expFirst == '+')
         ++expFirst;
     std::from_chars(expFirst, result.ptr, exponent);
-    QString mantissa;
+    char mantissa[32];
+    int length = 0;
     for (const char* p = buf; p != e; ++p) {
         if (*p != '.')
-            mantissa += QLatin1Char(*p);
+            mantissa[length++] = *p;
     }
-    while (mantissa.size() > 1 && mantissa.endsWith(QLatin1Char('0')))
-        mantissa.chop(1);
+    while (length > 1 && mantissa[length - 1] == '0')
+        --length;
 
-    QString text(value < 0 ? QStringLiteral("-") : QStringLiteral(" "));
+    // Written out in a buffer first: the text is made once, and numbers are many.
+    char text[400]; // a sign, "0." and 323 zeros before the smallest double's digits
+    int at = 0;
+    text[at++] = value < 0 ? '-' : ' ';
+    const auto put = [&](const char* from, int count) {
+        std::copy(from, from + count, text + at);
+        at += count;
+    };
     const int intDigits = exponent + 1;
     if (intDigits <= 0) {
-        text += QStringLiteral("0.") + QString(-intDigits, QLatin1Char('0')) + mantissa;
-    } else if (intDigits >= mantissa.size()) {
-        text += mantissa + QString(intDigits - mantissa.size(), QLatin1Char('0'));
+        put("0.", 2);
+        std::fill(text + at, text + at - intDigits, '0');
+        at -= intDigits;
+        put(mantissa, length);
+    } else if (intDigits >= length) {
+        put(mantissa, length);
+        std::fill(text + at, text + at + intDigits - length, '0');
+        at += intDigits - length;
     } else {
-        text += mantissa.left(intDigits) + QLatin1Char('.') + mantissa.mid(intDigits);
+        put(mantissa, intDigits);
+        text[at++] = '.';
+        put(mantissa + intDigits, length - intDigits);
     }
-    return text;
+    return QString::fromLatin1(text, at);
 }
 
 } // namespace
@@ -73,12 +87,20 @@ QString plainIntegerText(double value)
 
 QString coordinateText(float value)
 {
-    return droplast(dropfirst(numberText(value)));
+    // Without the first and the last character; a number text has at least two.
+    const QString text = numberText(value);
+    return text.sliced(1, text.size() - 2);
 }
 
 QString positionArgument(float gameX, float gameZ)
 {
-    return QLatin1Char('"') + coordinateText(gameX) + QLatin1Char(',') + coordinateText(gameZ) + QLatin1Char('"');
+    const QString x = numberText(gameX);
+    const QString z = numberText(gameZ);
+    QString argument;
+    argument.reserve(x.size() + z.size());
+    argument.append(QLatin1Char('"')).append(QStringView(x).sliced(1, x.size() - 2)).append(QLatin1Char(','));
+    argument.append(QStringView(z).sliced(1, z.size() - 2)).append(QLatin1Char('"'));
+    return argument;
 }
 
 QString decimalText(double value)

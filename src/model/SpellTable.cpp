@@ -71,6 +71,15 @@ std::optional<QString> lookupSpell(QStringView name)
     return std::nullopt;
 }
 
+std::optional<QString> spellName(QStringView code)
+{
+    for (const SpellRow& row : kSpells) {
+        if (code == QStringView(row.code))
+            return QString::fromUtf16(row.name);
+    }
+    return std::nullopt;
+}
+
 int spellLevel(QStringView code)
 {
     if (code.endsWith(u"PU1"))

@@ -23,6 +23,11 @@ std::optional<QString> lookupTribe(QStringView name)
     return tribes().lookup(name);
 }
 
+std::optional<QString> tribeName(QStringView code)
+{
+    return tribes().nameOf(code);
+}
+
 bool isGameTribe(QStringView code)
 {
     return code == u"AFRICAN" || tribes().words().contains(code);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <vector>
 
 // The writes of one confirmation. They reach the store together or not at all.
@@ -23,6 +24,15 @@ public:
     }
 
     const std::vector<Entry>& entries() const { return entries_; }
+    // The value last set for `key`, in whichever section; empty when none was.
+    QString value(QStringView key) const
+    {
+        for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
+            if (entry->key == key)
+                return entry->value;
+        }
+        return {};
+    }
     bool isEmpty() const { return entries_.empty(); }
 
 private:

@@ -18,25 +18,28 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     bool outputGiven = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        const bool takesFile = argument == QLatin1String("--export") || argument == QLatin1String("--check")
+        const bool import = argument == QLatin1String("--import");
+        const bool takesFile = import || argument == QLatin1String("--export") || argument == QLatin1String("--check")
             || argument == QLatin1String("--output");
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             line.action = Action::Help;
             return line;
         }
-        if (takesFile && i + 1 >= arguments.size())
-            return invalid(QStringLiteral("Nach „%1“ fehlt %2.")
-                               .arg(argument, argument == QLatin1String("--output") ? QStringLiteral("ein Ordner")
-                                                                                    : QStringLiteral("eine Kartendatei")));
+        if (takesFile && i + 1 >= arguments.size()) {
+            const QString what = argument == QLatin1String("--output") ? QStringLiteral("ein Ordner")
+                : import                                               ? QStringLiteral("das Skript")
+                                                                       : QStringLiteral("eine Kartendatei");
+            return invalid(QStringLiteral("Nach „%1“ fehlt %2.").arg(argument, what));
+        }
         if (argument == QLatin1String("--output")) {
             line.outputFolder = arguments[++i];
             outputGiven = true;
         } else if (takesFile || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
-            if (!line.mapFile.isEmpty())
+            if (!line.mapFile.isEmpty() || !line.script.isEmpty())
                 return invalid(QStringLiteral("Es kann nur eine Karte auf einmal angegeben werden."));
-            if (takesFile)
+            if (takesFile && !import)
                 line.action = argument == QLatin1String("--export") ? Action::Export : Action::Check;
-            line.mapFile = takesFile ? arguments[++i] : argument;
+            (import ? line.script : line.mapFile) = takesFile ? arguments[++i] : argument;
         } else {
             return invalid(QStringLiteral("Unbekannte Option „%1“.").arg(argument));
         }
@@ -49,7 +52,7 @@ CommandLine CommandLine::parse(const QStringList& arguments)
 QString CommandLine::help()
 {
     return QStringLiteral(
-        "Aufruf: tolmarix [KARTE]\n"
+        "Aufruf: tolmarix [KARTE | --import SKRIPT]\n"
         "        tolmarix --export KARTE [--output ORDNER]\n"
         "        tolmarix --check KARTE\n"
         "\n"
@@ -57,6 +60,8 @@ QString CommandLine::help()
         "\n"
         "  KARTE                öffnet diese Kartendatei (*.tolmarix) gleich beim Start,\n"
         "                       ohne die Kartenwahl\n"
+        "  --import SKRIPT      macht das Skript (*.txt) gleich beim Start zu einer neuen\n"
+        "                       Karte, ohne die Kartenwahl\n"
         "  --export KARTE       schreibt das Skript der Karte, genau wie „Erstellen“, als\n"
         "                       <Kartenname>.txt in den Arbeitsordner; ohne Anzeige.\n"
         "                       Eine Karte mit Fehlern wird nicht geschrieben: Die Fehler\n"

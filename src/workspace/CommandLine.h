@@ -13,7 +13,8 @@ struct CommandLine {
         Invalid,
     };
     Action action = Action::Edit;
-    QString mapFile;
+    QString mapFile;      // the map to open at start (empty for the map choice), to export or to check
+    QString script;       // Edit: the script to import at start instead
     QString outputFolder; // Export: empty for the working folder
     QString problem;      // Invalid: what is wrong, in German
 

@@ -148,6 +148,8 @@ void MainWindow::buildMenus()
              {QKeySequence(Qt::CTRL | Qt::Key_N)});
     addEntry(file, QStringLiteral("DateiOeffnen"), QStringLiteral("Öffnen…"), [this] { Q_EMIT openRequested(); },
              {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    addEntry(file, QStringLiteral("DateiImportieren"), QStringLiteral("Skript importieren…"),
+             [this] { Q_EMIT importRequested(); });
     addEntry(file, QStringLiteral("DateiSpeichern"), QStringLiteral("Speichern"), [this] { Q_EMIT saveRequested(); },
              {QKeySequence(Qt::CTRL | Qt::Key_S)});
     addEntry(file, QStringLiteral("DateiSpeichernUnter"), QStringLiteral("Speichern unter…"),

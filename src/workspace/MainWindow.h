@@ -44,6 +44,8 @@ Q_SIGNALS:
     void newMapRequested();
     void openRequested();
     void openRecentRequested(const QString& path);
+    // "Skript importieren…": a script made a new map.
+    void importRequested();
     void saveRequested();
     void saveAsRequested();
     // "Ende" or the window's close button.

@@ -3,6 +3,7 @@
 #include "document/MapDocument.h"
 #include "document/MapFile.h"
 #include "document/RecoveryFile.h"
+#include "import/ScriptImport.h"
 #include "store/SettingsStore.h"
 #include "workspace/Reporter.h"
 
@@ -84,6 +85,23 @@ bool MapFiles::open(const QString& path)
     document_.replace(*read.content, QFileInfo(path).absoluteFilePath(), false);
     recent_.add(path);
     recentTouched();
+    return true;
+}
+
+bool MapFiles::importScript()
+{
+    const QString path = reporter_.chooseFile(Reporter::FileChoice::ImportScript, startFolder());
+    return !path.isEmpty() && importScript(path);
+}
+
+bool MapFiles::importScript(const QString& path)
+{
+    ImportedScript imported = importScriptFile(path);
+    if (!imported.content) {
+        reporter_.error(imported.error);
+        return false;
+    }
+    document_.replace(*imported.content, {}, true, std::move(imported.notes));
     return true;
 }
 

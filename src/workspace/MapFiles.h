@@ -25,6 +25,10 @@ public:
     bool open();
     // A refused file is named in a message, and the map stays as it was.
     bool open(const QString& path);
+    // Asks for a script and makes it a new map with unsaved changes.
+    bool importScript();
+    // A script that makes no map is named in a message, and the map stays as it was.
+    bool importScript(const QString& path);
     // A map of its own, empty but for its landscape.
     bool startNew(const QString& landscape);
     // Offers each map that a run ended without the user's choice left in `folder`:

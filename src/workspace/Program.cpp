@@ -102,6 +102,14 @@ void Program::startWith(const QString& path)
         start();
 }
 
+void Program::startWithScript(const QString& path)
+{
+    if (files_->importScript(path))
+        showMainWindow();
+    else
+        start();
+}
+
 MapChoiceWindow& Program::mapChoice()
 {
     if (!mapChoice_) {
@@ -142,6 +150,10 @@ MainWindow& Program::mainWindow()
         QObject::connect(window, &MainWindow::openRequested, window, [this] { openMap(); });
         QObject::connect(window, &MainWindow::openRecentRequested, window,
                          [this](const QString& path) { openRecent(path); });
+        QObject::connect(window, &MainWindow::importRequested, window, [this] {
+            if (files_->mayLeave())
+                files_->importScript();
+        });
         QObject::connect(window, &MainWindow::saveRequested, window, [this] { files_->save(); });
         QObject::connect(window, &MainWindow::saveAsRequested, window, [this] { files_->saveAs(); });
         QObject::connect(window, &MainWindow::endRequested, window, [this] { end(); });

@@ -45,6 +45,8 @@ public:
     // Starts with the map in `path` instead, without the map choice; a map that cannot
     // be opened is named in a message and the map choice follows.
     void startWith(const QString& path);
+    // Starts with a map made from the script in `path`, in the same way.
+    void startWithScript(const QString& path);
 
     MapChoiceWindow& mapChoice();
     MainWindow& mainWindow();

@@ -71,6 +71,8 @@ int runEditor(int& argc, char** argv, const std::function<void(Program&)>& start
         program.showMainWindow();
     else if (!line.mapFile.isEmpty())
         program.startWith(line.mapFile);
+    else if (!line.script.isEmpty())
+        program.startWithScript(line.script);
     else
         program.start();
     program.files().dropMissingRecent();

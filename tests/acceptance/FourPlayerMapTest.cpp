@@ -280,6 +280,19 @@ protected:
     }
 
     void firstRun();
+    void wondersRun();
+
+    // "Skript importieren…" of the script "Erstellen" wrote, answering the question about
+    // unsaved changes: the map it makes writes the same script again.
+    void expectImportWritesAgain(const QString& mapName, const QByteArray& script)
+    {
+        reporter.answers = {"Verwerfen"};
+        reporter.chosenFiles = {QDir(maps).filePath(mapName + ".txt")};
+        form1->findChild<QAction*>("DateiImportieren")->trigger();
+        EXPECT_TRUE(program->document().filePath().isEmpty());
+        const QByteArray again = create(mapName);
+        EXPECT_TRUE(again == script) << firstDifference(script, again);
+    }
 
     QString maps = dir.file("maps");
 
@@ -419,6 +432,63 @@ void FourPlayerMapTest::firstRun()
     enterMapOptions(kMapName, "Möge der Stärkere gewinnen!");
 }
 
+void FourPlayerMapTest::wondersRun()
+{
+    ASSERT_NO_FATAL_FAILURE(chooseLandscape());
+    placeAt("Zitadelle", 40, 40);
+    placeVillageCentre(100, 80,
+                       {"Player1",
+                        "Azteken",
+                        {"Feuerball", "Heilung", "Holz", "Nahrung", "keiner", "keiner"},
+                        {"100", "0", "0", "0"}});
+    placeAbode("Hütte", "AForm7", 140, 60, "Dorfzentrum 1");
+    placeAbode("WWunder", "AForm12", 200, 100, "Dorfzentrum 1");
+    placeAbode("Friedhof", "AForm9", 60, 140, "Dorfzentrum 1");
+    {
+        // A creche of a village centre that is not placed: the window says so and stays.
+        QWidget* editor = placeAndEdit("KGarten", 160, 150, "AForm13");
+        ASSERT_NE(editor, nullptr);
+        typeInto(control<QComboBox>(editor, "Combo1"), "Dorfzentrum 2");
+        click(control<QPushButton>(editor, "ok_button"));
+        EXPECT_TRUE(editor->isVisible());
+        typeInto(control<QComboBox>(editor, "Combo1"), "Dorfzentrum 1");
+        click(control<QPushButton>(editor, "ok_button"));
+        EXPECT_FALSE(editor->isVisible());
+    }
+    placeScenery("Baum", "AForm14", 300, 50, "Eiche", "100", "0");
+    placeScenery("Stein", "AForm15", 320, 200, "Fels", "100", "0");
+    placeScenery("Baum", "AForm14", 330, 70, "Palme C", "10", "359");
+    {
+        // Too large at first, then the largest size there is.
+        QWidget* editor = placeAndEdit("Baum", 360, 40, "AForm14");
+        ASSERT_NE(editor, nullptr);
+        typeInto(control<QComboBox>(editor, "art"), "Verbrannter Baum");
+        typeInto(control<QLineEdit>(editor, "groesse"), "600");
+        click(control<QPushButton>(editor, "ok_button"));
+        EXPECT_TRUE(editor->isVisible());
+        typeInto(control<QLineEdit>(editor, "groesse"), "500");
+        typeInto(control<QLineEdit>(editor, "drehung"), "-90");
+        click(control<QPushButton>(editor, "ok_button"));
+        EXPECT_FALSE(editor->isVisible());
+    }
+    placeRemoved("Tier", 400, 100);
+
+    // A second village centre further into the landscape, with wonder, creche and rocks of its own.
+    pageDownAndRight();
+    placeVillageCentre(200, 300,
+                       {"Player2",
+                        "Griechen",
+                        {"Donnerkeil", "Sturm", "Wasser", "Holz", "keiner", "keiner"},
+                        {"0", "100", "0", "0"}});
+    placeAbode("KGarten", "AForm13", 250, 320, "Dorfzentrum 2");
+    placeAbode("WWunder", "AForm12", 150, 350, "Dorfzentrum 2");
+    placeScenery("Stein", "AForm15", 400, 400, "Findling 2 Vulkangestein", "500", "359");
+    placeScenery("Stein", "AForm15", 420, 380, "Spitzer Fels Sandstein", "10", "90,5");
+    placeScenery("Baum", "AForm14", 450, 300, "Gehölz A", "33,3", "720");
+
+    enterMapOptions("Wunder und Wald", "Bäume, Felsen und Weltwunder");
+}
+
 TEST_F(FourPlayerMapTest, FromTheMapChoiceToTheScript)
 {
     ASSERT_NO_FATAL_FAILURE(firstRun());
@@ -475,59 +545,7 @@ TEST_F(FourPlayerMapTest, ASecondRunFindsTheStatementsUnderTheSameNames)
 
 TEST_F(FourPlayerMapTest, WondersCrechesTreesAndRocks)
 {
-    ASSERT_NO_FATAL_FAILURE(chooseLandscape());
-    placeAt("Zitadelle", 40, 40);
-    placeVillageCentre(100, 80,
-                       {"Player1",
-                        "Azteken",
-                        {"Feuerball", "Heilung", "Holz", "Nahrung", "keiner", "keiner"},
-                        {"100", "0", "0", "0"}});
-    placeAbode("Hütte", "AForm7", 140, 60, "Dorfzentrum 1");
-    placeAbode("WWunder", "AForm12", 200, 100, "Dorfzentrum 1");
-    placeAbode("Friedhof", "AForm9", 60, 140, "Dorfzentrum 1");
-    {
-        // A creche of a village centre that is not placed: the window says so and stays.
-        QWidget* editor = placeAndEdit("KGarten", 160, 150, "AForm13");
-        ASSERT_NE(editor, nullptr);
-        typeInto(control<QComboBox>(editor, "Combo1"), "Dorfzentrum 2");
-        click(control<QPushButton>(editor, "ok_button"));
-        EXPECT_TRUE(editor->isVisible());
-        typeInto(control<QComboBox>(editor, "Combo1"), "Dorfzentrum 1");
-        click(control<QPushButton>(editor, "ok_button"));
-        EXPECT_FALSE(editor->isVisible());
-    }
-    placeScenery("Baum", "AForm14", 300, 50, "Eiche", "100", "0");
-    placeScenery("Stein", "AForm15", 320, 200, "Fels", "100", "0");
-    placeScenery("Baum", "AForm14", 330, 70, "Palme C", "10", "359");
-    {
-        // Too large at first, then the largest size there is.
-        QWidget* editor = placeAndEdit("Baum", 360, 40, "AForm14");
-        ASSERT_NE(editor, nullptr);
-        typeInto(control<QComboBox>(editor, "art"), "Verbrannter Baum");
-        typeInto(control<QLineEdit>(editor, "groesse"), "600");
-        click(control<QPushButton>(editor, "ok_button"));
-        EXPECT_TRUE(editor->isVisible());
-        typeInto(control<QLineEdit>(editor, "groesse"), "500");
-        typeInto(control<QLineEdit>(editor, "drehung"), "-90");
-        click(control<QPushButton>(editor, "ok_button"));
-        EXPECT_FALSE(editor->isVisible());
-    }
-    placeRemoved("Tier", 400, 100);
-
-    // A second village centre further into the landscape, with wonder, creche and rocks of its own.
-    pageDownAndRight();
-    placeVillageCentre(200, 300,
-                       {"Player2",
-                        "Griechen",
-                        {"Donnerkeil", "Sturm", "Wasser", "Holz", "keiner", "keiner"},
-                        {"0", "100", "0", "0"}});
-    placeAbode("KGarten", "AForm13", 250, 320, "Dorfzentrum 2");
-    placeAbode("WWunder", "AForm12", 150, 350, "Dorfzentrum 2");
-    placeScenery("Stein", "AForm15", 400, 400, "Findling 2 Vulkangestein", "500", "359");
-    placeScenery("Stein", "AForm15", 420, 380, "Spitzer Fels Sandstein", "10", "90,5");
-    placeScenery("Baum", "AForm14", 450, 300, "Gehölz A", "33,3", "720");
-
-    enterMapOptions("Wunder und Wald", "Bäume, Felsen und Weltwunder");
+    ASSERT_NO_FATAL_FAILURE(wondersRun());
     const QByteArray written = create("Wunder und Wald");
     const QByteArray expected = fixture("wonders_creches_trees_rocks.txt");
     EXPECT_TRUE(written == expected) << firstDifference(expected, written);
@@ -535,6 +553,42 @@ TEST_F(FourPlayerMapTest, WondersCrechesTreesAndRocks)
     EXPECT_TRUE(reporter.errors()[0].startsWith("„Dorfzentrum 2“ ist kein gesetztes Dorfzentrum."));
     EXPECT_TRUE(reporter.errors()[1].startsWith("Die Größe muss zwischen 10 und 500 Prozent liegen."));
     EXPECT_EQ(reporter.boxes.size(), 3); // the two refusals and the animal's notice
+}
+
+TEST_F(FourPlayerMapTest, ItsScriptImportedIsTheMapAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(firstRun());
+    const QByteArray script = create();
+    ASSERT_NO_FATAL_FAILURE(expectImportWritesAgain(kMapName, script));
+    // The objects are there with what their windows showed.
+    const ObjectTable& objects = program->state().objects;
+    const std::pair<const char*, std::vector<std::pair<const char*, QString>>> editors[] = {
+        {"Lager 2", {{"Combo1", "Dorfzentrum  4"}, {"holz_lager", "1000"}, {"gerueste_lager", "400"}}},
+        {"DorfB 5", {{"Combo1", "Dorfzentrum  1"}, {"Combo2", "Hütte  1"}, {"stamm", "Kelten"}, {"beruf", "Hausfrau"}}},
+        {"DorfZ 3", {{"besitzer", "Player3"}, {"stamm", "Ägypter"}, {"mag1", "Megablast Stufe 2"}}},
+        {"Zitadelle 4", {{"Kreatur", "Gorilla"}}},
+    };
+    for (const auto& [name, boxes] : editors) {
+        int index = 0;
+        for (const ObjectRecord& record : objects)
+            index = record.name == QString::fromUtf8(name) ? record.index : index;
+        EditorWindow* editor = openEditor(index);
+        ASSERT_NE(editor, nullptr) << name;
+        for (const auto& [box, text] : boxes) {
+            auto* list = editor->findChild<QComboBox*>(box);
+            EXPECT_EQ(list ? list->currentText() : control<QLineEdit>(editor, box)->text(), text) << name << " " << box;
+        }
+        editor->hide();
+    }
+    EXPECT_EQ(reporter.errors(), QStringList());
+}
+
+TEST_F(FourPlayerMapTest, TheWondersMapImportedWritesItsScriptAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(wondersRun());
+    const QByteArray script = create("Wunder und Wald");
+    ASSERT_NO_FATAL_FAILURE(expectImportWritesAgain("Wunder und Wald", script));
+    EXPECT_TRUE(script == fixture("wonders_creches_trees_rocks.txt"));
 }
 
 class SavedMapTest : public FourPlayerMapTest {

@@ -19,6 +19,7 @@
 #include "export/ScriptWriter.h"
 #include "model/SharedState.h"
 #include "support/MapFixture.h"
+#include "support/ScriptRoundTrip.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapChoiceWindow.h"
 #include "workspace/MapView.h"
@@ -177,6 +178,7 @@ private:
     void toggleDiskFull();
     void replaceStoreFile();
     void checkStoredOnDisk();
+    void checkImport(const QByteArray& script);
     void saveMap();
     void openMap();
     void newMap();
@@ -251,6 +253,10 @@ void RandomUseTest::run(unsigned seed, int steps)
         toggleDiskFull();
     else
         checkStoredOnDisk();
+    if (const ComposedScript last = composeScript(program->document().entries(), program->document().state(),
+                                                  program->document().keptLines());
+        last.problem.isEmpty())
+        checkImport(last.bytes);
     std::printf("seed %u: %d actions, %d records, %d of %d confirmations refused, %d of %d exports refused, "
                 "%d histories undone and done again\n",
                 seed, steps, state().co(), refusedConfirmations_, confirmations_, refusedExports_, exports_,
@@ -975,6 +981,7 @@ void RandomUseTest::exportScript()
         fail("no script file and no message");
     } else {
         const QByteArray bytes = file.readAll();
+        checkImport(bytes);
         if (!bytes.startsWith(kFirstLine) || !bytes.endsWith(kLastLine))
             fail("the script is incomplete");
         for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -1203,6 +1210,14 @@ void RandomUseTest::checkHistory()
         describe("mark the history");
     }
     mark_ = {index, index, std::make_shared<const MapState>(mapState())};
+}
+
+// Importing a script the program wrote gives a map that writes it again.
+void RandomUseTest::checkImport(const QByteArray& script)
+{
+    const std::string difference = roundTripDifference(script, scriptOfImport(script, *store));
+    if (!difference.empty())
+        fail("the map imported from the script writes another one: " + QString::fromStdString(difference));
 }
 
 // What the program reads from its store is what the next run finds in the file.

@@ -25,7 +25,8 @@ TEST_F(MenusTest, MenuBarHoldsItsEntriesInOrder)
     const QList<QAction*> menus = form1->menuBar()->actions();
     ASSERT_EQ(menus.size(), 5);
     const std::pair<const char*, QStringList> expected[] = {
-        {"&Datei", {"Neu", "Öffnen…", "Speichern", "Speichern unter…", "Zuletzt geöffnet", "", "Ende"}},
+        {"&Datei", {"Neu", "Öffnen…", "Skript importieren…", "Speichern", "Speichern unter…", "Zuletzt geöffnet", "",
+                    "Ende"}},
         {"&Bearbeiten", {"Rückgängig", "Wiederholen"}},
         {"&Ansicht", {"Objekte", "Kartenprüfung", "Skriptvorschau"}},
         {"&Map", {"Mapoptionen", "Karte prüfen"}},

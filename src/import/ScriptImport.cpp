@@ -1,0 +1,446 @@
+#include "import/ScriptImport.h"
+
+#include "document/FileReading.h"
+#include "editors/CentreChoice.h"
+#include "editors/EditorMemory.h"
+#include "export/MapName.h"
+#include "export/ScriptLayout.h"
+#include "import/CitadelLines.h"
+#include "import/ImportedMap.h"
+#include "import/ObjectLines.h"
+#include "import/ScriptItem.h"
+#include "import/ScriptText.h"
+#include "import/StatementLayout.h"
+#include "import/TownSection.h"
+#include "import/VillagerLine.h"
+#include "model/NumberText.h"
+#include "model/ObjectKinds.h"
+
+#include <QDir>
+#include <QHash>
+#include <algorithm>
+#include <list>
+#include <span>
+
+namespace {
+
+using Severity = MapProblem::Severity;
+
+const QString kKeptAfter = QStringLiteral("Sie bleibt unverändert und steht im Skript nach den Anweisungen von "
+                                          "Tolmarix.");
+const QString kNotAsWritten = QStringLiteral("So schreibt Tolmarix diese Anweisung nicht.");
+const QString kFull = QStringLiteral("Die Karte ist voll: Sie hält höchstens 32767 Objekte.");
+
+// The lines the program writes the same into every script.
+const std::vector<QStringView>& fixedLines()
+{
+    static const std::vector<QStringView> lines = [] {
+        std::vector<QStringView> all;
+        for (const auto block : {std::span<const QStringView>(kHeadBeforeLandscape),
+                                 std::span<const QStringView>(kHeadAfterLandscape),
+                                 std::span<const QStringView>(kComputerPlayers),
+                                 std::span<const QStringView>(kTrailer)})
+            all.insert(all.end(), block.begin(), block.end());
+        return all;
+    }();
+    return lines;
+}
+
+class Importer {
+public:
+    explicit Importer(const ScriptText& text) : map_(int(text.lines.size()))
+    {
+        for (std::size_t i = 0; i < text.lines.size(); ++i) {
+            if (!text.lines[i].trimmed().isEmpty())
+                items_.push_back(readItem(text.lines[i], int(i + 1)));
+        }
+        kept_.assign(items_.size(), false);
+    }
+
+    ImportedScript run();
+
+private:
+    // Each reads the line at `at` and those that belong to it, and returns how many it took.
+    std::size_t readTown(std::size_t at);
+    std::size_t readObject(std::size_t at);
+    std::size_t readCreature(std::size_t at);
+    std::size_t readCitadel(std::size_t at);
+    std::size_t readVillager(std::size_t at);
+    std::size_t readLandscape(std::size_t at);
+    std::size_t readMapName(std::size_t at) { return readText(at, kMapNameLine, mapName_); }
+    std::size_t readMessage(std::size_t at) { return readText(at, kMessageLine, message_); }
+    std::size_t readText(std::size_t at, TextLine layout, std::optional<QString>& text);
+    std::size_t readFixed(std::size_t at);
+    std::size_t readStray(std::size_t at)
+    {
+        return keep(at, QStringLiteral("Sie gehört zu keinem Dorfzentrum, das so davor steht, wie Tolmarix es "
+                                       "schreibt."));
+    }
+
+    using Reader = std::size_t (Importer::*)(std::size_t);
+    // The reader of a statement the program writes, by its name in capitals.
+    static Reader readerOf(const QString& name);
+
+    // The line stays as it is. `why` says why a line that looks like a statement of the
+    // program is none.
+    std::size_t keep(std::size_t at, const QString& why);
+    // Adds the object a line makes, with a note when its position is no pixel's exactly.
+    int add(TypeKey type, int serial, const PositionReading& position, const ScriptItem& item, std::size_t argument);
+    // Notes a position that no pixel gives exactly; `subject` is what stands at the nearest.
+    void notePosition(int record, const ScriptItem& item, std::size_t argument, const PositionReading& position,
+                      const QString& subject);
+    void finishMapOptions();
+    void carryMemories();
+
+    std::vector<ScriptItem> items_;
+    std::vector<bool> kept_;
+    ImportedMap map_;
+    std::list<CreatureLine> creatures_; // waiting for their citadels
+    QHash<int, QString> hutCentres_;      // the centre entry of each hut, by record
+    std::optional<QString> landscape_;
+    std::optional<QString> mapName_;
+    std::optional<QString> message_;
+    // What the editors remember after the last confirmation of each.
+    std::optional<TownMemory> town_;
+    std::optional<CitadelMemory> citadel_;
+    std::optional<VillagerMemory> villager_;
+    QString villagerAge_;
+};
+
+Importer::Reader Importer::readerOf(const QString& name)
+{
+    static const QHash<QString, Reader> readers = [] {
+        QHash<QString, Reader> table = {
+            {QStringLiteral("CREATE_TOWN"), &Importer::readTown},
+            {QStringLiteral("CREATE_NEW_TOWN_SPELL"), &Importer::readStray},
+            {QStringLiteral("SET_TOWN_BELIEF"), &Importer::readStray},
+            {QStringLiteral("SET_TOWN_BELIEF_CAP"), &Importer::readStray},
+            {QStringLiteral("CREATE_ABODE"), &Importer::readObject},
+            {QStringLiteral("CREATE_NEW_TOWN_FIELD"), &Importer::readObject},
+            {QStringLiteral("CREATE_TREE"), &Importer::readObject},
+            {QStringLiteral("CREATE_MOBILESTATIC"), &Importer::readObject},
+            {QStringLiteral("CREATE_CREATURE_FROM_FILE"), &Importer::readCreature},
+            {QStringLiteral("CREATE_CITADEL"), &Importer::readCitadel},
+            {QStringLiteral("CREATE_VILLAGER_POS"), &Importer::readVillager},
+            {QStringLiteral("LOAD_LANDSCAPE"), &Importer::readLandscape},
+            {QStringLiteral("START_GAME_MESSAGE"), &Importer::readMapName},
+            {QStringLiteral("ADD_GAME_MESSAGE_LINE"), &Importer::readMessage},
+        };
+        for (QStringView line : fixedLines())
+            table.insert(parseStatement(line).statement->name.toUpper(), &Importer::readFixed);
+        return table;
+    }();
+    return readers.value(name, nullptr);
+}
+
+ImportedScript Importer::run()
+{
+    for (std::size_t at = 0; at < items_.size();) {
+        const Reader reader = items_[at].comment ? nullptr : readerOf(items_[at].name);
+        at += reader ? (this->*reader)(at) : keep(at, {});
+    }
+    for (const CreatureLine& creature : creatures_)
+        keep(std::size_t(creature.item - items_.data()),
+             QStringLiteral("Zu dieser Kreatur steht keine Zitadelle im Skript, wie Tolmarix sie schreibt."));
+
+    ImportedScript imported;
+    std::size_t statements = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        statements += items_[i].parsed || !kept_[i] ? 1 : 0;
+    if (statements == 0) {
+        imported.error = items_.empty() ? QStringLiteral("Die Datei ist leer.")
+                                        : QStringLiteral("Sie enthält keine einzige Anweisung des Spieles; sie ist "
+                                                         "wohl kein Skript.");
+        return imported;
+    }
+    if (const QString escape = mapNameEscape(mapName_.value_or(QString())); !escape.isEmpty()) {
+        imported.error = escape;
+        return imported;
+    }
+    finishMapOptions();
+    carryMemories();
+
+    MapContent& content = map_.content();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (kept_[i])
+            content.keptLines << items_[i].text.toString();
+    }
+    std::vector<MapProblem>& notes = map_.notes();
+    std::stable_sort(notes.begin(), notes.end(), [](const MapProblem& a, const MapProblem& b) {
+        return a.line < b.line;
+    });
+    if (!content.keptLines.isEmpty())
+        map_.note(Severity::Information,
+                  content.keptLines.size() == 1 ? QStringLiteral("1 Zeile übernommen")
+                                                : QStringLiteral("%1 Zeilen übernommen").arg(content.keptLines.size()),
+                  0, 0);
+    imported.content = std::move(content);
+    imported.notes = std::move(notes);
+    return imported;
+}
+
+// The landscape, map name and start message, as if the map options had been confirmed
+// with them; the spell chances are not in the script.
+void Importer::finishMapOptions()
+{
+    OwnSections& sections = map_.content().sections;
+    putEntry(sections, kMapSection, kLandscapeKey, landscape_.value_or(QString()));
+    const struct {
+        const std::optional<QString>& text;
+        const char* key;
+        const char* box;
+    } options[] = {{mapName_, "name", "name_karte"}, {message_, "message", "startnachricht_karte"}};
+    for (const auto& option : options) {
+        if (!option.text)
+            continue;
+        putEntry(sections, kMapSection, QString::fromLatin1(option.key), *option.text);
+        map_.carry({{carriedText::mapOptionsBox(QString::fromLatin1(option.box)), *option.text}});
+    }
+}
+
+void Importer::carryMemories()
+{
+    if (town_)
+        map_.carry(carried(*town_));
+    if (citadel_)
+        map_.carry(carried(*citadel_));
+    if (villager_) {
+        map_.carry(carried(*villager_));
+        map_.carry({{carriedText::kVillagerAge, villagerAge_}});
+    }
+}
+
+std::size_t Importer::keep(std::size_t at, const QString& why)
+{
+    kept_[at] = true;
+    const ScriptItem& item = items_[at];
+    if (!item.comment && !item.parsed)
+        map_.note(Severity::Error,
+                  QStringLiteral("Zeile %1 lässt sich nicht lesen: %2. %3").arg(item.number).arg(item.problem, kKeptAfter),
+                  0, item.number);
+    else if (!why.isEmpty())
+        map_.note(Severity::Warning,
+                  QStringLiteral("Zeile %1 („%2“): %3 %4").arg(item.number).arg(item.name, why, kKeptAfter), 0,
+                  item.number);
+    return 1;
+}
+
+int Importer::add(TypeKey type, int serial, const PositionReading& position, const ScriptItem& item,
+                  std::size_t argument)
+{
+    const int record = map_.add(type, serial, position.point, item.number);
+    if (!position.exact)
+        notePosition(record, item, argument, position, QStringLiteral("„%1“").arg(ImportedMap::nameOf(type, serial)));
+    return record;
+}
+
+void Importer::notePosition(int record, const ScriptItem& item, std::size_t argument, const PositionReading& position,
+                            const QString& subject)
+{
+    const GamePoint game = gamePoint(position.point);
+    map_.note(Severity::Warning,
+              QStringLiteral("Die Position „%1“ in Zeile %2 gibt es auf der Karte nicht genau; %3 steht an der "
+                             "nächsten, „%4,%5“.")
+                  .arg(item.argument(argument))
+                  .arg(item.number)
+                  .arg(subject, coordinateText(game.x), coordinateText(game.z)),
+              record, item.number);
+}
+
+std::size_t Importer::readTown(std::size_t at)
+{
+    const std::optional<TownSection> section = readTownSection(std::span(items_).subspan(at));
+    if (!section)
+        return keep(at, QStringLiteral("Das Dorfzentrum steht nicht so im Skript, wie Tolmarix es schreibt: die "
+                                       "Stadt, danach ihre sechs Zauber und der Glaube der vier Spieler."));
+    // A whole section that makes no village centre stays as it is, with one note.
+    const auto keepSection = [&](const QString& why) {
+        for (std::size_t line = 1; line < section->lines.size(); ++line)
+            keep(at + line, {});
+        keep(at, why);
+        return section->lines.size();
+    };
+    if (!map_.takes(TypeKey::DorfZ, section->serial))
+        return keepSection(map_.nextSerial(TypeKey::DorfZ) > section->serial
+                               ? QStringLiteral("Ein Dorfzentrum dieser Stadt steht schon weiter oben.")
+                               : kFull);
+    const GamePoint game = gamePoint(section->position.point);
+    const TownConfirmation confirmation = confirmTown(
+        section->texts, section->memory, ImportedMap::nameOf(TypeKey::DorfZ, section->serial), game.x, game.z);
+    if (!writesAgain(*section, confirmation.batch))
+        return keepSection(kNotAsWritten);
+    add(TypeKey::DorfZ, section->serial, section->position, items_[at], 1);
+    map_.store(confirmation.batch);
+    town_ = confirmation.memory;
+    return section->lines.size();
+}
+
+std::size_t Importer::readObject(std::size_t at)
+{
+    const ScriptItem& item = items_[at];
+    const std::optional<ObjectLine> line = readObjectLine(item);
+    if (!line)
+        return keep(at, kNotAsWritten);
+    const int serial = map_.nextSerial(line->type);
+    if (!map_.takes(line->type, serial))
+        return keep(at, kFull);
+    const GamePoint game = gamePoint(line->position.point);
+    const Confirmation confirmation = line->confirm(ImportedMap::nameOf(line->type, serial), game.x, game.z);
+    const QStringView key = objectKind(line->type).statements.front().key;
+    if (confirmation.refused() || !item.says(confirmation.batch.value(key), {line->positionArgument}))
+        return keep(at, kNotAsWritten);
+    const int record = add(line->type, serial, line->position, item, line->positionArgument);
+    map_.store(confirmation.batch);
+    if (line->type == TypeKey::Huette)
+        hutCentres_.insert(record, confirmation.batch.value(u"c1"));
+    return 1;
+}
+
+std::size_t Importer::readCreature(std::size_t at)
+{
+    const std::optional<CreatureLine> creature = ::readCreature(items_[at]);
+    if (!creature)
+        return keep(at, kNotAsWritten);
+    creatures_.push_back(*creature);
+    return 1;
+}
+
+std::size_t Importer::readCitadel(std::size_t at)
+{
+    const ScriptItem& item = items_[at];
+    const std::optional<CitadelLine> citadel = ::readCitadel(item);
+    if (!citadel)
+        return keep(at, kNotAsWritten);
+    // Its creature: the first one waiting of the same player, as the blocks keep the order.
+    const auto creature = std::find_if(creatures_.begin(), creatures_.end(), [&](const CreatureLine& waiting) {
+        return waiting.playerText == citadel->playerText;
+    });
+    if (creature == creatures_.end())
+        return keep(at, QStringLiteral("Zu dieser Zitadelle steht keine Kreatur davor, wie Tolmarix sie schreibt."));
+    const int serial = citadelSerial(creature->digit, map_.nextSerial(TypeKey::Zitadelle) - 1);
+    if (!map_.takes(TypeKey::Zitadelle, serial))
+        return keep(at, kFull);
+    const GamePoint game = gamePoint(citadel->position.point);
+    const std::optional<CitadelConfirmation> confirmation =
+        confirmCitadelLines(*creature, item, ImportedMap::nameOf(TypeKey::Zitadelle, serial), game.x, game.z);
+    if (!confirmation)
+        return keep(at, kNotAsWritten);
+    add(TypeKey::Zitadelle, serial, citadel->position, item, 0);
+    map_.store(confirmation->batch);
+    citadel_ = confirmation->memory;
+    creatures_.erase(creature);
+    return 1;
+}
+
+std::size_t Importer::readVillager(std::size_t at)
+{
+    const ScriptItem& item = items_[at];
+    const std::optional<VillagerLine> line = ::readVillager(item);
+    if (!line)
+        return keep(at, kNotAsWritten);
+    // Its hut is the first at the hut position of its line; a hut that is not in the
+    // script (never confirmed, or moved since) is set there.
+    const int hut = map_.hutAt(line->hut.point);
+    const int hutSerial = hut ? map_.serialOf(hut) : map_.nextSerial(TypeKey::Huette);
+    const int serial = map_.nextSerial(TypeKey::DorfB);
+    if (map_.room() < (hut ? 1 : 2))
+        return keep(at, kFull);
+    // The villager's village centre is its hut's.
+    const std::optional<double> centre = centreNumber(hutCentres_.value(hut));
+    const QString name = ImportedMap::nameOf(TypeKey::DorfB, serial);
+    const std::optional<VillagerConfirmation> confirmation = confirmVillagerLine(
+        *line, item, name, hutEntry(hutSerial),
+        centre ? centreEntry(*centre, CentreEntryStyle::TwoBlanks) : QString(), villager_.value_or(VillagerMemory()));
+    if (!confirmation)
+        return keep(at, kNotAsWritten);
+    if (!hut) {
+        const int record = map_.add(TypeKey::Huette, hutSerial, line->hut.point, item.number);
+        map_.note(Severity::Warning,
+                  QStringLiteral("Die Hütte von „%1“ aus Zeile %2 steht nicht im Skript; „%3“ ist ohne "
+                                 "Eigenschaften an ihrer Stelle gesetzt.")
+                      .arg(name)
+                      .arg(item.number)
+                      .arg(ImportedMap::nameOf(TypeKey::Huette, hutSerial)),
+                  record, item.number);
+    }
+    const int record = add(TypeKey::DorfB, serial, line->villager, item, 1);
+    if (!line->hut.exact)
+        notePosition(record, item, 0, line->hut, QStringLiteral("die Hütte von „%1“").arg(name));
+    map_.store(confirmation->batch);
+    villager_ = confirmation->memory;
+    villagerAge_ = QString::number(line->age);
+    return 1;
+}
+
+std::size_t Importer::readLandscape(std::size_t at)
+{
+    const ScriptItem& item = items_[at];
+    for (const Landscape& landscape : kLandscapes) {
+        if (!item.says(landscape.line))
+            continue;
+        if (!landscape_) {
+            landscape_ = landscape.name.toString();
+            return 1;
+        }
+        if (*landscape_ == landscape.name)
+            return 1;
+    }
+    return keep(at, landscape_ ? QStringLiteral("Die Landschaft ist schon weiter oben geladen.")
+                               : QStringLiteral("Diese Landschaft bietet die Kartenwahl nicht an."));
+}
+
+std::size_t Importer::readText(std::size_t at, TextLine layout, std::optional<QString>& text)
+{
+    const ScriptItem& item = items_[at];
+    std::optional<QString> read;
+    // The program writes the text as typed, so it may hold what the grammar cannot read.
+    if (const auto parts = partsBetween(item.text, {layout.before, layout.after}))
+        read = (*parts)[0].toString();
+    else if (item.argumentCount() == 2 && item.has(0, StatementArgument::Kind::Text)
+             && item.says(layout.before.toString().append(item.argument(0)).append(layout.after)))
+        read = item.argument(0).toString();
+    if (!read)
+        return keep(at, kNotAsWritten);
+    if (text)
+        return keep(at, QStringLiteral("Diese Anweisung steht schon weiter oben."));
+    text = read;
+    return 1;
+}
+
+std::size_t Importer::readFixed(std::size_t at)
+{
+    for (QStringView line : fixedLines()) {
+        if (items_[at].says(line))
+            return 1;
+    }
+    return keep(at, kNotAsWritten);
+}
+
+} // namespace
+
+ImportedScript importScript(const QByteArray& bytes)
+{
+    const ScriptText text = scriptText(bytes);
+    if (!text.problem.isEmpty())
+        return {std::nullopt, {}, text.problem};
+    return Importer(text).run();
+}
+
+ImportedScript importScriptFile(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    auto refused = [&](const QString& why) {
+        return ImportedScript{std::nullopt, {},
+                              QStringLiteral("Das Skript „%1“ wurde nicht importiert. %2 Die Karte, die offen ist, "
+                                             "bleibt unverändert.")
+                                  .arg(shown, why)};
+    };
+    // A file far too large is refused before it is read.
+    const FileContent file = readWholeFile(path, &scriptSizeProblem);
+    if (!file.bytes)
+        return refused(file.problem);
+    ImportedScript imported = importScript(*file.bytes);
+    if (!imported.content)
+        return refused(imported.error);
+    return imported;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+#include <vector>
+
+// The lines of a script file. The program writes Windows-1252 with CR LF; a script from
+// elsewhere may end its lines with LF or a lone CR, or its last line with nothing, and a
+// file with a UTF-8 byte-order mark is read as UTF-8.
+struct ScriptText {
+    QString text;
+    std::vector<QStringView> lines; // into `text`, without their line ends; line N is lines[N - 1]
+    QString problem;                // why the bytes are no script, in German; empty when they are
+};
+
+// Why a file of `size` bytes is no script, in German: the largest map's script is about
+// 5 MB, so one of more than 64 MB is none. Empty when it may be one.
+QString scriptSizeProblem(qint64 size);
+
+ScriptText scriptText(const QByteArray& bytes);
