@@ -1,12 +1,16 @@
 #include "export/ScriptLines.h"
 
+#include <algorithm>
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace {
 
-constexpr QStringView kLineEnd = u"\r\n";
+constexpr char kLineEnd[] = {'\r', '\n'};
+constexpr qsizetype kLineEndSize = qsizetype(sizeof kLineEnd);
 
 QString describe(char32_t codePoint)
 {
@@ -15,6 +19,61 @@ QString describe(char32_t codePoint)
     if (QChar::isSurrogate(codePoint))
         return hex;
     return QStringLiteral("„%1“ (%2)").arg(QString::fromUcs4(&codePoint, 1), hex);
+}
+
+#if defined(__SSE2__)
+// Eight characters narrowed to bytes when all are plain: below 0x80 and no line break.
+bool narrowEight(char* out, const char16_t* in)
+{
+    const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    const __m128i outside = _mm_or_si128(_mm_subs_epu16(chars, _mm_set1_epi16(0x7f)),
+                                         _mm_or_si128(_mm_cmpeq_epi16(chars, _mm_set1_epi16(u'\r')),
+                                                      _mm_cmpeq_epi16(chars, _mm_set1_epi16(u'\n'))));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(outside, _mm_setzero_si128())) != 0xffff)
+        return false;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(chars, chars));
+    return true;
+}
+#endif
+
+// Copies `text` as bytes to `out` when it is plain ASCII without line breaks, which
+// Windows-1252 keeps as it is; false when it is not (`out` then holds a part of it).
+// Nearly every byte of a script comes through here, eight characters at a time.
+bool narrowPlain(char* out, QStringView text)
+{
+    const char16_t* in = text.utf16();
+    const qsizetype n = text.size();
+#if defined(__SSE2__)
+    if (n >= 8) {
+        // The last eight overlap those before them rather than going one by one.
+        for (qsizetype i = 0;; i = std::min(i + 8, n - 8)) {
+            if (!narrowEight(out + i, in + i))
+                return false;
+            if (i + 8 == n)
+                return true;
+        }
+    }
+#endif
+    for (qsizetype i = 0; i < n; ++i) {
+        if (in[i] >= 0x80 || in[i] == u'\r' || in[i] == u'\n')
+            return false;
+        out[i] = char(in[i]);
+    }
+    return true;
+}
+
+// The program's own pieces are plain ASCII.
+char* narrowFixed(char* out, QStringView fixed)
+{
+    [[maybe_unused]] const bool plain = narrowPlain(out, fixed);
+    Q_ASSERT(plain);
+    return out + fixed.size();
+}
+
+char* endLine(char* out)
+{
+    std::memcpy(out, kLineEnd, sizeof kLineEnd);
+    return out + kLineEndSize;
 }
 
 } // namespace
@@ -26,12 +85,18 @@ ScriptLines::ScriptLines(bool collectProblems) : collectProblems_(collectProblem
         problem_ = QStringLiteral("Dieses System bietet die Zeichenkodierung Windows-1252 nicht an.");
 }
 
+char* ScriptLines::extend(qsizetype size)
+{
+    const qsizetype start = bytes_.size();
+    bytes_.resize(start + size);
+    return bytes_.data() + start;
+}
+
 void ScriptLines::add(QStringView fixed)
 {
     if (!problem_.isEmpty())
         return;
-    appendAscii(fixed);
-    appendAscii(kLineEnd);
+    endLine(narrowFixed(extend(fixed.size() + kLineEndSize), fixed));
     lineObjects_.push_back(object_);
 }
 
@@ -39,14 +104,19 @@ void ScriptLines::add(QStringView before, QStringView stored, QStringView after,
 {
     if (!problem_.isEmpty())
         return;
-    const std::size_t start = bytes_.size();
-    appendAscii(before);
-    if (!appendStored(stored, origin)) {
-        bytes_.resize(start);
-        return;
+    const qsizetype start = bytes_.size();
+    // The whole line in one go while the stored text is plain, as nearly every one is.
+    char* out = narrowFixed(extend(before.size() + stored.size() + after.size() + kLineEndSize), before);
+    if (narrowPlain(out, stored)) {
+        endLine(narrowFixed(out + stored.size(), after));
+    } else {
+        bytes_.truncate(start + before.size());
+        if (!appendEncoded(stored, origin)) {
+            bytes_.truncate(start);
+            return;
+        }
+        endLine(narrowFixed(extend(after.size() + kLineEndSize), after));
     }
-    appendAscii(after);
-    appendAscii(kLineEnd);
     lineObjects_.push_back(object_);
 }
 
@@ -54,63 +124,6 @@ void ScriptLines::addUnlessEmpty(QStringView stored, TextOrigin origin)
 {
     if (!stored.isEmpty())
         add(stored, origin);
-}
-
-namespace {
-
-// Copies `text` as bytes to `out` when it is plain ASCII without line breaks, which
-// Windows-1252 keeps as it is; false when it is not (`out` then holds a part of it).
-// Nearly every byte of a script comes through here, eight characters at a time.
-bool narrowPlain(char* out, QStringView text)
-{
-    const char16_t* in = text.utf16();
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    const __m128i ascii = _mm_set1_epi16(0x7f);
-    const __m128i cr = _mm_set1_epi16(u'\r');
-    const __m128i lf = _mm_set1_epi16(u'\n');
-    for (; i + 8 <= n; i += 8) {
-        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        const __m128i outside = _mm_or_si128(_mm_subs_epu16(chars, ascii),
-                                             _mm_or_si128(_mm_cmpeq_epi16(chars, cr), _mm_cmpeq_epi16(chars, lf)));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(outside, _mm_setzero_si128())) != 0xffff)
-            return false;
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(chars, chars));
-    }
-#endif
-    for (; i < n; ++i) {
-        if (in[i] >= 0x80 || in[i] == u'\r' || in[i] == u'\n')
-            return false;
-        out[i] = char(in[i]);
-    }
-    return true;
-}
-
-} // namespace
-
-void ScriptLines::appendAscii(QStringView ascii)
-{
-    const std::size_t start = bytes_.size();
-    bytes_.resize(start + std::size_t(ascii.size()));
-    char* out = bytes_.data() + start;
-    for (const QChar c : ascii)
-        *out++ = char(c.unicode());
-}
-
-bool ScriptLines::appendPlain(QStringView text)
-{
-    const std::size_t start = bytes_.size();
-    bytes_.resize(start + std::size_t(text.size()));
-    if (narrowPlain(bytes_.data() + start, text))
-        return true;
-    bytes_.resize(start);
-    return false;
-}
-
-bool ScriptLines::appendStored(QStringView stored, TextOrigin origin)
-{
-    return appendPlain(stored) || appendEncoded(stored, origin);
 }
 
 bool ScriptLines::appendEncoded(QStringView stored, TextOrigin origin)
@@ -125,7 +138,7 @@ bool ScriptLines::appendEncoded(QStringView stored, TextOrigin origin)
         return false;
     }
     const QByteArray encoded = encoder_.encode(stored);
-    bytes_.append(encoded.constData(), std::size_t(encoded.size()));
+    bytes_.append(encoded);
     return true;
 }
 
