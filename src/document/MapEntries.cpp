@@ -6,19 +6,32 @@
 
 namespace {
 
-const OwnSection::Entry* findEntry(const OwnSection& section, QStringView foldedKey)
+// The stored folds are compared with the key as given: no folded copy per look-up. The
+// search starts at `next` and leaves it after the entry found, so the keys of a section
+// read in the order they were written are found at the first try.
+const OwnSection::Entry* findEntry(const OwnSection& section, QStringView key, std::size_t* next = nullptr)
 {
-    for (const OwnSection::Entry& entry : section.entries) {
-        if (entry.fold.size() == foldedKey.size() && QStringView(entry.fold) == foldedKey)
-            return &entry;
+    const std::vector<OwnSection::Entry>& entries = section.entries;
+    const std::size_t n = entries.size();
+    std::size_t i = next && *next < n ? *next : 0;
+    for (std::size_t tried = 0; tried < n; ++tried, i = i + 1 == n ? 0 : i + 1) {
+        if (entries[i].fold.size() == key.size() && caselessEqual(entries[i].fold, key)) {
+            if (next)
+                *next = i + 1;
+            return &entries[i];
+        }
     }
     return nullptr;
 }
 
 const OwnSection* findSection(const OwnSections& sections, QStringView name)
 {
-    // QHash looks up by QString only; names are short.
-    const auto it = sections.constFind(FoldedName(name).view().toString());
+    // QHash (Qt 6.4) looks up by QString only: the folded name goes into a buffer of the
+    // thread's that keeps its capacity, so a look-up allocates nothing.
+    thread_local QString fold;
+    fold.resize(name.size());
+    foldInto(fold.data(), name);
+    const auto it = sections.constFind(fold);
     return it == sections.cend() ? nullptr : &*it;
 }
 
@@ -68,7 +81,7 @@ std::optional<QString> MapEntries::find(QStringView section, QStringView key) co
     if (!own_)
         return store_->read(section, key);
     const OwnSection* found = findSection(*own_, section);
-    const OwnSection::Entry* entry = found ? findEntry(*found, FoldedName(key).view()) : nullptr;
+    const OwnSection::Entry* entry = found ? findEntry(*found, key) : nullptr;
     return entry ? std::optional<QString>(entry->value) : std::nullopt;
 }
 
@@ -86,8 +99,16 @@ QString MapEntries::Section::read(QStringView key) const
 {
     if (store_)
         return store_->read(key);
-    const OwnSection::Entry* entry = own_ ? findEntry(*own_, FoldedName(key).view()) : nullptr;
+    const OwnSection::Entry* entry = own_ ? findEntry(*own_, key, &next_) : nullptr;
     return entry ? entry->value : QString();
+}
+
+QStringView MapEntries::Section::view(QStringView key) const
+{
+    if (store_)
+        return store_->view(key);
+    const OwnSection::Entry* entry = own_ ? findEntry(*own_, key, &next_) : nullptr;
+    return entry ? QStringView(entry->value) : QStringView();
 }
 
 QList<std::pair<QString, QString>> MapEntries::entriesOf(QStringView section) const

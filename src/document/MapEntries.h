@@ -58,11 +58,14 @@ public:
     class Section {
     public:
         QString read(QStringView key) const;
+        // The value without a copy, valid until the entries change; empty when missing.
+        QStringView view(QStringView key) const;
 
     private:
         friend class MapEntries;
         std::optional<SettingsStore::SectionReader> store_;
         const OwnSection* own_ = nullptr;
+        mutable std::size_t next_ = 0; // where the next key is looked for first
     };
     Section section(QStringView name) const;
 

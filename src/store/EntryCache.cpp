@@ -42,10 +42,21 @@ const EntryCache::Section* EntryCache::section(QStringView name) const
     return last_;
 }
 
-const QString* EntryCache::find(const Section& section, QStringView key)
+const QString* EntryCache::find(const Section& section, QStringView key, std::size_t* next)
 {
-    const Entry* entry = findEntry(section, key, caselessHash(key));
-    return entry ? &entry->value() : nullptr;
+    // No hash of the key: a section's few keys mostly differ in length or early on.
+    const std::vector<Entry>& entries = section.entries;
+    const std::size_t n = entries.size();
+    std::size_t i = next && *next < n ? *next : 0;
+    for (std::size_t tried = 0; tried < n; ++tried, i = i + 1 == n ? 0 : i + 1) {
+        const QString& spelling = entries[i].key->spelling;
+        if (spelling.size() == key.size() && caselessEqual(spelling, key)) {
+            if (next)
+                *next = i + 1;
+            return &entries[i].value();
+        }
+    }
+    return nullptr;
 }
 
 const QString* EntryCache::find(QStringView section, QStringView key) const

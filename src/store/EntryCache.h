@@ -64,8 +64,10 @@ public:
     void set(QStringView section, QStringView key, const QString& value);
     const QString* find(QStringView section, QStringView key) const;
     // The entries of a section, nullptr for a section never written; and a key among them.
+    // With `next` the search starts there and leaves it after the entry found, so the keys
+    // of a section read in the order they were written are found at the first try.
     const Section* section(QStringView name) const;
-    static const QString* find(const Section& section, QStringView key);
+    static const QString* find(const Section& section, QStringView key, std::size_t* next = nullptr);
     std::size_t size() const { return size_; }
     // In the order they were first written, as far as this memory knows it.
     const std::deque<Section>& sections() const { return sections_; }

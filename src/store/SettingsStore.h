@@ -47,11 +47,14 @@ public:
     class SectionReader {
     public:
         QString read(QStringView key) const;
+        // The value without a copy, valid until the next write; empty when missing.
+        QStringView view(QStringView key) const;
 
     private:
         friend class SettingsStore;
         explicit SectionReader(const EntryCache::Section* entries) : entries_(entries) {}
         const EntryCache::Section* entries_;
+        mutable std::size_t next_ = 0; // where the next key is looked for first
     };
     SectionReader section(QStringView name) const;
 
