@@ -116,16 +116,17 @@ QString positionOf(const SharedState& state, int index)
 
 // An object's statement as the script takes it: a moved object, and a villager whose
 // hut moved, stand at their current positions; nothing else of it changes.
-QString statementOf(const MapEntries& entries, const SharedState& state, int index, const KindStatement& statement)
+QString statementOf(const MapEntries::Section& entries, const SharedState& state, int index,
+                    const KindStatement& statement)
 {
     const ObjectRecord& record = state.objects[index];
-    QString text = entries.read(record.name, statement.key);
+    QString text = entries.read(statement.key);
     if (text.isEmpty())
         return text;
     if (record.moved && statement.position >= 0)
         text = placedAt(text, statement.position, positionOf(state, index));
     if (statement.hutPosition >= 0) {
-        const int hut = chosenHut(state.objects, entries.read(record.name, u"c2"));
+        const int hut = chosenHut(state.objects, entries.view(u"c2"));
         if (hut != 0 && state.objects[hut].moved)
             text = placedAt(text, statement.hutPosition, positionOf(state, hut));
     }
@@ -137,12 +138,15 @@ void addStatements(ScriptLines& lines, const MapEntries& entries, const SharedSt
                    const std::vector<int>& indices, const KindStatement& statement)
 {
     for (const int index : indices) {
-        const QString& section = state.objects[index].name;
+        const QString& name = state.objects[index].name;
+        // The object's section is found once for all it gives.
+        const MapEntries::Section section = entries.section(name);
+        const QString text = statementOf(section, state, index, statement);
         lines.setObject(index);
         if (statement.block == ScriptBlock::Towns)
-            writeTownSection(entries, section, statementOf(entries, state, index, statement), lines);
+            writeTownSection(section, name, text, lines);
         else
-            lines.addUnlessEmpty(statementOf(entries, state, index, statement), {section, statement.key});
+            lines.addUnlessEmpty(text, {name, statement.key});
     }
     lines.setObject(0);
 }
