@@ -86,14 +86,18 @@ public:
     {
         for (const ObjectRecord& record : objects) {
             const std::optional<TypeKey> type = typeOfName(record.name);
+            hutMoved_ = hutMoved_ || (type == TypeKey::Huette && record.moved);
             if (type && !record.deleted)
                 indices_[std::size_t(*type)].push_back(record.index);
         }
     }
     const std::vector<int>& operator[](TypeKey type) const { return indices_[std::size_t(type)]; }
+    // Whether a hut, deleted or not, was moved: only then can a villager's statement change.
+    bool hutMoved() const { return hutMoved_; }
 
 private:
     std::array<std::vector<int>, kTypeKeyCount> indices_;
+    bool hutMoved_ = false;
 };
 
 // The statement with the quoted text of one of its arguments made `position`; unchanged
@@ -117,7 +121,7 @@ QString positionOf(const SharedState& state, int index)
 // An object's statement as the script takes it: a moved object, and a villager whose
 // hut moved, stand at their current positions; nothing else of it changes.
 QString statementOf(const MapEntries::Section& entries, const SharedState& state, int index,
-                    const KindStatement& statement)
+                    const KindStatement& statement, bool hutMoved)
 {
     const ObjectRecord& record = state.objects[index];
     QString text = entries.read(statement.key);
@@ -125,7 +129,8 @@ QString statementOf(const MapEntries::Section& entries, const SharedState& state
         return text;
     if (record.moved && statement.position >= 0)
         text = placedAt(text, statement.position, positionOf(state, index));
-    if (statement.hutPosition >= 0) {
+    // Finding the hut walks the table, for every villager: only when it can matter.
+    if (statement.hutPosition >= 0 && hutMoved) {
         const int hut = chosenHut(state.objects, entries.view(u"c2"));
         if (hut != 0 && state.objects[hut].moved)
             text = placedAt(text, statement.hutPosition, positionOf(state, hut));
@@ -135,13 +140,13 @@ QString statementOf(const MapEntries::Section& entries, const SharedState& state
 
 // The statements of one kind of object in its block, in table order.
 void addStatements(ScriptLines& lines, const MapEntries& entries, const SharedState& state,
-                   const std::vector<int>& indices, const KindStatement& statement)
+                   const std::vector<int>& indices, const KindStatement& statement, bool hutMoved)
 {
     for (const int index : indices) {
         const QString& name = state.objects[index].name;
         // The object's section is found once for all it gives.
         const MapEntries::Section section = entries.section(name);
-        const QString text = statementOf(section, state, index, statement);
+        const QString text = statementOf(section, state, index, statement, hutMoved);
         lines.setObject(index);
         if (statement.block == ScriptBlock::Towns)
             writeTownSection(section, name, text, lines);
@@ -168,7 +173,7 @@ void addScriptLines(ScriptLines& lines, const MapEntries& entries, const SharedS
         for (const ObjectKind& kind : objectKinds()) {
             for (const KindStatement& statement : kind.statements) {
                 if (statement.block == ScriptBlock(block))
-                    addStatements(lines, entries, state, byType[kind.type], statement);
+                    addStatements(lines, entries, state, byType[kind.type], statement, byType.hutMoved());
             }
         }
     }
