@@ -3,6 +3,7 @@
 #include "store/CaseFold.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -34,6 +35,46 @@ const OwnSection* findSection(const OwnSections& sections, QStringView name)
     const auto it = sections.constFind(fold);
     return it == sections.cend() ? nullptr : &*it;
 }
+
+// A map's own sections by the hash of their folded names, in a table at most half full:
+// many look-ups in it stay within the cache, where the QHash's nodes lie all over memory.
+class SectionIndex {
+public:
+    explicit SectionIndex(const OwnSections& sections)
+    {
+        std::size_t size = 16;
+        while (size < std::size_t(sections.size()) * 2)
+            size *= 2;
+        slots_.resize(size);
+        mask_ = size - 1;
+        for (const OwnSection& section : sections) {
+            const std::uint32_t hash = caselessHash(section.name);
+            std::size_t slot = hash & mask_;
+            while (slots_[slot].section)
+                slot = (slot + 1) & mask_;
+            slots_[slot] = {hash, &section};
+        }
+    }
+
+    // A section's name folds to its key in the QHash.
+    const OwnSection* find(QStringView name) const
+    {
+        const std::uint32_t hash = caselessHash(name);
+        for (std::size_t slot = hash & mask_; slots_[slot].section; slot = (slot + 1) & mask_) {
+            if (slots_[slot].hash == hash && caselessEqual(slots_[slot].section->name, name))
+                return slots_[slot].section;
+        }
+        return nullptr;
+    }
+
+private:
+    struct Slot {
+        std::uint32_t hash = 0;
+        const OwnSection* section = nullptr;
+    };
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+};
 
 void setEntry(OwnSections& sections, const QString& section, const QString& key, const std::optional<QString>& value)
 {
@@ -93,6 +134,20 @@ MapEntries::Section MapEntries::section(QStringView name) const
     else
         section.store_ = store_->section(name);
     return section;
+}
+
+std::vector<MapEntries::Section> MapEntries::sections(const std::vector<QStringView>& names) const
+{
+    std::vector<Section> found(names.size());
+    if (!own_) {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            found[i] = section(names[i]);
+        return found;
+    }
+    const SectionIndex index(*own_);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        found[i].own_ = index.find(names[i]);
+    return found;
 }
 
 QString MapEntries::Section::read(QStringView key) const

@@ -68,6 +68,8 @@ public:
         mutable std::size_t next_ = 0; // where the next key is looked for first
     };
     Section section(QStringView name) const;
+    // The sections of many names, in their order, found in one go.
+    std::vector<Section> sections(const std::vector<QStringView>& names) const;
 
     // A section's entries in their stored spelling and a stable order.
     QList<std::pair<QString, QString>> entriesOf(QStringView section) const;

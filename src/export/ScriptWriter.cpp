@@ -82,21 +82,29 @@ void addLandscape(ScriptLines& lines, const QString& chosen)
 // serial, so the text before the last blank tells the type; "GrHütte 1" is no "Hütte".
 class ObjectsByType {
 public:
-    explicit ObjectsByType(const ObjectTable& objects)
+    ObjectsByType(const ObjectTable& objects, const MapEntries& entries)
     {
+        std::vector<QStringView> names;
+        names.reserve(std::size_t(objects.co()));
         for (const ObjectRecord& record : objects) {
             const std::optional<TypeKey> type = typeOfName(record.name);
             hutMoved_ = hutMoved_ || (type == TypeKey::Huette && record.moved);
             if (type && !record.deleted)
                 indices_[std::size_t(*type)].push_back(record.index);
+            names.push_back(record.name);
         }
+        // In one go and in table order: sought block by block, they lie all over memory.
+        sections_ = entries.sections(names);
     }
     const std::vector<int>& operator[](TypeKey type) const { return indices_[std::size_t(type)]; }
+    // The entries of the object at `index`.
+    const MapEntries::Section& section(int index) const { return sections_[std::size_t(index - 1)]; }
     // Whether a hut, deleted or not, was moved: only then can a villager's statement change.
     bool hutMoved() const { return hutMoved_; }
 
 private:
     std::array<std::vector<int>, kTypeKeyCount> indices_;
+    std::vector<MapEntries::Section> sections_;
     bool hutMoved_ = false;
 };
 
@@ -139,14 +147,13 @@ QString statementOf(const MapEntries::Section& entries, const SharedState& state
 }
 
 // The statements of one kind of object in its block, in table order.
-void addStatements(ScriptLines& lines, const MapEntries& entries, const SharedState& state,
-                   const std::vector<int>& indices, const KindStatement& statement, bool hutMoved)
+void addStatements(ScriptLines& lines, const ObjectsByType& objects, const SharedState& state, TypeKey type,
+                   const KindStatement& statement)
 {
-    for (const int index : indices) {
+    for (const int index : objects[type]) {
         const QString& name = state.objects[index].name;
-        // The object's section is found once for all it gives.
-        const MapEntries::Section section = entries.section(name);
-        const QString text = statementOf(section, state, index, statement, hutMoved);
+        const MapEntries::Section& section = objects.section(index);
+        const QString text = statementOf(section, state, index, statement, objects.hutMoved());
         lines.setObject(index);
         if (statement.block == ScriptBlock::Towns)
             writeTownSection(section, name, text, lines);
@@ -166,14 +173,14 @@ void addScriptLines(ScriptLines& lines, const MapEntries& entries, const SharedS
     lines.add(u"ADD_GAME_MESSAGE_LINE(\"", entries.read(kMapSection, kMessageKey), u"\", 3)",
               {kMapSection, kMessageKey});
 
-    const ObjectsByType byType(state.objects);
+    const ObjectsByType byType(state.objects, entries);
     for (int block = 0; block < kScriptBlockCount; ++block) {
         if (ScriptBlock(block) == ScriptBlock::Citadels)
             addAll(lines, kComputerPlayers);
         for (const ObjectKind& kind : objectKinds()) {
             for (const KindStatement& statement : kind.statements) {
                 if (statement.block == ScriptBlock(block))
-                    addStatements(lines, entries, state, byType[kind.type], statement, byType.hutMoved());
+                    addStatements(lines, byType, state, kind.type, statement);
             }
         }
     }
