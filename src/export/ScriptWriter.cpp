@@ -127,21 +127,22 @@ QString positionOf(const SharedState& state, int index)
 }
 
 // An object's statement as the script takes it: a moved object, and a villager whose
-// hut moved, stand at their current positions; nothing else of it changes.
-QString statementOf(const MapEntries::Section& entries, const SharedState& state, int index,
-                    const KindStatement& statement, bool hutMoved)
+// hut moved, stand at their current positions; nothing else of it changes. A statement
+// that changes is made in `changed`; the others are read where they are stored.
+QStringView statementOf(const MapEntries::Section& entries, const SharedState& state, int index,
+                        const KindStatement& statement, bool hutMoved, QString& changed)
 {
     const ObjectRecord& record = state.objects[index];
-    QString text = entries.read(statement.key);
+    QStringView text = entries.view(statement.key);
     if (text.isEmpty())
         return text;
     if (record.moved && statement.position >= 0)
-        text = placedAt(text, statement.position, positionOf(state, index));
+        text = changed = placedAt(text.toString(), statement.position, positionOf(state, index));
     // Finding the hut walks the table, for every villager: only when it can matter.
     if (statement.hutPosition >= 0 && hutMoved) {
         const int hut = chosenHut(state.objects, entries.view(u"c2"));
         if (hut != 0 && state.objects[hut].moved)
-            text = placedAt(text, statement.hutPosition, positionOf(state, hut));
+            text = changed = placedAt(text.toString(), statement.hutPosition, positionOf(state, hut));
     }
     return text;
 }
@@ -153,7 +154,8 @@ void addStatements(ScriptLines& lines, const ObjectsByType& objects, const Share
     for (const int index : objects[type]) {
         const QString& name = state.objects[index].name;
         const MapEntries::Section& section = objects.section(index);
-        const QString text = statementOf(section, state, index, statement, objects.hutMoved());
+        QString changed;
+        const QStringView text = statementOf(section, state, index, statement, objects.hutMoved(), changed);
         lines.setObject(index);
         if (statement.block == ScriptBlock::Towns)
             writeTownSection(section, name, text, lines);
