@@ -7,22 +7,15 @@
 
 namespace {
 
-// The stored folds are compared with the key as given: no folded copy per look-up. The
-// search starts at `next` and leaves it after the entry found, so the keys of a section
-// read in the order they were written are found at the first try.
-const OwnSection::Entry* findEntry(const OwnSection& section, QStringView key, std::size_t* next = nullptr)
+// The stored folds are compared with the key as given: no folded copy per look-up.
+const OwnSection::Entry* findEntry(const OwnSection& section, QStringView key, std::size_t* last = nullptr)
 {
     const std::vector<OwnSection::Entry>& entries = section.entries;
-    const std::size_t n = entries.size();
-    std::size_t i = next && *next < n ? *next : 0;
-    for (std::size_t tried = 0; tried < n; ++tried, i = i + 1 == n ? 0 : i + 1) {
-        if (entries[i].fold.size() == key.size() && caselessEqual(entries[i].fold, key)) {
-            if (next)
-                *next = i + 1;
-            return &entries[i];
-        }
-    }
-    return nullptr;
+    std::size_t none = kNoEntry;
+    const std::size_t i = findBeside(entries.size(), last ? *last : none, [&](std::size_t i) {
+        return entries[i].fold.size() == key.size() && caselessEqual(entries[i].fold, key);
+    });
+    return i < entries.size() ? &entries[i] : nullptr;
 }
 
 const OwnSection* findSection(const OwnSections& sections, QStringView name)
@@ -154,7 +147,7 @@ QString MapEntries::Section::read(QStringView key) const
 {
     if (store_)
         return store_->read(key);
-    const OwnSection::Entry* entry = own_ ? findEntry(*own_, key, &next_) : nullptr;
+    const OwnSection::Entry* entry = own_ ? findEntry(*own_, key, &last_) : nullptr;
     return entry ? entry->value : QString();
 }
 
@@ -162,7 +155,7 @@ QStringView MapEntries::Section::view(QStringView key) const
 {
     if (store_)
         return store_->view(key);
-    const OwnSection::Entry* entry = own_ ? findEntry(*own_, key, &next_) : nullptr;
+    const OwnSection::Entry* entry = own_ ? findEntry(*own_, key, &last_) : nullptr;
     return entry ? QStringView(entry->value) : QStringView();
 }
 

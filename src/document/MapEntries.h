@@ -65,7 +65,7 @@ public:
         friend class MapEntries;
         std::optional<SettingsStore::SectionReader> store_;
         const OwnSection* own_ = nullptr;
-        mutable std::size_t next_ = 0; // where the next key is looked for first
+        mutable std::size_t last_ = kNoEntry; // the next key is looked for beside it first
     };
     Section section(QStringView name) const;
     // The sections of many names, in their order, found in one go.

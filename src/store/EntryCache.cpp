@@ -42,21 +42,16 @@ const EntryCache::Section* EntryCache::section(QStringView name) const
     return last_;
 }
 
-const QString* EntryCache::find(const Section& section, QStringView key, std::size_t* next)
+const QString* EntryCache::find(const Section& section, QStringView key, std::size_t* last)
 {
     // No hash of the key: a section's few keys mostly differ in length or early on.
     const std::vector<Entry>& entries = section.entries;
-    const std::size_t n = entries.size();
-    std::size_t i = next && *next < n ? *next : 0;
-    for (std::size_t tried = 0; tried < n; ++tried, i = i + 1 == n ? 0 : i + 1) {
+    std::size_t none = kNoEntry;
+    const std::size_t i = findBeside(entries.size(), last ? *last : none, [&](std::size_t i) {
         const QString& spelling = entries[i].key->spelling;
-        if (spelling.size() == key.size() && caselessEqual(spelling, key)) {
-            if (next)
-                *next = i + 1;
-            return &entries[i].value();
-        }
-    }
-    return nullptr;
+        return spelling.size() == key.size() && caselessEqual(spelling, key);
+    });
+    return i < entries.size() ? &entries[i].value() : nullptr;
 }
 
 const QString* EntryCache::find(QStringView section, QStringView key) const

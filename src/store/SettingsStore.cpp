@@ -545,13 +545,13 @@ SettingsStore::SectionReader SettingsStore::section(QStringView name) const
 
 QString SettingsStore::SectionReader::read(QStringView key) const
 {
-    const QString* value = entries_ ? EntryCache::find(*entries_, key, &next_) : nullptr;
+    const QString* value = entries_ ? EntryCache::find(*entries_, key, &last_) : nullptr;
     return value ? *value : QString();
 }
 
 QStringView SettingsStore::SectionReader::view(QStringView key) const
 {
-    const QString* value = entries_ ? EntryCache::find(*entries_, key, &next_) : nullptr;
+    const QString* value = entries_ ? EntryCache::find(*entries_, key, &last_) : nullptr;
     return value ? QStringView(*value) : QStringView();
 }
 

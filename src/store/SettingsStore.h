@@ -54,7 +54,7 @@ public:
         friend class SettingsStore;
         explicit SectionReader(const EntryCache::Section* entries) : entries_(entries) {}
         const EntryCache::Section* entries_;
-        mutable std::size_t next_ = 0; // where the next key is looked for first
+        mutable std::size_t last_ = kNoEntry; // the next key is looked for beside it first
     };
     SectionReader section(QStringView name) const;
 
