@@ -22,37 +22,62 @@ QString describe(char32_t codePoint)
 }
 
 #if defined(__SSE2__)
-// Eight characters narrowed to bytes when all are plain: below 0x80 and no line break.
+__m128i load(const char16_t* in)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+}
+
+// Whether characters packed to `bytes` (with unsigned saturation) were plain: below 0x80
+// and no line break. One of 0x80 to 0x7fff packs to a byte with its top bit set; one of
+// 0x8000 or more packs to 0 but has its own top bit set in `chars`, the characters or-ed.
+bool plainPacked(__m128i bytes, __m128i chars)
+{
+    const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
+                                        _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
+    return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(bytes, breaks), chars)) == 0;
+}
+
+bool narrowSixteen(char* out, const char16_t* in)
+{
+    const __m128i low = load(in);
+    const __m128i high = load(in + 8);
+    const __m128i bytes = _mm_packus_epi16(low, high);
+    if (!plainPacked(bytes, _mm_or_si128(low, high)))
+        return false;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+    return true;
+}
+
 bool narrowEight(char* out, const char16_t* in)
 {
-    const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-    const __m128i outside = _mm_or_si128(_mm_subs_epu16(chars, _mm_set1_epi16(0x7f)),
-                                         _mm_or_si128(_mm_cmpeq_epi16(chars, _mm_set1_epi16(u'\r')),
-                                                      _mm_cmpeq_epi16(chars, _mm_set1_epi16(u'\n'))));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(outside, _mm_setzero_si128())) != 0xffff)
+    const __m128i chars = load(in);
+    const __m128i bytes = _mm_packus_epi16(chars, chars);
+    if (!plainPacked(bytes, chars))
         return false;
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(chars, chars));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), bytes);
     return true;
 }
 #endif
 
 // Copies `text` as bytes to `out` when it is plain ASCII without line breaks, which
 // Windows-1252 keeps as it is; false when it is not (`out` then holds a part of it).
-// Nearly every byte of a script comes through here, eight characters at a time.
+// Nearly every byte of a script comes through here, sixteen characters at a time; the
+// last block overlaps the one before rather than going character by character.
 bool narrowPlain(char* out, QStringView text)
 {
     const char16_t* in = text.utf16();
     const qsizetype n = text.size();
 #if defined(__SSE2__)
-    if (n >= 8) {
-        // The last eight overlap those before them rather than going one by one.
-        for (qsizetype i = 0;; i = std::min(i + 8, n - 8)) {
-            if (!narrowEight(out + i, in + i))
+    if (n >= 16) {
+        for (qsizetype i = 0;; i = std::min(i + 16, n - 16)) {
+            if (!narrowSixteen(out + i, in + i))
                 return false;
-            if (i + 8 == n)
+            if (i + 16 == n)
                 return true;
         }
     }
+    if (n >= 8)
+        return narrowEight(out, in) && narrowEight(out + n - 8, in + n - 8);
 #endif
     for (qsizetype i = 0; i < n; ++i) {
         if (in[i] >= 0x80 || in[i] == u'\r' || in[i] == u'\n')
@@ -85,11 +110,9 @@ ScriptLines::ScriptLines(bool collectProblems) : collectProblems_(collectProblem
         problem_ = QStringLiteral("Dieses System bietet die Zeichenkodierung Windows-1252 nicht an.");
 }
 
-char* ScriptLines::extend(qsizetype size)
+void ScriptLines::grow(qsizetype atLeast)
 {
-    const qsizetype start = bytes_.size();
-    bytes_.resize(start + size);
-    return bytes_.data() + start;
+    bytes_.resize(std::max(atLeast, 2 * bytes_.size()));
 }
 
 void ScriptLines::add(QStringView fixed)
@@ -104,15 +127,15 @@ void ScriptLines::add(QStringView before, QStringView stored, QStringView after,
 {
     if (!problem_.isEmpty())
         return;
-    const qsizetype start = bytes_.size();
+    const qsizetype start = size_;
     // The whole line in one go while the stored text is plain, as nearly every one is.
     char* out = narrowFixed(extend(before.size() + stored.size() + after.size() + kLineEndSize), before);
     if (narrowPlain(out, stored)) {
         endLine(narrowFixed(out + stored.size(), after));
     } else {
-        bytes_.truncate(start + before.size());
+        size_ = start + before.size();
         if (!appendEncoded(stored, origin)) {
-            bytes_.truncate(start);
+            size_ = start;
             return;
         }
         endLine(narrowFixed(extend(after.size() + kLineEndSize), after));
@@ -138,7 +161,7 @@ bool ScriptLines::appendEncoded(QStringView stored, TextOrigin origin)
         return false;
     }
     const QByteArray encoded = encoder_.encode(stored);
-    bytes_.append(encoded);
+    std::memcpy(extend(encoded.size()), encoded.constData(), std::size_t(encoded.size()));
     return true;
 }
 

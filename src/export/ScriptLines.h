@@ -48,19 +48,33 @@ public:
     // For each line taken, the record it belongs to (0 for the map's own lines).
     const std::vector<int>& lineObjects() const { return lineObjects_; }
     // The bytes of the lines taken so far, shared rather than copied.
-    QByteArray bytes() const { return bytes_; }
+    QByteArray bytes()
+    {
+        bytes_.resize(size_);
+        return bytes_;
+    }
 
 private:
     // Room for `size` more bytes at the end, not yet written.
-    char* extend(qsizetype size);
+    char* extend(qsizetype size)
+    {
+        if (size_ + size > bytes_.size())
+            grow(size_ + size);
+        char* out = bytes_.data() + size_;
+        size_ += size;
+        return out;
+    }
+    void grow(qsizetype atLeast);
     // Appends a stored text that is not plain ASCII or, when it cannot stand in the
     // script, sets the problem.
     bool appendEncoded(QStringView stored, TextOrigin origin);
     std::optional<char32_t> firstUnrepresentable(QStringView text);
     void report(TextOrigin origin, const QString& what);
 
-    // Grows without zeroing what is written next, and is handed over without a copy.
+    // Grows without zeroing what is written next, and is handed over without a copy; only
+    // its first size_ bytes are written.
     QByteArray bytes_;
+    qsizetype size_ = 0;
     std::vector<int> lineObjects_;
     int object_ = 0;
 
