@@ -9,6 +9,7 @@
 
 namespace {
 
+constexpr char kEncoding[] = "windows-1252";
 constexpr char kLineEnd[] = {'\r', '\n'};
 constexpr qsizetype kLineEndSize = qsizetype(sizeof kLineEnd);
 
@@ -103,7 +104,7 @@ char* endLine(char* out)
 
 } // namespace
 
-ScriptLines::ScriptLines(bool collectProblems) : collectProblems_(collectProblems), encoder_("windows-1252")
+ScriptLines::ScriptLines(bool collectProblems) : collectProblems_(collectProblems), encoder_(kEncoding)
 {
     // Qt offers Windows-1252 only through ICU; a build without it cannot write the script.
     if (!encoder_.isValid())
@@ -177,7 +178,10 @@ std::optional<char32_t> ScriptLines::firstUnrepresentable(QStringView text)
         if (c.isSurrogate() && !pair)
             return c.unicode();
         // encode() runs when its bytes are taken. The encoder counts errors from its
-        // start, which is fine: the first one ends the script.
+        // start, and resetState() (Qt 6.4) keeps the count: after an error, as the map
+        // check goes on past the first, a new encoder takes its place.
+        if (encoder_.hasError())
+            encoder_ = QStringEncoder(kEncoding);
         const QByteArray bytes = encoder_.encode(text.mid(i, pair ? 2 : 1));
         if (encoder_.hasError())
             return pair ? QChar::surrogateToUcs4(c, text[i + 1]) : c.unicode();

@@ -50,3 +50,18 @@ TEST(ScriptLinesTest, EveryCharacterIsCheckedAtEveryPlaceOfTextsOfEveryLength)
         }
     }
 }
+
+// A line left out for its problem takes nothing with it, and the lines around it stand.
+TEST(ScriptLinesTest, CollectedProblemsLeaveOutOnlyTheirLines)
+{
+    ScriptLines lines(true);
+    lines.setObject(3);
+    lines.add(u"A(", u"1234567890123456789", u")", {u"Lager 1", u"Zeile"});
+    lines.add(u"B(", u"12345678901234567\u0100", u")", {u"Lager 2", u"Zeile"});
+    lines.setObject(0);
+    lines.add(u"C(", u"Gr\u00fc\u00dfe", u")", {u"mapoption", u"name"});
+    EXPECT_EQ(lines.bytes(), QByteArray("A(1234567890123456789)\r\nC(Gr\xfc\xdf" "e)\r\n"));
+    EXPECT_EQ(lines.lineObjects(), (std::vector<int>{3, 0}));
+    ASSERT_EQ(lines.problems().size(), 1u);
+    EXPECT_EQ(lines.problems()[0].section, "Lager 2");
+}
