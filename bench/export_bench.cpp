@@ -3,12 +3,15 @@
 // statements read from the store, and opened from a map file, holding its own entries.
 #include "BenchReport.h"
 #include "LargestMap.h"
+#include "document/MapDocument.h"
 #include "document/MapEntries.h"
+#include "document/MapFile.h"
 #include "export/ScriptWriter.h"
 #include "model/SharedState.h"
 #include "store/SettingsStore.h"
 
 #include <QByteArrayList>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,8 +30,9 @@ struct LargestMap {
     SharedState state;
     // A map begun without a file: its statements are read from the store.
     std::unique_ptr<MapEntries> fromStore;
-    // A map opened from a file: it holds the same statements itself.
-    std::unique_ptr<MapEntries> own;
+    // The same map saved and opened again, as users of map files have it: it holds its
+    // entries itself.
+    std::unique_ptr<MapDocument> opened;
     QString folder;
     QByteArrayList lines;
 
@@ -37,18 +41,24 @@ struct LargestMap {
         store = SettingsStore::open(dir.filePath("kavrel.sqlite3")).store;
         folder = dir.filePath("maps");
         QDir().mkpath(folder);
-        const StoreBatch batch = fillLargestMap(state);
-        if (!store->commit(batch))
+        if (!store->commit(fillLargestMap(state)))
             std::abort();
         fromStore = std::make_unique<MapEntries>(*store);
-        OwnSections sections;
-        for (const StoreBatch::Entry& entry : batch.entries())
-            putEntry(sections, entry.section, entry.key, entry.value);
-        own = std::make_unique<MapEntries>(*store, std::move(sections));
+
+        MapDocument begun(*store);
+        begun.state() = state;
+        const QString path = dir.filePath("Gross.tolmarix");
+        if (!MapFile::save(path, begun.content()))
+            std::abort();
+        MapFile::Read read = MapFile::load(path);
+        if (!read.content)
+            std::abort();
+        opened = std::make_unique<MapDocument>(*store);
+        opened->replace(*read.content, path, false);
 
         // Both maps give the same script; its lines are the floor's.
         const QByteArray script = composeScript(*fromStore, state).bytes;
-        if (script.isEmpty() || composeScript(*own, state).bytes != script)
+        if (script.isEmpty() || composeScript(opened->entries(), opened->state()).bytes != script)
             std::abort();
         lines = script.split('\n');
         lines.removeLast(); // after the last line end
@@ -61,17 +71,28 @@ LargestMap& largestMap()
     return map;
 }
 
-void exportLargestMap(benchmark::State& state, bool ownEntries)
+void exportLargestMap(benchmark::State& state, bool opened)
 {
     LargestMap& map = largestMap();
-    const MapEntries& entries = ownEntries ? *map.own : *map.fromStore;
+    const MapEntries& entries = opened ? map.opened->entries() : *map.fromStore;
+    const SharedState& table = opened ? map.opened->state() : map.state;
     for (auto _ : state) {
-        const WriteResult result = writeScript(entries, map.state, map.folder);
+        const WriteResult result = writeScript(entries, table, map.folder);
         if (!result) {
             state.SkipWithError(result.error.toStdString().c_str());
             return;
         }
     }
+}
+
+// The part of the export before the file: every statement read, checked and encoded.
+void composeLargestMap(benchmark::State& state, bool opened)
+{
+    LargestMap& map = largestMap();
+    const MapEntries& entries = opened ? map.opened->entries() : *map.fromStore;
+    const SharedState& table = opened ? map.opened->state() : map.state;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(composeScript(entries, table));
 }
 
 // The same lines through a C stream: no store, no encoding, no temporary file; with
@@ -102,7 +123,9 @@ void inMilliseconds(benchmark::internal::Benchmark* benchmark)
 } // namespace
 
 BENCHMARK_CAPTURE(exportLargestMap, store, false)->Apply(inMilliseconds);
-BENCHMARK_CAPTURE(exportLargestMap, own_entries, true)->Apply(inMilliseconds);
+BENCHMARK_CAPTURE(exportLargestMap, opened, true)->Apply(inMilliseconds);
+BENCHMARK_CAPTURE(composeLargestMap, store, false)->Apply(inMilliseconds);
+BENCHMARK_CAPTURE(composeLargestMap, opened, true)->Apply(inMilliseconds);
 BENCHMARK_CAPTURE(plainBufferedWrite, unsynced, false)->Apply(inMilliseconds);
 BENCHMARK_CAPTURE(plainBufferedWrite, synced, true)->Apply(inMilliseconds);
 
@@ -111,15 +134,16 @@ namespace {
 // like-for-like one, the unsynced floor the stricter.
 const int kStore = bench::ratio("export_vs_plain_write", "exportLargestMap/store", "plainBufferedWrite/unsynced", 1.5);
 const int kOwn =
-    bench::ratio("export_own_entries_vs_plain_write", "exportLargestMap/own_entries", "plainBufferedWrite/unsynced", 1.5);
+    bench::ratio("export_opened_vs_plain_write", "exportLargestMap/opened", "plainBufferedWrite/unsynced", 1.5);
 const int kStoreSynced =
     bench::ratio("export_vs_synced_write", "exportLargestMap/store", "plainBufferedWrite/synced", 1.5);
 const int kOwnSynced =
-    bench::ratio("export_own_entries_vs_synced_write", "exportLargestMap/own_entries", "plainBufferedWrite/synced", 1.5);
+    bench::ratio("export_opened_vs_synced_write", "exportLargestMap/opened", "plainBufferedWrite/synced", 1.5);
 } // namespace
 
 int main(int argc, char** argv)
 {
+    QCoreApplication app(argc, argv);
     largestMap();
     bench::runAndReport(argc, argv);
     return 0;
