@@ -40,12 +40,20 @@ public:
             size *= 2;
         slots_.resize(size);
         mask_ = size - 1;
-        for (const OwnSection& section : sections) {
-            const std::uint32_t hash = caselessHash(section.name);
+        std::vector<const OwnSection*> all;
+        all.reserve(std::size_t(sections.size()));
+        for (const OwnSection& section : sections)
+            all.push_back(&section);
+        // The names lie all over memory: each is fetched a few sections ahead of its hashing.
+        constexpr std::size_t kAhead = 8;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (i + kAhead < all.size())
+                __builtin_prefetch(all[i + kAhead]->name.constData());
+            const std::uint32_t hash = caselessHash(all[i]->name);
             std::size_t slot = hash & mask_;
             while (slots_[slot].section)
                 slot = (slot + 1) & mask_;
-            slots_[slot] = {hash, &section};
+            slots_[slot] = {hash, all[i]};
         }
     }
 
