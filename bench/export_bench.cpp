@@ -1,29 +1,40 @@
 // "Erstellen" on the largest map the table holds, beside a plain buffered write of the
-// same bytes. Prints both times and their ratio.
+// same bytes, unsynced and synced. The map is exported twice: begun without a file, its
+// statements read from the store, and opened from a map file, holding its own entries.
+#include "BenchReport.h"
 #include "LargestMap.h"
+#include "document/MapDocument.h"
 #include "document/MapEntries.h"
+#include "document/MapFile.h"
 #include "export/ScriptWriter.h"
 #include "model/SharedState.h"
 #include "store/SettingsStore.h"
 
 #include <QByteArrayList>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
-#include <vector>
 #include <unistd.h>
 
 namespace {
 
+constexpr int kRepetitions = 9;
+
 struct LargestMap {
     QTemporaryDir dir;
     std::unique_ptr<SettingsStore> store;
-    std::unique_ptr<MapEntries> entries;
     SharedState state;
+    // A map begun without a file: its statements are read from the store.
+    std::unique_ptr<MapEntries> fromStore;
+    // The same map saved and opened again, as users of map files have it: it holds its
+    // entries itself.
+    std::unique_ptr<MapDocument> opened;
     QString folder;
+    QByteArrayList lines;
 
     LargestMap()
     {
@@ -32,8 +43,25 @@ struct LargestMap {
         QDir().mkpath(folder);
         if (!store->commit(fillLargestMap(state)))
             std::abort();
-        // A map begun without a file: its statements are read from the store.
-        entries = std::make_unique<MapEntries>(*store);
+        fromStore = std::make_unique<MapEntries>(*store);
+
+        MapDocument begun(*store);
+        begun.state() = state;
+        const QString path = dir.filePath("Gross.tolmarix");
+        if (!MapFile::save(path, begun.content()))
+            std::abort();
+        MapFile::Read read = MapFile::load(path);
+        if (!read.content)
+            std::abort();
+        opened = std::make_unique<MapDocument>(*store);
+        opened->replace(*read.content, path, false);
+
+        // Both maps give the same script; its lines are the floor's.
+        const QByteArray script = composeScript(*fromStore, state).bytes;
+        if (script.isEmpty() || composeScript(opened->entries(), opened->state()).bytes != script)
+            std::abort();
+        lines = script.split('\n');
+        lines.removeLast(); // after the last line end
     }
 };
 
@@ -43,19 +71,28 @@ LargestMap& largestMap()
     return map;
 }
 
-void exportLargestMap(benchmark::State& state)
+void exportLargestMap(benchmark::State& state, bool opened)
 {
     LargestMap& map = largestMap();
-    qint64 bytes = 0;
+    const MapEntries& entries = opened ? map.opened->entries() : *map.fromStore;
+    const SharedState& table = opened ? map.opened->state() : map.state;
     for (auto _ : state) {
-        const WriteResult result = writeScript(*map.entries, map.state, map.folder);
+        const WriteResult result = writeScript(entries, table, map.folder);
         if (!result) {
             state.SkipWithError(result.error.toStdString().c_str());
             return;
         }
-        bytes = QFileInfo(QDir(map.folder).filePath("Gross.txt")).size();
     }
-    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+// The part of the export before the file: every statement read, checked and encoded.
+void composeLargestMap(benchmark::State& state, bool opened)
+{
+    LargestMap& map = largestMap();
+    const MapEntries& entries = opened ? map.opened->entries() : *map.fromStore;
+    const SharedState& table = opened ? map.opened->state() : map.state;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(composeScript(entries, table));
 }
 
 // The same lines through a C stream: no store, no encoding, no temporary file; with
@@ -63,19 +100,10 @@ void exportLargestMap(benchmark::State& state)
 void plainBufferedWrite(benchmark::State& state, bool synced)
 {
     LargestMap& map = largestMap();
-    if (!writeScript(*map.entries, map.state, map.folder)) {
-        state.SkipWithError("export failed");
-        return;
-    }
-    QFile exported(QDir(map.folder).filePath("Gross.txt"));
-    exported.open(QIODevice::ReadOnly);
-    const QByteArray all = exported.readAll();
-    QByteArrayList lines = all.split('\n');
-    lines.removeLast(); // after the last line end
     const QByteArray path = QDir(map.folder).filePath("plain.txt").toLocal8Bit();
     for (auto _ : state) {
         std::FILE* file = std::fopen(path.constData(), "wb");
-        for (const QByteArray& line : lines) {
+        for (const QByteArray& line : map.lines) {
             std::fwrite(line.constData(), 1, std::size_t(line.size()), file);
             std::fputc('\n', file);
         }
@@ -85,55 +113,38 @@ void plainBufferedWrite(benchmark::State& state, bool synced)
         }
         std::fclose(file);
     }
-    state.SetBytesProcessed(state.iterations() * all.size());
 }
 
-// Repeated and interleaved (see main), compared by their medians: the machine's other
-// work then weighs on both sides alike.
-constexpr int kRepetitions = 9;
-BENCHMARK(exportLargestMap)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
-BENCHMARK_CAPTURE(plainBufferedWrite, unsynced, false)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(kRepetitions);
-BENCHMARK_CAPTURE(plainBufferedWrite, synced, true)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(kRepetitions);
+void inMilliseconds(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
+}
 
-// Remembers the median time of each benchmark for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred)
-                milliseconds[run.run_name.function_name + run.run_name.args] = run.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> milliseconds;
-};
+} // namespace
 
+BENCHMARK_CAPTURE(exportLargestMap, store, false)->Apply(inMilliseconds);
+BENCHMARK_CAPTURE(exportLargestMap, opened, true)->Apply(inMilliseconds);
+BENCHMARK_CAPTURE(composeLargestMap, store, false)->Apply(inMilliseconds);
+BENCHMARK_CAPTURE(composeLargestMap, opened, true)->Apply(inMilliseconds);
+BENCHMARK_CAPTURE(plainBufferedWrite, unsynced, false)->Apply(inMilliseconds);
+BENCHMARK_CAPTURE(plainBufferedWrite, synced, true)->Apply(inMilliseconds);
+
+namespace {
+// The export syncs its file before it takes the script's name: the synced floor is the
+// like-for-like one, the unsynced floor the stricter.
+const int kStore = bench::ratio("export_vs_plain_write", "exportLargestMap/store", "plainBufferedWrite/unsynced", 1.5);
+const int kOwn =
+    bench::ratio("export_opened_vs_plain_write", "exportLargestMap/opened", "plainBufferedWrite/unsynced", 1.5);
+const int kStoreSynced =
+    bench::ratio("export_vs_synced_write", "exportLargestMap/store", "plainBufferedWrite/synced", 1.5);
+const int kOwnSynced =
+    bench::ratio("export_opened_vs_synced_write", "exportLargestMap/opened", "plainBufferedWrite/synced", 1.5);
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave);
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
+    QCoreApplication app(argc, argv);
     largestMap();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double exportMs = reporter.milliseconds["exportLargestMap"];
-    const double plainMs = reporter.milliseconds["plainBufferedWrite/unsynced"];
-    const double syncedMs = reporter.milliseconds["plainBufferedWrite/synced"];
-    if (exportMs > 0 && plainMs > 0 && syncedMs > 0)
-        std::printf("medians: export %.1f ms; plain buffered write %.1f ms (ratio %.2f), with sync %.1f ms "
-                    "(ratio %.2f); %d objects\n",
-                    exportMs, plainMs, exportMs / plainMs, syncedMs, exportMs / syncedMs, largestMap().state.co());
-    benchmark::Shutdown();
+    bench::runAndReport(argc, argv);
     return 0;
 }

@@ -3,24 +3,79 @@
 #include "store/CaseFold.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
-const OwnSection::Entry* findEntry(const OwnSection& section, QStringView foldedKey)
+// The stored folds are compared with the key as given: no folded copy per look-up.
+const OwnSection::Entry* findEntry(const OwnSection& section, QStringView key, std::size_t* last = nullptr)
 {
-    for (const OwnSection::Entry& entry : section.entries) {
-        if (entry.fold.size() == foldedKey.size() && QStringView(entry.fold) == foldedKey)
-            return &entry;
-    }
-    return nullptr;
+    const std::vector<OwnSection::Entry>& entries = section.entries;
+    std::size_t none = kNoEntry;
+    const std::size_t i = findBeside(entries.size(), last ? *last : none, [&](std::size_t i) {
+        return entries[i].fold.size() == key.size() && caselessEqual(entries[i].fold, key);
+    });
+    return i < entries.size() ? &entries[i] : nullptr;
 }
 
 const OwnSection* findSection(const OwnSections& sections, QStringView name)
 {
-    // QHash looks up by QString only; names are short.
-    const auto it = sections.constFind(FoldedName(name).view().toString());
+    // QHash (Qt 6.4) looks up by QString only: the folded name goes into a buffer of the
+    // thread's that keeps its capacity, so a look-up allocates nothing.
+    thread_local QString fold;
+    fold.resize(name.size());
+    foldInto(fold.data(), name);
+    const auto it = sections.constFind(fold);
     return it == sections.cend() ? nullptr : &*it;
 }
+
+// A map's own sections by the hash of their folded names, in a table at most half full:
+// many look-ups in it stay within the cache, where the QHash's nodes lie all over memory.
+class SectionIndex {
+public:
+    explicit SectionIndex(const OwnSections& sections)
+    {
+        std::size_t size = 16;
+        while (size < std::size_t(sections.size()) * 2)
+            size *= 2;
+        slots_.resize(size);
+        mask_ = size - 1;
+        std::vector<const OwnSection*> all;
+        all.reserve(std::size_t(sections.size()));
+        for (const OwnSection& section : sections)
+            all.push_back(&section);
+        // The names lie all over memory: each is fetched a few sections ahead of its hashing.
+        constexpr std::size_t kAhead = 8;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (i + kAhead < all.size())
+                __builtin_prefetch(all[i + kAhead]->name.constData());
+            const std::uint32_t hash = caselessHash(all[i]->name);
+            std::size_t slot = hash & mask_;
+            while (slots_[slot].section)
+                slot = (slot + 1) & mask_;
+            slots_[slot] = {hash, all[i]};
+        }
+    }
+
+    // A section's name folds to its key in the QHash.
+    const OwnSection* find(QStringView name) const
+    {
+        const std::uint32_t hash = caselessHash(name);
+        for (std::size_t slot = hash & mask_; slots_[slot].section; slot = (slot + 1) & mask_) {
+            if (slots_[slot].hash == hash && caselessEqual(slots_[slot].section->name, name))
+                return slots_[slot].section;
+        }
+        return nullptr;
+    }
+
+private:
+    struct Slot {
+        std::uint32_t hash = 0;
+        const OwnSection* section = nullptr;
+    };
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+};
 
 void setEntry(OwnSections& sections, const QString& section, const QString& key, const std::optional<QString>& value)
 {
@@ -68,7 +123,7 @@ std::optional<QString> MapEntries::find(QStringView section, QStringView key) co
     if (!own_)
         return store_->read(section, key);
     const OwnSection* found = findSection(*own_, section);
-    const OwnSection::Entry* entry = found ? findEntry(*found, FoldedName(key).view()) : nullptr;
+    const OwnSection::Entry* entry = found ? findEntry(*found, key) : nullptr;
     return entry ? std::optional<QString>(entry->value) : std::nullopt;
 }
 
@@ -82,12 +137,34 @@ MapEntries::Section MapEntries::section(QStringView name) const
     return section;
 }
 
+std::vector<MapEntries::Section> MapEntries::sections(const std::vector<QStringView>& names) const
+{
+    std::vector<Section> found(names.size());
+    if (!own_) {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            found[i] = section(names[i]);
+        return found;
+    }
+    const SectionIndex index(*own_);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        found[i].own_ = index.find(names[i]);
+    return found;
+}
+
 QString MapEntries::Section::read(QStringView key) const
 {
     if (store_)
         return store_->read(key);
-    const OwnSection::Entry* entry = own_ ? findEntry(*own_, FoldedName(key).view()) : nullptr;
+    const OwnSection::Entry* entry = own_ ? findEntry(*own_, key, &last_) : nullptr;
     return entry ? entry->value : QString();
+}
+
+QStringView MapEntries::Section::view(QStringView key) const
+{
+    if (store_)
+        return store_->view(key);
+    const OwnSection::Entry* entry = own_ ? findEntry(*own_, key, &last_) : nullptr;
+    return entry ? QStringView(entry->value) : QStringView();
 }
 
 QList<std::pair<QString, QString>> MapEntries::entriesOf(QStringView section) const

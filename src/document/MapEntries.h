@@ -58,13 +58,18 @@ public:
     class Section {
     public:
         QString read(QStringView key) const;
+        // The value without a copy, valid until the entries change; empty when missing.
+        QStringView view(QStringView key) const;
 
     private:
         friend class MapEntries;
         std::optional<SettingsStore::SectionReader> store_;
         const OwnSection* own_ = nullptr;
+        mutable std::size_t last_ = kNoEntry; // the next key is looked for beside it first
     };
     Section section(QStringView name) const;
+    // The sections of many names, in their order, found in one go.
+    std::vector<Section> sections(const std::vector<QStringView>& names) const;
 
     // A section's entries in their stored spelling and a stable order.
     QList<std::pair<QString, QString>> entriesOf(QStringView section) const;

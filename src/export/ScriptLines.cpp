@@ -1,12 +1,17 @@
 #include "export/ScriptLines.h"
 
+#include <algorithm>
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace {
 
-constexpr QStringView kLineEnd = u"\r\n";
+constexpr char kEncoding[] = "windows-1252";
+constexpr char kLineEnd[] = {'\r', '\n'};
+constexpr qsizetype kLineEndSize = qsizetype(sizeof kLineEnd);
 
 QString describe(char32_t codePoint)
 {
@@ -17,69 +22,65 @@ QString describe(char32_t codePoint)
     return QStringLiteral("„%1“ (%2)").arg(QString::fromUcs4(&codePoint, 1), hex);
 }
 
-} // namespace
-
-ScriptLines::ScriptLines(bool collectProblems) : collectProblems_(collectProblems), encoder_("windows-1252")
+#if defined(__SSE2__)
+__m128i load(const char16_t* in)
 {
-    // Qt offers Windows-1252 only through ICU; a build without it cannot write the script.
-    if (!encoder_.isValid())
-        problem_ = QStringLiteral("Dieses System bietet die Zeichenkodierung Windows-1252 nicht an.");
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
 }
 
-void ScriptLines::add(QStringView fixed)
+// Whether characters packed to `bytes` (with unsigned saturation) were plain: below 0x80
+// and no line break. One of 0x80 to 0x7fff packs to a byte with its top bit set; one of
+// 0x8000 or more packs to 0 but has its own top bit set in `chars`, the characters or-ed.
+bool plainPacked(__m128i bytes, __m128i chars)
 {
-    if (!problem_.isEmpty())
-        return;
-    appendAscii(fixed);
-    appendAscii(kLineEnd);
-    lineObjects_.push_back(object_);
+    const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
+                                        _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
+    return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(bytes, breaks), chars)) == 0;
 }
 
-void ScriptLines::add(QStringView before, QStringView stored, QStringView after, TextOrigin origin)
+bool narrowSixteen(char* out, const char16_t* in)
 {
-    if (!problem_.isEmpty())
-        return;
-    const std::size_t start = bytes_.size();
-    appendAscii(before);
-    if (!appendStored(stored, origin)) {
-        bytes_.resize(start);
-        return;
-    }
-    appendAscii(after);
-    appendAscii(kLineEnd);
-    lineObjects_.push_back(object_);
+    const __m128i low = load(in);
+    const __m128i high = load(in + 8);
+    const __m128i bytes = _mm_packus_epi16(low, high);
+    if (!plainPacked(bytes, _mm_or_si128(low, high)))
+        return false;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+    return true;
 }
 
-void ScriptLines::addUnlessEmpty(QStringView stored, TextOrigin origin)
+bool narrowEight(char* out, const char16_t* in)
 {
-    if (!stored.isEmpty())
-        add(stored, origin);
+    const __m128i chars = load(in);
+    const __m128i bytes = _mm_packus_epi16(chars, chars);
+    if (!plainPacked(bytes, chars))
+        return false;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), bytes);
+    return true;
 }
-
-namespace {
+#endif
 
 // Copies `text` as bytes to `out` when it is plain ASCII without line breaks, which
 // Windows-1252 keeps as it is; false when it is not (`out` then holds a part of it).
-// Nearly every byte of a script comes through here, eight characters at a time.
+// Nearly every byte of a script comes through here, sixteen characters at a time; the
+// last block overlaps the one before rather than going character by character.
 bool narrowPlain(char* out, QStringView text)
 {
     const char16_t* in = text.utf16();
     const qsizetype n = text.size();
-    qsizetype i = 0;
 #if defined(__SSE2__)
-    const __m128i ascii = _mm_set1_epi16(0x7f);
-    const __m128i cr = _mm_set1_epi16(u'\r');
-    const __m128i lf = _mm_set1_epi16(u'\n');
-    for (; i + 8 <= n; i += 8) {
-        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        const __m128i outside = _mm_or_si128(_mm_subs_epu16(chars, ascii),
-                                             _mm_or_si128(_mm_cmpeq_epi16(chars, cr), _mm_cmpeq_epi16(chars, lf)));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(outside, _mm_setzero_si128())) != 0xffff)
-            return false;
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(chars, chars));
+    if (n >= 16) {
+        for (qsizetype i = 0;; i = std::min(i + 16, n - 16)) {
+            if (!narrowSixteen(out + i, in + i))
+                return false;
+            if (i + 16 == n)
+                return true;
+        }
     }
+    if (n >= 8)
+        return narrowEight(out, in) && narrowEight(out + n - 8, in + n - 8);
 #endif
-    for (; i < n; ++i) {
+    for (qsizetype i = 0; i < n; ++i) {
         if (in[i] >= 0x80 || in[i] == u'\r' || in[i] == u'\n')
             return false;
         out[i] = char(in[i]);
@@ -87,30 +88,66 @@ bool narrowPlain(char* out, QStringView text)
     return true;
 }
 
+// The program's own pieces are plain ASCII.
+char* narrowFixed(char* out, QStringView fixed)
+{
+    [[maybe_unused]] const bool plain = narrowPlain(out, fixed);
+    Q_ASSERT(plain);
+    return out + fixed.size();
+}
+
+char* endLine(char* out)
+{
+    std::memcpy(out, kLineEnd, sizeof kLineEnd);
+    return out + kLineEndSize;
+}
+
 } // namespace
 
-void ScriptLines::appendAscii(QStringView ascii)
+ScriptLines::ScriptLines(bool collectProblems) : collectProblems_(collectProblems), encoder_(kEncoding)
 {
-    const std::size_t start = bytes_.size();
-    bytes_.resize(start + std::size_t(ascii.size()));
-    char* out = bytes_.data() + start;
-    for (const QChar c : ascii)
-        *out++ = char(c.unicode());
+    // Qt offers Windows-1252 only through ICU; a build without it cannot write the script.
+    if (!encoder_.isValid())
+        problem_ = QStringLiteral("Dieses System bietet die Zeichenkodierung Windows-1252 nicht an.");
 }
 
-bool ScriptLines::appendPlain(QStringView text)
+void ScriptLines::grow(qsizetype atLeast)
 {
-    const std::size_t start = bytes_.size();
-    bytes_.resize(start + std::size_t(text.size()));
-    if (narrowPlain(bytes_.data() + start, text))
-        return true;
-    bytes_.resize(start);
-    return false;
+    bytes_.resize(std::max(atLeast, 2 * bytes_.size()));
 }
 
-bool ScriptLines::appendStored(QStringView stored, TextOrigin origin)
+void ScriptLines::add(QStringView fixed)
 {
-    return appendPlain(stored) || appendEncoded(stored, origin);
+    if (!problem_.isEmpty())
+        return;
+    endLine(narrowFixed(extend(fixed.size() + kLineEndSize), fixed));
+    lineObjects_.push_back(object_);
+}
+
+void ScriptLines::add(QStringView before, QStringView stored, QStringView after, TextOrigin origin)
+{
+    if (!problem_.isEmpty())
+        return;
+    const qsizetype start = size_;
+    // The whole line in one go while the stored text is plain, as nearly every one is.
+    char* out = narrowFixed(extend(before.size() + stored.size() + after.size() + kLineEndSize), before);
+    if (narrowPlain(out, stored)) {
+        endLine(narrowFixed(out + stored.size(), after));
+    } else {
+        size_ = start + before.size();
+        if (!appendEncoded(stored, origin)) {
+            size_ = start;
+            return;
+        }
+        endLine(narrowFixed(extend(after.size() + kLineEndSize), after));
+    }
+    lineObjects_.push_back(object_);
+}
+
+void ScriptLines::addUnlessEmpty(QStringView stored, TextOrigin origin)
+{
+    if (!stored.isEmpty())
+        add(stored, origin);
 }
 
 bool ScriptLines::appendEncoded(QStringView stored, TextOrigin origin)
@@ -125,7 +162,7 @@ bool ScriptLines::appendEncoded(QStringView stored, TextOrigin origin)
         return false;
     }
     const QByteArray encoded = encoder_.encode(stored);
-    bytes_.append(encoded.constData(), std::size_t(encoded.size()));
+    std::memcpy(extend(encoded.size()), encoded.constData(), std::size_t(encoded.size()));
     return true;
 }
 
@@ -141,7 +178,10 @@ std::optional<char32_t> ScriptLines::firstUnrepresentable(QStringView text)
         if (c.isSurrogate() && !pair)
             return c.unicode();
         // encode() runs when its bytes are taken. The encoder counts errors from its
-        // start, which is fine: the first one ends the script.
+        // start, and resetState() (Qt 6.4) keeps the count: after an error, as the map
+        // check goes on past the first, a new encoder takes its place.
+        if (encoder_.hasError())
+            encoder_ = QStringEncoder(kEncoding);
         const QByteArray bytes = encoder_.encode(text.mid(i, pair ? 2 : 1));
         if (encoder_.hasError())
             return pair ? QChar::surrogateToUcs4(c, text[i + 1]) : c.unicode();

@@ -5,7 +5,6 @@
 #include <QStringEncoder>
 #include <QStringView>
 #include <optional>
-#include <string>
 #include <vector>
 
 // Where a stored text in the script came from, so a text that cannot be written can be
@@ -48,21 +47,34 @@ public:
     const std::vector<Problem>& problems() const { return problems_; }
     // For each line taken, the record it belongs to (0 for the map's own lines).
     const std::vector<int>& lineObjects() const { return lineObjects_; }
-    // The bytes of the lines taken so far.
-    QByteArray bytes() const { return QByteArray(bytes_.data(), qsizetype(bytes_.size())); }
+    // The bytes of the lines taken so far, shared rather than copied.
+    QByteArray bytes()
+    {
+        bytes_.resize(size_);
+        return bytes_;
+    }
 
 private:
-    // The program's own texts, plain ASCII line ends included.
-    void appendAscii(QStringView ascii);
-    // A stored text that is plain ASCII without line breaks; false, nothing appended, otherwise.
-    bool appendPlain(QStringView text);
-    // Appends `stored` or, when it cannot stand in the script, sets the problem.
-    bool appendStored(QStringView stored, TextOrigin origin);
+    // Room for `size` more bytes at the end, not yet written.
+    char* extend(qsizetype size)
+    {
+        if (size_ + size > bytes_.size())
+            grow(size_ + size);
+        char* out = bytes_.data() + size_;
+        size_ += size;
+        return out;
+    }
+    void grow(qsizetype atLeast);
+    // Appends a stored text that is not plain ASCII or, when it cannot stand in the
+    // script, sets the problem.
     bool appendEncoded(QStringView stored, TextOrigin origin);
     std::optional<char32_t> firstUnrepresentable(QStringView text);
     void report(TextOrigin origin, const QString& what);
 
-    std::string bytes_; // grows without a call per piece
+    // Grows without zeroing what is written next, and is handed over without a copy; only
+    // its first size_ bytes are written.
+    QByteArray bytes_;
+    qsizetype size_ = 0;
     std::vector<int> lineObjects_;
     int object_ = 0;
 

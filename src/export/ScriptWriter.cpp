@@ -50,18 +50,30 @@ void addLandscape(ScriptLines& lines, const QString& chosen)
 // serial, so the text before the last blank tells the type; "GrHütte 1" is no "Hütte".
 class ObjectsByType {
 public:
-    explicit ObjectsByType(const ObjectTable& objects)
+    ObjectsByType(const ObjectTable& objects, const MapEntries& entries)
     {
+        std::vector<QStringView> names;
+        names.reserve(std::size_t(objects.co()));
         for (const ObjectRecord& record : objects) {
             const std::optional<TypeKey> type = typeOfName(record.name);
+            hutMoved_ = hutMoved_ || (type == TypeKey::Huette && record.moved);
             if (type && !record.deleted)
                 indices_[std::size_t(*type)].push_back(record.index);
+            names.push_back(record.name);
         }
+        // In one go and in table order: sought block by block, they lie all over memory.
+        sections_ = entries.sections(names);
     }
     const std::vector<int>& operator[](TypeKey type) const { return indices_[std::size_t(type)]; }
+    // The entries of the object at `index`.
+    const MapEntries::Section& section(int index) const { return sections_[std::size_t(index - 1)]; }
+    // Whether a hut, deleted or not, was moved: only then can a villager's statement change.
+    bool hutMoved() const { return hutMoved_; }
 
 private:
     std::array<std::vector<int>, kTypeKeyCount> indices_;
+    std::vector<MapEntries::Section> sections_;
+    bool hutMoved_ = false;
 };
 
 // The statement with the quoted text of one of its arguments made `position`; unchanged
@@ -83,34 +95,40 @@ QString positionOf(const SharedState& state, int index)
 }
 
 // An object's statement as the script takes it: a moved object, and a villager whose
-// hut moved, stand at their current positions; nothing else of it changes.
-QString statementOf(const MapEntries& entries, const SharedState& state, int index, const KindStatement& statement)
+// hut moved, stand at their current positions; nothing else of it changes. A statement
+// that changes is made in `changed`; the others are read where they are stored.
+QStringView statementOf(const MapEntries::Section& entries, const SharedState& state, int index,
+                        const KindStatement& statement, bool hutMoved, QString& changed)
 {
     const ObjectRecord& record = state.objects[index];
-    QString text = entries.read(record.name, statement.key);
+    QStringView text = entries.view(statement.key);
     if (text.isEmpty())
         return text;
     if (record.moved && statement.position >= 0)
-        text = placedAt(text, statement.position, positionOf(state, index));
-    if (statement.hutPosition >= 0) {
-        const int hut = chosenHut(state.objects, entries.read(record.name, u"c2"));
+        text = changed = placedAt(text.toString(), statement.position, positionOf(state, index));
+    // Finding the hut walks the table, for every villager: only when it can matter.
+    if (statement.hutPosition >= 0 && hutMoved) {
+        const int hut = chosenHut(state.objects, entries.view(u"c2"));
         if (hut != 0 && state.objects[hut].moved)
-            text = placedAt(text, statement.hutPosition, positionOf(state, hut));
+            text = changed = placedAt(text.toString(), statement.hutPosition, positionOf(state, hut));
     }
     return text;
 }
 
 // The statements of one kind of object in its block, in table order.
-void addStatements(ScriptLines& lines, const MapEntries& entries, const SharedState& state,
-                   const std::vector<int>& indices, const KindStatement& statement)
+void addStatements(ScriptLines& lines, const ObjectsByType& objects, const SharedState& state, TypeKey type,
+                   const KindStatement& statement)
 {
-    for (const int index : indices) {
-        const QString& section = state.objects[index].name;
+    for (const int index : objects[type]) {
+        const QString& name = state.objects[index].name;
+        const MapEntries::Section& section = objects.section(index);
+        QString changed;
+        const QStringView text = statementOf(section, state, index, statement, objects.hutMoved(), changed);
         lines.setObject(index);
         if (statement.block == ScriptBlock::Towns)
-            writeTownSection(entries, section, statementOf(entries, state, index, statement), lines);
+            writeTownSection(section, name, text, lines);
         else
-            lines.addUnlessEmpty(statementOf(entries, state, index, statement), {section, statement.key});
+            lines.addUnlessEmpty(text, {name, statement.key});
     }
     lines.setObject(0);
 }
@@ -125,14 +143,14 @@ void addScriptLines(ScriptLines& lines, const MapEntries& entries, const SharedS
     lines.add(kMessageLine.before, entries.read(kMapSection, kMessageKey), kMessageLine.after,
               {kMapSection, kMessageKey});
 
-    const ObjectsByType byType(state.objects);
+    const ObjectsByType byType(state.objects, entries);
     for (int block = 0; block < kScriptBlockCount; ++block) {
         if (ScriptBlock(block) == ScriptBlock::Citadels)
             addAll(lines, kComputerPlayers);
         for (const ObjectKind& kind : objectKinds()) {
             for (const KindStatement& statement : kind.statements) {
                 if (statement.block == ScriptBlock(block))
-                    addStatements(lines, entries, state, byType[kind.type], statement);
+                    addStatements(lines, byType, state, kind.type, statement);
             }
         }
     }

@@ -1,9 +1,6 @@
 #include "export/TownSectionWriter.h"
 
 #include "export/ScriptLines.h"
-#include "document/MapEntries.h"
-
-#include <QStringView>
 
 namespace {
 
@@ -31,26 +28,25 @@ constexpr QStringView kLevelTwoEnd = u"PU2\")";
 void writeSpellSlot(const MapEntries::Section& entries, const QString& section, const SpellSlotKeys& keys,
                     ScriptLines& lines)
 {
-    const QString spell = entries.read(keys.spell);
+    const QStringView spell = entries.view(keys.spell);
     const bool levelTwo = spell.endsWith(kLevelTwoEnd);
     if (levelTwo || spell.endsWith(kLevelOneEnd))
-        lines.addUnlessEmpty(entries.read(keys.base), {section, keys.base});
+        lines.addUnlessEmpty(entries.view(keys.base), {section, keys.base});
     // A level-one statement left from an earlier level-2 choice stays out.
     if (levelTwo)
-        lines.addUnlessEmpty(entries.read(keys.levelOne), {section, keys.levelOne});
+        lines.addUnlessEmpty(entries.view(keys.levelOne), {section, keys.levelOne});
     lines.addUnlessEmpty(spell, {section, keys.spell});
 }
 
 } // namespace
 
-void writeTownSection(const MapEntries& entries, const QString& section, const QString& townStatement,
+void writeTownSection(const MapEntries::Section& town, const QString& section, QStringView townStatement,
                       ScriptLines& lines)
 {
     // Town and belief lines stand even when empty, so every section has the same shape.
-    const MapEntries::Section town = entries.section(section);
     lines.add(townStatement, {section, kTownKey});
     for (const SpellSlotKeys& slot : kSpellSlots)
         writeSpellSlot(town, section, slot, lines);
     for (QStringView key : kBeliefKeys)
-        lines.add(town.read(key), {section, key});
+        lines.add(town.view(key), {section, key});
 }

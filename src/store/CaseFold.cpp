@@ -105,6 +105,9 @@ bool caselessEqual(QStringView a, QStringView b)
 {
     if (a.size() != b.size())
         return false;
+    // Copies of one text share their characters: nothing to read.
+    if (a.data() == b.data())
+        return true;
     const char16_t* x = a.utf16();
     const char16_t* y = b.utf16();
     for (qsizetype i = 0; i < a.size(); ++i) {

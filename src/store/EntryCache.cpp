@@ -42,10 +42,16 @@ const EntryCache::Section* EntryCache::section(QStringView name) const
     return last_;
 }
 
-const QString* EntryCache::find(const Section& section, QStringView key)
+const QString* EntryCache::find(const Section& section, QStringView key, std::size_t* last)
 {
-    const Entry* entry = findEntry(section, key, caselessHash(key));
-    return entry ? &entry->value() : nullptr;
+    // No hash of the key: a section's few keys mostly differ in length or early on.
+    const std::vector<Entry>& entries = section.entries;
+    std::size_t none = kNoEntry;
+    const std::size_t i = findBeside(entries.size(), last ? *last : none, [&](std::size_t i) {
+        const QString& spelling = entries[i].key->spelling;
+        return spelling.size() == key.size() && caselessEqual(spelling, key);
+    });
+    return i < entries.size() ? &entries[i].value() : nullptr;
 }
 
 const QString* EntryCache::find(QStringView section, QStringView key) const

@@ -10,6 +10,26 @@
 #include <unordered_map>
 #include <vector>
 
+// Where a key lies among `count` entries, `matches(i)` telling whether entry i is it: looked
+// for first beside `last`, the entry found before, then from the start. The keys of a
+// section are mostly read in the order in which they lie, or in the reverse order, so a
+// reader of several keys finds most at the first try. Leaves `last` at the entry found
+// (start it at kNoEntry) and returns `count` when there is none.
+inline constexpr std::size_t kNoEntry = std::size_t(-1);
+template <typename Matches>
+std::size_t findBeside(std::size_t count, std::size_t& last, Matches matches)
+{
+    if (last + 1 < count && matches(last + 1))
+        return ++last;
+    if (last - 1 < count && matches(last - 1))
+        return --last;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (matches(i))
+            return last = i;
+    }
+    return count;
+}
+
 // The store's entries in memory. Names are found without regard to letter case but kept
 // as first written, as the file keeps them. The entries of a section lie together in the
 // order their keys were first written, so reading several keys of one object touches
@@ -63,9 +83,10 @@ public:
     // Sets a value; a section or key not held yet keeps the spelling given here.
     void set(QStringView section, QStringView key, const QString& value);
     const QString* find(QStringView section, QStringView key) const;
-    // The entries of a section, nullptr for a section never written; and a key among them.
+    // The entries of a section, nullptr for a section never written; and a key among them,
+    // with `last` looked for beside the entry found last (see findBeside()).
     const Section* section(QStringView name) const;
-    static const QString* find(const Section& section, QStringView key);
+    static const QString* find(const Section& section, QStringView key, std::size_t* last = nullptr);
     std::size_t size() const { return size_; }
     // In the order they were first written, as far as this memory knows it.
     const std::deque<Section>& sections() const { return sections_; }

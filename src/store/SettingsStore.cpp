@@ -545,8 +545,14 @@ SettingsStore::SectionReader SettingsStore::section(QStringView name) const
 
 QString SettingsStore::SectionReader::read(QStringView key) const
 {
-    const QString* value = entries_ ? EntryCache::find(*entries_, key) : nullptr;
+    const QString* value = entries_ ? EntryCache::find(*entries_, key, &last_) : nullptr;
     return value ? *value : QString();
+}
+
+QStringView SettingsStore::SectionReader::view(QStringView key) const
+{
+    const QString* value = entries_ ? EntryCache::find(*entries_, key, &last_) : nullptr;
+    return value ? QStringView(*value) : QStringView();
 }
 
 QList<std::pair<QString, QString>> SettingsStore::entriesOf(QStringView section) const

@@ -47,11 +47,14 @@ public:
     class SectionReader {
     public:
         QString read(QStringView key) const;
+        // The value without a copy, valid until the next write; empty when missing.
+        QStringView view(QStringView key) const;
 
     private:
         friend class SettingsStore;
         explicit SectionReader(const EntryCache::Section* entries) : entries_(entries) {}
         const EntryCache::Section* entries_;
+        mutable std::size_t last_ = kNoEntry; // the next key is looked for beside it first
     };
     SectionReader section(QStringView name) const;
 
