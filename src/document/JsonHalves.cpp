@@ -5,28 +5,6 @@
 
 namespace {
 
-// The indented text of a list as its own document is "[\n", its elements four blanks in,
-// and "\n]\n". Within a root object they stand four blanks further in.
-QByteArray listElements(const QJsonArray& list)
-{
-    const QByteArray text = QJsonDocument(list).toJson(QJsonDocument::Indented);
-    const QByteArrayView elements = QByteArrayView(text).sliced(2, text.size() - 5);
-    QByteArray moved;
-    moved.reserve(elements.size() + elements.size() / 16);
-    moved += "    ";
-    // A line break stands only between values, never inside a text.
-    for (qsizetype from = 0;;) {
-        const qsizetype end = elements.indexOf('\n', from);
-        if (end < 0) {
-            moved += elements.sliced(from);
-            return moved;
-        }
-        moved += elements.sliced(from, end + 1 - from);
-        moved += "    ";
-        from = end + 1;
-    }
-}
-
 QByteArray emptyList(QLatin1StringView key)
 {
     return "\n    \"" + QByteArray(key.data(), key.size()) + "\": [\n    ]";
@@ -47,23 +25,33 @@ std::optional<QJsonObject> parseAtOnce(const QByteArray& bytes, QJsonParseError*
 
 } // namespace
 
-QByteArray indentedJson(QJsonObject root, QLatin1StringView key, const QJsonArray& first, const QJsonArray& second)
+QByteArray indentedJson(QJsonObject root, QLatin1StringView key, const QByteArrayList& pieces)
 {
-    if (first.isEmpty() || second.isEmpty()) {
-        QJsonArray all = first;
-        for (const QJsonValue& value : second)
-            all.append(value);
-        root.insert(key, all);
-        return QJsonDocument(root).toJson(QJsonDocument::Indented);
-    }
     root.insert(key, QJsonArray());
-    auto secondText = std::async(std::launch::async, [&] { return listElements(second); });
-    const QByteArray firstText = listElements(first);
-    QByteArray text = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    const QByteArray text = QJsonDocument(root).toJson(QJsonDocument::Indented);
     const QByteArray empty = emptyList(key);
     const qsizetype at = text.indexOf(empty);
-    return text.left(at) + listStart(key) + firstText + ",\n" + secondText.get() + "\n    ]"
-        + text.sliced(at + empty.size());
+    const QByteArray start = listStart(key);
+    qsizetype size = text.size();
+    for (const QByteArray& piece : pieces)
+        size += piece.size() + 2;
+    // Many megabytes: put together once, in place.
+    QByteArray whole;
+    whole.reserve(size + start.size());
+    whole += QByteArrayView(text).first(at);
+    bool any = false;
+    for (const QByteArray& piece : pieces) {
+        if (piece.isEmpty())
+            continue;
+        whole += any ? QByteArrayView(",\n") : QByteArrayView(start);
+        whole += piece;
+        any = true;
+    }
+    if (!any)
+        return text;
+    whole += "\n    ]";
+    whole += QByteArrayView(text).sliced(at + empty.size());
+    return whole;
 }
 
 std::optional<QJsonObject> parseJson(const QByteArray& bytes, QLatin1StringView key, QJsonParseError* error)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -8,11 +9,12 @@
 #include <optional>
 
 // Qt's JSON classes write and parse on one thread. A map's bulk is one list of its root
-// object; these functions do that list in two halves side by side and give the same
-// bytes and the same values as doing it all at once.
+// object; it is written apart from the root, and parsed in two halves side by side, with
+// the same bytes and the same values as doing it all at once.
 
-// The indented text of `root` with `list`, one of its keys, holding the two halves.
-QByteArray indentedJson(QJsonObject root, QLatin1StringView key, const QJsonArray& first, const QJsonArray& second);
+// The indented text of `root` with the list `key` holding `pieces`: each the text of
+// some of its elements as they stand in the file, eight blanks in and separated by ",\n".
+QByteArray indentedJson(QJsonObject root, QLatin1StringView key, const QByteArrayList& pieces);
 
 // The object in `bytes`. When the list `key` stands as indentedJson() writes it, its two
 // halves are parsed side by side; otherwise, and whenever that fails, it is parsed at once.

@@ -2,6 +2,7 @@
 
 #include "document/FileReading.h"
 #include "document/JsonHalves.h"
+#include "document/ObjectsText.h"
 
 #include "export/FileReplacement.h"
 #include "export/MapName.h"
@@ -200,9 +201,9 @@ QJsonObject rootWithoutObjects(const MapContent& content);
 QByteArray MapFile::write(const MapContent& content)
 {
     const std::size_t half = content.objects.size() / 2;
-    auto second = std::async(std::launch::async, [&] { return objectsArray(content, half, content.objects.size()); });
-    const QJsonArray first = objectsArray(content, 0, half);
-    return indentedJson(rootWithoutObjects(content), QLatin1StringView("objects"), first, second.get());
+    auto second = std::async(std::launch::async, [&] { return objectsText(content, half, content.objects.size()); });
+    const QByteArray first = objectsText(content, 0, half);
+    return indentedJson(rootWithoutObjects(content), QLatin1StringView("objects"), {first, second.get()});
 }
 
 QJsonObject MapFile::toJson(const MapContent& content)

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <random>
 #include <sys/resource.h>
 
 namespace {
@@ -97,6 +98,42 @@ TEST(MapFile, HalvesGiveTheBytesAndValuesOfTheWhole)
         const MapFile::Read compact = MapFile::read(QJsonDocument(MapFile::toJson(map)).toJson(QJsonDocument::Compact));
         ASSERT_TRUE(compact.content) << count;
         expectSameMap(*compact.content, map);
+    }
+}
+
+// A random text of up to `length` characters from every kind JSON treats apart: plain,
+// quote, backslash, control characters, Latin-1, beyond, pairs and lone surrogates.
+QString randomText(std::mt19937& random, int length)
+{
+    static const char16_t kinds[] = {u'a', u'Z', u' ', u'"', u'\\', u'/', 0x01, u'\t', u'\n', u'\r', 0x08, 0x0c, 0x1f,
+                                     0x7f, 0xe4, 0xdf, 0x20ac, 0xfffd, 0xd83d, 0xde00};
+    QString text;
+    for (int i = std::uniform_int_distribution<int>(0, length)(random); i > 0; --i)
+        text += QChar(kinds[random() % std::size(kinds)]);
+    return text;
+}
+
+// The list of objects is written as text of its own: over many random maps, its bytes
+// are those of Qt's writer for the same map.
+TEST(MapFile, ObjectsAreWrittenAsQtWritesThem)
+{
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        std::mt19937 random(seed);
+        MapContent map;
+        putEntry(map.sections, "mapoption", "scape", "TwoGods");
+        const int count = int(random() % 12);
+        for (int i = 1; i <= count; ++i) {
+            const QString name = QString("Hütte %1").arg(i);
+            const float positions[] = {float(random() % 4000), float(random() % 4000000) / 7.0f, -0.0f, -3.5f,
+                                       9999999.0f, 1e-7f, 123456.789f};
+            map.objects.push_back({name, positions[random() % std::size(positions)],
+                                   positions[random() % std::size(positions)], random() % 3 == 0, random() % 4 == 0});
+            for (int k = int(random() % 5); k > 0; --k)
+                putEntry(map.sections, name, randomText(random, 6), randomText(random, 30));
+        }
+        map.counters[std::size_t(TypeKey::Huette)] = count;
+        EXPECT_EQ(MapFile::write(map), QJsonDocument(MapFile::toJson(map)).toJson(QJsonDocument::Indented))
+            << "seed " << seed;
     }
 }
 
