@@ -54,40 +54,53 @@ QByteArray indentedJson(QJsonObject root, QLatin1StringView key, const QByteArra
     return whole;
 }
 
-std::optional<QJsonObject> parseJson(const QByteArray& bytes, QLatin1StringView key, QJsonParseError* error)
+std::optional<ListPlace> placeOfList(const QByteArray& bytes, QLatin1StringView key)
 {
     const QByteArray start = listStart(key);
     const qsizetype open = bytes.indexOf(start);
-    const qsizetype close = open < 0 ? -1 : bytes.indexOf("\n    ]", open);
+    // Looked for from the end, where it stands in the program's files; a list ended
+    // elsewhere leaves the elements with a part of the root, which their reader refuses.
+    const qsizetype close = open < 0 ? -1 : bytes.lastIndexOf("\n    ]");
+    if (close < open)
+        return std::nullopt;
+    ListPlace place;
+    place.root = bytes.left(open) + emptyList(key) + bytes.sliced(close + 6);
+    // An empty list ends right after its start, the start's line end being the end's.
+    const qsizetype from = open + start.size();
+    const QByteArrayView elements = close < from ? QByteArrayView() : QByteArrayView(bytes).sliced(from, close - from);
     // Elements of the list stand eight blanks in: between two of them near its middle.
     static const QByteArray between = "\n        },\n        {\n";
-    const qsizetype cut = close < 0 ? -1 : bytes.indexOf(between, open + (close - open) / 2);
-    if (cut < 0 || cut > close)
-        return parseAtOnce(bytes, error);
+    const qsizetype cut = elements.indexOf(between, elements.size() / 2);
+    if (cut < 0) {
+        place.first = elements;
+    } else {
+        place.first = elements.first(cut + 10);                       // up to its "        }"
+        place.second = elements.sliced(cut + between.size() - 10);    // from its "        {"
+    }
+    return place;
+}
 
-    const qsizetype firstFrom = open + start.size();
-    const qsizetype secondFrom = cut + between.size() - 10; // at the second half's "        {"
-    auto second = std::async(std::launch::async, [&]() -> std::optional<QJsonArray> {
-        QJsonParseError secondError{};
-        const QJsonDocument half =
-            QJsonDocument::fromJson("[\n" + bytes.sliced(secondFrom, close - secondFrom) + "\n]", &secondError);
-        if (secondError.error != QJsonParseError::NoError)
-            return std::nullopt;
-        return half.array();
-    });
-    QJsonParseError firstError{};
-    const QJsonArray first =
-        QJsonDocument::fromJson("[\n" + bytes.sliced(firstFrom, cut + 10 - firstFrom) + "\n]", &firstError).array();
+std::optional<QJsonObject> parseJson(const QByteArray& bytes, QLatin1StringView key, QJsonParseError* error)
+{
+    const std::optional<ListPlace> place = placeOfList(bytes, key);
+    if (!place || place->second.isEmpty())
+        return parseAtOnce(bytes, error);
+    auto list = [](QByteArrayView elements) {
+        QJsonParseError listError{};
+        const QJsonDocument half = QJsonDocument::fromJson("[\n" + elements.toByteArray() + "\n]", &listError);
+        return listError.error == QJsonParseError::NoError ? std::optional<QJsonArray>(half.array()) : std::nullopt;
+    };
+    auto second = std::async(std::launch::async, [&] { return list(place->second); });
+    const std::optional<QJsonArray> first = list(place->first);
     QJsonParseError rootError{};
-    QJsonObject root = QJsonDocument::fromJson(bytes.left(open) + emptyList(key) + bytes.sliced(close + 6), &rootError)
-                           .object();
+    QJsonObject root = QJsonDocument::fromJson(place->root, &rootError).object();
     const std::optional<QJsonArray> secondHalf = second.get();
     // A half that was not a list of elements means the cut fell elsewhere: all at once.
-    if (!secondHalf || secondHalf->isEmpty() || firstError.error != QJsonParseError::NoError
-        || rootError.error != QJsonParseError::NoError || first.isEmpty() || !root.value(key).isArray()
+    if (!first || !secondHalf || first->isEmpty() || secondHalf->isEmpty()
+        || rootError.error != QJsonParseError::NoError || !root.value(key).isArray()
         || !root.value(key).toArray().isEmpty())
         return parseAtOnce(bytes, error);
-    QJsonArray all = first;
+    QJsonArray all = *first;
     for (const QJsonValue& value : *secondHalf)
         all.append(value);
     root.insert(key, all);

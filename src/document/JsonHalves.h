@@ -16,6 +16,16 @@
 // some of its elements as they stand in the file, eight blanks in and separated by ",\n".
 QByteArray indentedJson(QJsonObject root, QLatin1StringView key, const QByteArrayList& pieces);
 
+// Where the list `key` stands in `bytes` as indentedJson() writes it: the text with the
+// list left empty, and the list's elements in two halves (the second empty when there is
+// no place to cut); views into `bytes`.
+struct ListPlace {
+    QByteArray root;
+    QByteArrayView first;
+    QByteArrayView second;
+};
+std::optional<ListPlace> placeOfList(const QByteArray& bytes, QLatin1StringView key);
+
 // The object in `bytes`. When the list `key` stands as indentedJson() writes it, its two
 // halves are parsed side by side; otherwise, and whenever that fails, it is parsed at once.
 std::optional<QJsonObject> parseJson(const QByteArray& bytes, QLatin1StringView key, QJsonParseError* error);

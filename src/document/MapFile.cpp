@@ -24,9 +24,6 @@ const QString MapFile::kExtension = QStringLiteral(".tolmarix");
 
 namespace {
 
-// Positions beyond this are no map's, whatever was scrolled or deleted.
-constexpr double kFarthest = 10'000'000;
-
 QJsonObject entriesObject(const OwnSection* section, QStringView leaveOut = {})
 {
     QJsonObject object;
@@ -126,7 +123,7 @@ public:
     }
     double number(const QJsonValue& value, const Place& place)
     {
-        if (!value.isDouble() || !std::isfinite(value.toDouble()) || std::fabs(value.toDouble()) > kFarthest)
+        if (!value.isDouble() || !std::isfinite(value.toDouble()) || std::fabs(value.toDouble()) > kFarthestPosition)
             fail(place, QStringLiteral("e Zahl im Bereich der Karte"));
         return value.toDouble();
     }
@@ -258,8 +255,30 @@ std::optional<QJsonObject> MapFile::parse(const QByteArray& bytes, QString* erro
     return root;
 }
 
+std::optional<MapFile::Read> MapFile::readAsWritten(const QByteArray& bytes)
+{
+    const QLatin1StringView key("objects");
+    const std::optional<ListPlace> place = placeOfList(bytes, key);
+    if (!place)
+        return std::nullopt;
+    auto second = std::async(std::launch::async, [&] { return readObjectsText(place->second); });
+    std::optional<std::vector<ReadObject>> objects = readObjectsText(place->first);
+    QJsonParseError error{};
+    const QJsonDocument root = QJsonDocument::fromJson(place->root, &error);
+    std::optional<std::vector<ReadObject>> secondHalf = second.get();
+    if (!objects || !secondHalf || error.error != QJsonParseError::NoError || !root.isObject()
+        || root.object().value(key) != QJsonArray())
+        return std::nullopt;
+    objects->insert(objects->end(), std::make_move_iterator(secondHalf->begin()),
+                    std::make_move_iterator(secondHalf->end()));
+    return fromJson(root.object(), &*objects);
+}
+
 MapFile::Read MapFile::read(const QByteArray& bytes)
 {
+    // Nearly every file is one the program wrote: read at once, as only its objects take time.
+    if (std::optional<Read> read = readAsWritten(bytes))
+        return std::move(*read);
     QString error;
     const std::optional<QJsonObject> root = parse(bytes, &error);
     if (!root)
@@ -268,6 +287,11 @@ MapFile::Read MapFile::read(const QByteArray& bytes)
 }
 
 MapFile::Read MapFile::fromJson(const QJsonObject& root)
+{
+    return fromJson(root, nullptr);
+}
+
+MapFile::Read MapFile::fromJson(const QJsonObject& root, std::vector<ReadObject>* readObjects)
 {
     if (root.value(QStringLiteral("format")).toString() != kFormat)
         return {std::nullopt, QStringLiteral("Die Datei ist keine Tolmarix-Karte (ihr fehlt die Angabe "
@@ -310,27 +334,10 @@ MapFile::Read MapFile::fromJson(const QJsonObject& root)
             reader.error = QStringLiteral("„counters“ nennt die unbekannte Objektart „%1“.").arg(it.key());
     }
 
-    const QJsonArray objects = reader.list(root.value(QLatin1StringView("objects")), {"objects"});
-    if (objects.size() > ObjectTable::kCapacity && !reader.failed())
-        reader.error = QStringLiteral("Die Karte hat %1 Objekte; eine Karte hält höchstens %2.")
-                           .arg(objects.size())
-                           .arg(ObjectTable::kCapacity);
     std::array<int, kTypeKeyCount> placed{};
-    content.objects.reserve(std::size_t(objects.size()));
-    content.sections.reserve(objects.size() + 1);
-    for (qsizetype i = 0; i < objects.size() && !reader.failed(); ++i) {
-        const QJsonObject record = reader.group(objects[i], {"objects", i});
-        auto at = [i](const char* member) { return Place{"objects", i, member}; };
-        PlacedObject object;
-        object.name = reader.text(Reader::field(record, QLatin1StringView("name")), at("name"));
-        object.x = float(reader.number(Reader::field(record, QLatin1StringView("x")), at("x")));
-        object.y = float(reader.number(Reader::field(record, QLatin1StringView("y")), at("y")));
-        object.deleted = reader.flag(Reader::field(record, QLatin1StringView("deleted")), at("deleted"));
-        object.moved = reader.flag(Reader::field(record, QLatin1StringView("moved")), at("moved"));
-        if (reader.failed())
-            break;
-        // Objects are named in the order of their placement: the type, a blank and the
-        // number of objects of that type up to this one.
+    // Objects are named in the order of their placement: the type, a blank and the number
+    // of objects of that type up to this one.
+    auto named = [&](qsizetype i, const PlacedObject& object) {
         const std::optional<TypeKey> type = typeOfName(object.name);
         const QString expected =
             type ? typeKeyText(*type) + QLatin1Char(' ') + QString::number(placed[std::size_t(*type)] + 1) : QString();
@@ -339,17 +346,47 @@ MapFile::Read MapFile::fromJson(const QJsonObject& root)
                                                  "„%3“ heißen.").arg(i + 1).arg(object.name, expected)
                                 : QStringLiteral("Das Objekt an Stelle %1 heißt „%2“; das ist keine Objektart "
                                                  "mit Nummer.").arg(i + 1).arg(object.name);
-            break;
+            return false;
         }
         ++placed[std::size_t(*type)];
-        const QJsonValue entries = Reader::field(record, QLatin1StringView("entries"));
-        if (!entries.isUndefined()) {
-            OwnSection section{object.name, {}};
-            reader.section(reader.group(entries, at("entries")), at("entries"), section);
-            if (!section.entries.empty())
-                content.sections.insert(folded(object.name), std::move(section));
-        }
+        return true;
+    };
+    auto keep = [&](PlacedObject&& object, OwnSection&& section) {
+        if (!section.entries.empty())
+            content.sections.emplace(folded(object.name), std::move(section));
         content.objects.push_back(std::move(object));
+    };
+    const QJsonArray objects = readObjects ? QJsonArray() : reader.list(root.value(QLatin1StringView("objects")), {"objects"});
+    const qsizetype count = readObjects ? qsizetype(readObjects->size()) : objects.size();
+    if (count > ObjectTable::kCapacity && !reader.failed())
+        reader.error = QStringLiteral("Die Karte hat %1 Objekte; eine Karte hält höchstens %2.")
+                           .arg(count)
+                           .arg(ObjectTable::kCapacity);
+    content.objects.reserve(std::size_t(count));
+    content.sections.reserve(count + 1);
+    for (qsizetype i = 0; i < count && !reader.failed(); ++i) {
+        if (readObjects) {
+            ReadObject& read = (*readObjects)[std::size_t(i)];
+            if (named(i, read.object))
+                keep(std::move(read.object), std::move(read.section));
+            continue;
+        }
+        const QJsonObject record = reader.group(objects[i], {"objects", i});
+        auto at = [i](const char* member) { return Place{"objects", i, member}; };
+        PlacedObject object;
+        object.name = reader.text(Reader::field(record, QLatin1StringView("name")), at("name"));
+        object.x = float(reader.number(Reader::field(record, QLatin1StringView("x")), at("x")));
+        object.y = float(reader.number(Reader::field(record, QLatin1StringView("y")), at("y")));
+        object.deleted = reader.flag(Reader::field(record, QLatin1StringView("deleted")), at("deleted"));
+        object.moved = reader.flag(Reader::field(record, QLatin1StringView("moved")), at("moved"));
+        if (reader.failed() || !named(i, object))
+            break;
+        OwnSection section{object.name, {}};
+        const QJsonValue entries = Reader::field(record, QLatin1StringView("entries"));
+        if (!entries.isUndefined())
+            reader.section(reader.group(entries, at("entries")), at("entries"), section);
+        if (!reader.failed())
+            keep(std::move(object), std::move(section));
     }
     if (!reader.failed() && placed != content.counters) {
         for (TypeKey type : allTypeKeys()) {

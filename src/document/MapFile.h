@@ -7,6 +7,9 @@
 #include <QJsonObject>
 #include <QString>
 #include <optional>
+#include <vector>
+
+struct ReadObject;
 
 // The map file: UTF-8 JSON with a format name and a version, keys in a stable order and
 // indented, so two versions of a map diff well. Both directions live here; the layout is
@@ -38,4 +41,11 @@ public:
     // Replaces the file at `path` only by a complete one; on failure an earlier file stays
     // as it was and the result names the file and the reason.
     static WriteResult save(const QString& path, const MapContent& content);
+
+private:
+    // A file as the program writes it, its objects read by a reader of their own; nothing
+    // when it is laid out otherwise.
+    static std::optional<Read> readAsWritten(const QByteArray& bytes);
+    // `readObjects`, when given, are the objects in place of the root's list.
+    static Read fromJson(const QJsonObject& root, std::vector<ReadObject>* readObjects);
 };

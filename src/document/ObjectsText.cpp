@@ -2,8 +2,11 @@
 
 #include "store/CaseFold.h"
 
+#include <QHash>
 #include <QLocale>
+#include <QStringDecoder>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -149,4 +152,307 @@ QByteArray objectsText(const MapContent& content, std::size_t first, std::size_t
         out += "\n        }";
     }
     return QByteArray(out.data(), qsizetype(out.size()));
+}
+
+namespace {
+
+// A reader that gives up at the first thing it does not expect.
+class ListReader {
+public:
+    explicit ListReader(QByteArrayView text) : at_(text.data()), end_(text.data() + text.size()) {}
+
+    bool atEnd()
+    {
+        skipSpace();
+        return at_ == end_;
+    }
+
+    bool take(char c)
+    {
+        skipSpace();
+        if (at_ == end_ || *at_ != c)
+            return false;
+        ++at_;
+        return true;
+    }
+
+    // A member's name: one of the record's fields, all plain ASCII.
+    std::optional<QByteArrayView> fieldName()
+    {
+        if (!take('"'))
+            return std::nullopt;
+        const char* start = at_;
+        while (at_ != end_ && *at_ != '"' && *at_ != '\\' && uchar(*at_) >= 0x20 && uchar(*at_) < 0x80)
+            ++at_;
+        if (at_ == end_ || *at_ != '"')
+            return std::nullopt;
+        return QByteArrayView(start, at_++ - start);
+    }
+
+    std::optional<QString> string()
+    {
+        if (!take('"'))
+            return std::nullopt;
+        QString text;
+        const char* start = at_;
+        bool plain = true;
+        while (at_ != end_ && *at_ != '"' && *at_ != '\\') {
+            if (uchar(*at_) < 0x20)
+                return std::nullopt;
+            plain = plain && uchar(*at_) < 0x80;
+            ++at_;
+        }
+        if (!appendUtf8(text, QByteArrayView(start, at_ - start), plain))
+            return std::nullopt;
+        while (at_ != end_ && *at_ == '\\') {
+            if (!escape(text))
+                return std::nullopt;
+            start = at_;
+            plain = true;
+            while (at_ != end_ && *at_ != '"' && *at_ != '\\') {
+                if (uchar(*at_) < 0x20)
+                    return std::nullopt;
+                plain = plain && uchar(*at_) < 0x80;
+                ++at_;
+            }
+            if (!appendUtf8(text, QByteArrayView(start, at_ - start), plain))
+                return std::nullopt;
+        }
+        if (at_ == end_)
+            return std::nullopt;
+        ++at_;
+        return text;
+    }
+
+    // A number as QJsonValue gives it: a whole number within 64 bits as that number.
+    std::optional<double> number()
+    {
+        skipSpace();
+        const char* start = at_;
+        if (at_ != end_ && *at_ == '-')
+            ++at_;
+        const char* digits = at_;
+        while (at_ != end_ && *at_ >= '0' && *at_ <= '9')
+            ++at_;
+        if (at_ == digits || (*digits == '0' && at_ - digits > 1))
+            return std::nullopt;
+        bool whole = true;
+        if (at_ != end_ && *at_ == '.') {
+            whole = false;
+            const char* fraction = ++at_;
+            while (at_ != end_ && *at_ >= '0' && *at_ <= '9')
+                ++at_;
+            if (at_ == fraction)
+                return std::nullopt;
+        }
+        if (at_ != end_ && (*at_ == 'e' || *at_ == 'E')) {
+            whole = false;
+            ++at_;
+            if (at_ != end_ && (*at_ == '+' || *at_ == '-'))
+                ++at_;
+            const char* exponent = at_;
+            while (at_ != end_ && *at_ >= '0' && *at_ <= '9')
+                ++at_;
+            if (at_ == exponent)
+                return std::nullopt;
+        }
+        if (whole) {
+            qint64 value = 0;
+            if (std::from_chars(start, at_, value).ec != std::errc())
+                return std::nullopt;
+            return double(value);
+        }
+        double value = 0;
+        if (std::from_chars(start, at_, value).ec != std::errc())
+            return std::nullopt;
+        return value;
+    }
+
+    std::optional<bool> flag()
+    {
+        skipSpace();
+        for (const auto& [word, value] : {std::pair{QByteArrayView("true"), true}, {QByteArrayView("false"), false}}) {
+            if (QByteArrayView(at_, end_ - at_).startsWith(word)) {
+                at_ += word.size();
+                return value;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    void skipSpace()
+    {
+        while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t'))
+            ++at_;
+    }
+
+    static bool appendUtf8(QString& text, QByteArrayView bytes, bool plain)
+    {
+        if (plain) {
+            if (text.isEmpty())
+                text = QString::fromLatin1(bytes);
+            else
+                text += QLatin1StringView(bytes);
+            return true;
+        }
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text += decoder.decode(bytes);
+        return !decoder.hasError();
+    }
+
+    std::optional<char16_t> hex4()
+    {
+        if (end_ - at_ < 4)
+            return std::nullopt;
+        unsigned value = 0;
+        if (std::from_chars(at_, at_ + 4, value, 16).ptr != at_ + 4)
+            return std::nullopt;
+        at_ += 4;
+        return char16_t(value);
+    }
+
+    // A backslash and what it stands for; a surrogate only as a whole pair.
+    bool escape(QString& text)
+    {
+        if (end_ - at_ < 2)
+            return false;
+        const char c = at_[1];
+        at_ += 2;
+        switch (c) {
+        case '"': text += u'"'; return true;
+        case '\\': text += u'\\'; return true;
+        case '/': text += u'/'; return true;
+        case 'b': text += u'\b'; return true;
+        case 'f': text += u'\f'; return true;
+        case 'n': text += u'\n'; return true;
+        case 'r': text += u'\r'; return true;
+        case 't': text += u'\t'; return true;
+        case 'u': break;
+        default: return false;
+        }
+        const std::optional<char16_t> unit = hex4();
+        if (!unit)
+            return false;
+        if (!QChar::isSurrogate(*unit)) {
+            text += QChar(*unit);
+            return true;
+        }
+        if (!QChar::isHighSurrogate(*unit) || end_ - at_ < 2 || at_[0] != '\\' || at_[1] != 'u')
+            return false;
+        at_ += 2;
+        const std::optional<char16_t> low = hex4();
+        if (!low || !QChar::isLowSurrogate(*low))
+            return false;
+        text += QChar(*unit);
+        text += QChar(*low);
+        return true;
+    }
+
+    const char* at_;
+    const char* end_;
+};
+
+// The entries of one record, keys in the order objectsText() writes them; keys that
+// differ only in letter case are left to the general reader.
+bool readEntries(ListReader& reader, OwnSection& section, QHash<QString, QString>& folds)
+{
+    if (!reader.take('{'))
+        return false;
+    if (reader.take('}'))
+        return true;
+    do {
+        std::optional<QString> key = reader.string();
+        if (!key || !reader.take(':'))
+            return false;
+        std::optional<QString> value = reader.string();
+        if (!value || (!section.entries.empty() && !(section.entries.back().key < *key)))
+            return false;
+        auto fold = folds.constFind(*key);
+        if (fold == folds.cend())
+            fold = folds.insert(*key, folded(*key));
+        for (const OwnSection::Entry& entry : section.entries) {
+            if (entry.fold == *fold)
+                return false;
+        }
+        section.entries.push_back({*fold, std::move(*key), std::move(*value)});
+    } while (reader.take(','));
+    return reader.take('}');
+}
+
+std::optional<float> position(ListReader& reader)
+{
+    const std::optional<double> value = reader.number();
+    if (!value || std::fabs(*value) > kFarthestPosition)
+        return std::nullopt;
+    return float(*value);
+}
+
+bool readRecord(ListReader& reader, ReadObject& read, QHash<QString, QString>& folds)
+{
+    if (!reader.take('{'))
+        return false;
+    enum Field { Deleted, Entries, Moved, Name, X, Y, kFields };
+    static const QByteArrayView kNames[kFields] = {"deleted", "entries", "moved", "name", "x", "y"};
+    bool seen[kFields] = {};
+    do {
+        const std::optional<QByteArrayView> name = reader.fieldName();
+        if (!name || !reader.take(':'))
+            return false;
+        const auto field = std::find(std::begin(kNames), std::end(kNames), *name) - std::begin(kNames);
+        if (field == kFields || seen[field])
+            return false;
+        seen[field] = true;
+        bool good = false;
+        switch (Field(field)) {
+        case Deleted:
+        case Moved: {
+            const std::optional<bool> flag = reader.flag();
+            (field == Deleted ? read.object.deleted : read.object.moved) = flag.value_or(false);
+            good = flag.has_value();
+            break;
+        }
+        case Entries:
+            good = readEntries(reader, read.section, folds);
+            break;
+        case Name: {
+            std::optional<QString> text = reader.string();
+            good = text.has_value();
+            if (good)
+                read.object.name = read.section.name = std::move(*text);
+            break;
+        }
+        case X:
+        case Y: {
+            const std::optional<float> at = position(reader);
+            (field == X ? read.object.x : read.object.y) = at.value_or(0);
+            good = at.has_value();
+            break;
+        }
+        case kFields:
+            break;
+        }
+        if (!good)
+            return false;
+    } while (reader.take(','));
+    return reader.take('}') && seen[Name] && seen[X] && seen[Y];
+}
+
+} // namespace
+
+std::optional<std::vector<ReadObject>> readObjectsText(QByteArrayView text)
+{
+    ListReader reader(text);
+    std::vector<ReadObject> objects;
+    objects.reserve(std::size_t(text.size() / 256));
+    QHash<QString, QString> folds; // most keys recur in every section of their kind
+    if (reader.atEnd())
+        return objects;
+    do {
+        if (!readRecord(reader, objects.emplace_back(), folds))
+            return std::nullopt;
+    } while (reader.take(','));
+    if (!reader.atEnd())
+        return std::nullopt;
+    return objects;
 }

@@ -113,8 +113,8 @@ QString randomText(std::mt19937& random, int length)
     return text;
 }
 
-// The list of objects is written as text of its own: over many random maps, its bytes
-// are those of Qt's writer for the same map.
+// The list of objects is written and read as text of its own: over many random maps, its
+// bytes are those of Qt's writer for the same map, and it reads back to the same map.
 TEST(MapFile, ObjectsAreWrittenAsQtWritesThem)
 {
     for (unsigned seed = 1; seed <= 200; ++seed) {
@@ -132,8 +132,71 @@ TEST(MapFile, ObjectsAreWrittenAsQtWritesThem)
                 putEntry(map.sections, name, randomText(random, 6), randomText(random, 30));
         }
         map.counters[std::size_t(TypeKey::Huette)] = count;
-        EXPECT_EQ(MapFile::write(map), QJsonDocument(MapFile::toJson(map)).toJson(QJsonDocument::Indented))
-            << "seed " << seed;
+        const QByteArray bytes = MapFile::write(map);
+        EXPECT_EQ(bytes, QJsonDocument(MapFile::toJson(map)).toJson(QJsonDocument::Indented)) << "seed " << seed;
+        const MapFile::Read read = MapFile::read(bytes);
+        ASSERT_TRUE(read.content) << "seed " << seed << ": " << read.error.toStdString();
+        expectSameMap(*read.content, map);
+        EXPECT_EQ(MapFile::write(*read.content), bytes) << "seed " << seed;
+    }
+}
+
+// What the general reader makes of `bytes`: the whole file parsed by Qt, then checked.
+MapFile::Read readByQt(const QByteArray& bytes)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return {std::nullopt, QStringLiteral("no JSON")};
+    return MapFile::fromJson(document.object());
+}
+
+// Files laid out as the program writes them have their objects read by a reader of their
+// own; whatever is changed in such a file, it reads what the general reader reads.
+TEST(MapFile, ObjectsAreReadAsTheGeneralReaderReadsThem)
+{
+    const QByteArray good = MapFile::write(mapOf(40));
+    const QByteArray record = "\"name\": \"Hütte 12\",\n            \"x\": 12,";
+    ASSERT_TRUE(good.contains(record));
+    const QByteArray entry = "\"homezeile\": \"ZEILE";
+    const std::pair<QByteArray, QByteArray> edits[] = {
+        {record, record},
+        {record, "\"name\": \"H\\u00fctte 12\", \"x\": 12.0 ,"},
+        {record, "\"name\": \"Hütte 12\",\t\"x\": 1.2e1,"},
+        {record, "\"name\": \"Hütte 12\", \"x\": -0,"},
+        {record, "\"name\": \"Hütte 12\", \"x\": 12.25,"},
+        {record, "\"name\": \"Hütte 12\", \"x\": \"12\","},
+        {record, "\"name\": \"Hütte 12\", \"x\": 1e9,"},
+        {record, "\"name\": \"Hütte 12\", \"x\": 012,"},
+        {record, "\"name\": \"Hütte 12\", \"x\": null,"},
+        {record, "\"name\": \"Hütte 12\", \"name\": \"Hütte 12\", \"x\": 12,"},
+        {record, "\"name\": \"Hütte 19\", \"x\": 12,"},
+        {record, "\"name\": \"Hütte 12\", \"deleted\": 1, \"x\": 12,"},
+        {record, "\"name\": \"Hütte 12\", \"moved\": false, \"x\": 12,"},
+        {record, "\"name\": \"Hütte 12\", \"colour\": [1, 2], \"x\": 12,"},
+        {record, "\"name\": \"Hütte 12\", \"entries\": {}, \"x\": 12,"},
+        {record, "\"name\": \"Hütte\\t12\", \"x\": 12,"},
+        {record, "\"name\": \"Hütte 12, \"x\": 12,"},
+        {record, "\"name\": \"Hütte 12\"\n"},
+        {entry, "\"zz\": \"1\", " + entry},
+        {entry, "\"HomeZeile\": \"a\", " + entry},
+        {entry, "\"c1\": \"a\\/b\\ud83d\\ude00\", " + entry},
+        {entry, "\"c1\": \"\\ud800\", " + entry},
+        {entry, "\"c1\": \"\xc3\", " + entry},
+        {entry, "\"c1\": \"\x01\", " + entry},
+        {entry, "\"c1\": 5, " + entry},
+    };
+    for (const auto& [from, to] : edits) {
+        QByteArray bytes = good;
+        bytes.replace(bytes.indexOf(from), from.size(), to);
+        const MapFile::Read read = MapFile::read(bytes);
+        const MapFile::Read expected = readByQt(bytes);
+        ASSERT_EQ(bool(read.content), bool(expected.content)) << to.toStdString() << ": " << read.error.toStdString();
+        if (read.content) {
+            expectSameMap(*read.content, *expected.content);
+        } else if (expected.error != QStringLiteral("no JSON")) {
+            EXPECT_EQ(read.error, expected.error) << to.toStdString();
+        }
     }
 }
 
