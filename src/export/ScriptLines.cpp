@@ -104,10 +104,10 @@ char* endLine(char* out)
 
 } // namespace
 
-ScriptLines::ScriptLines(bool collectProblems) : collectProblems_(collectProblems), encoder_(kEncoding)
+ScriptLines::ScriptLines(bool collectProblems) : collectProblems_(collectProblems), encoder_(std::in_place, kEncoding)
 {
     // Qt offers Windows-1252 only through ICU; a build without it cannot write the script.
-    if (!encoder_.isValid())
+    if (!encoder_->isValid())
         problem_ = QStringLiteral("Dieses System bietet die Zeichenkodierung Windows-1252 nicht an.");
 }
 
@@ -161,7 +161,7 @@ bool ScriptLines::appendEncoded(QStringView stored, TextOrigin origin)
                            .arg(describe(*unrepresentable)));
         return false;
     }
-    const QByteArray encoded = encoder_.encode(stored);
+    const QByteArray encoded = encoder_->encode(stored);
     std::memcpy(extend(encoded.size()), encoded.constData(), std::size_t(encoded.size()));
     return true;
 }
@@ -179,11 +179,12 @@ std::optional<char32_t> ScriptLines::firstUnrepresentable(QStringView text)
             return c.unicode();
         // encode() runs when its bytes are taken. The encoder counts errors from its
         // start, and resetState() (Qt 6.4) keeps the count: after an error, as the map
-        // check goes on past the first, a new encoder takes its place.
-        if (encoder_.hasError())
-            encoder_ = QStringEncoder(kEncoding);
-        const QByteArray bytes = encoder_.encode(text.mid(i, pair ? 2 : 1));
-        if (encoder_.hasError())
+        // check goes on past the first, a new encoder takes its place. It is made in
+        // place: one moved into it (Qt 6.4) reports no error any more.
+        if (encoder_->hasError())
+            encoder_.emplace(kEncoding);
+        const QByteArray bytes = encoder_->encode(text.mid(i, pair ? 2 : 1));
+        if (encoder_->hasError())
             return pair ? QChar::surrogateToUcs4(c, text[i + 1]) : c.unicode();
         if (pair)
             ++i;

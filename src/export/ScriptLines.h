@@ -81,5 +81,5 @@ private:
     bool collectProblems_;
     QString problem_;
     std::vector<Problem> problems_;
-    QStringEncoder encoder_;
+    std::optional<QStringEncoder> encoder_; // always holds one
 };

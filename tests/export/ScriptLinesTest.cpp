@@ -65,3 +65,20 @@ TEST(ScriptLinesTest, CollectedProblemsLeaveOutOnlyTheirLines)
     ASSERT_EQ(lines.problems().size(), 1u);
     EXPECT_EQ(lines.problems()[0].section, "Lager 2");
 }
+
+// The map check goes on past a text that Windows-1252 cannot hold: every later one is
+// found as well, and texts with characters it can hold are written.
+TEST(ScriptLinesTest, EveryTextThatCannotStandIsFound)
+{
+    ScriptLines lines(true);
+    const QStringView texts[] = {u"zw\u00f6i", u"dr\u0100i", u"f\u00fcnf", u"s\u0100chs", u"\u20ac", u"\U0001F600"};
+    for (int i = 0; i < int(std::size(texts)); ++i) {
+        lines.setObject(i + 1);
+        lines.add(u"X(", texts[i], u")", {u"Feld", u"Zeile"});
+    }
+    EXPECT_EQ(lines.bytes(), QByteArray("X(zw\xf6i)\r\nX(f\xfcnf)\r\nX(\x80)\r\n"));
+    EXPECT_EQ(lines.lineObjects(), (std::vector<int>{1, 3, 5}));
+    ASSERT_EQ(lines.problems().size(), 3u);
+    EXPECT_TRUE(lines.problems()[1].what.contains("U+0100"));
+    EXPECT_TRUE(lines.problems()[2].what.contains("U+1F600"));
+}
