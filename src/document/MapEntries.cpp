@@ -159,6 +159,22 @@ QString MapEntries::Section::read(QStringView key) const
     return entry ? entry->value : QString();
 }
 
+void MapEntries::Section::prefetch() const
+{
+    if (store_)
+        store_->prefetch();
+    else if (own_)
+        prefetchEntries(own_->entries);
+}
+
+void MapEntries::Section::prefetchTexts() const
+{
+    if (store_)
+        store_->prefetchTexts();
+    else if (own_)
+        prefetchTextsOf(own_->entries, [](const OwnSection::Entry& entry) { return entry.value.constData(); });
+}
+
 QStringView MapEntries::Section::view(QStringView key) const
 {
     if (store_)

@@ -60,6 +60,10 @@ public:
         QString read(QStringView key) const;
         // The value without a copy, valid until the entries change; empty when missing.
         QStringView view(QStringView key) const;
+        // Ask for the entries, then their texts, to be in the cache by the time they are
+        // read: the sections of many objects lie all over memory.
+        void prefetch() const;
+        void prefetchTexts() const;
 
     private:
         friend class MapEntries;

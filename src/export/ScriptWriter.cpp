@@ -119,7 +119,13 @@ QStringView statementOf(const MapEntries::Section& entries, const SharedState& s
 void addStatements(ScriptLines& lines, const ObjectsByType& objects, const SharedState& state, TypeKey type,
                    const KindStatement& statement)
 {
-    for (const int index : objects[type]) {
+    const std::vector<int>& indices = objects[type];
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        const int index = indices[i];
+        if (i + 4 < indices.size())
+            objects.section(indices[i + 4]).prefetch();
+        if (i + 2 < indices.size())
+            objects.section(indices[i + 2]).prefetchTexts();
         const QString& name = state.objects[index].name;
         const MapEntries::Section& section = objects.section(index);
         QString changed;

@@ -3,6 +3,7 @@
 #include <QHashFunctions>
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -30,6 +31,25 @@ std::size_t findBeside(std::size_t count, std::size_t& last, Matches matches)
     return count;
 }
 
+// Asks for the first entries of a section to be brought into the cache.
+template <typename Entry>
+void prefetchEntries(const std::vector<Entry>& entries)
+{
+    const char* begin = reinterpret_cast<const char*>(entries.data());
+    const std::size_t bytes = std::min<std::size_t>(entries.size() * sizeof(Entry), 1024);
+    for (std::size_t at = 0; at < bytes; at += 64)
+        __builtin_prefetch(begin + at);
+}
+
+// The same for the texts of the first entries, where `text` finds them.
+template <typename Entry, typename Text>
+void prefetchTextsOf(const std::vector<Entry>& entries, Text text)
+{
+    const std::size_t count = std::min<std::size_t>(entries.size(), 32);
+    for (std::size_t i = 0; i < count; ++i)
+        __builtin_prefetch(text(entries[i]));
+}
+
 // The store's entries in memory. Names are found without regard to letter case but kept
 // as first written, as the file keeps them. The entries of a section lie together in the
 // order their keys were first written, so reading several keys of one object touches
@@ -55,6 +75,8 @@ public:
             }
             return value_;
         }
+        // Where its text lies, as read or as loaded.
+        const void* text() const { return utf8_ ? static_cast<const void*>(utf8_) : value_.constData(); }
         void setValue(const QString& value)
         {
             value_ = value;

@@ -49,6 +49,16 @@ public:
         QString read(QStringView key) const;
         // The value without a copy, valid until the next write; empty when missing.
         QStringView view(QStringView key) const;
+        void prefetch() const
+        {
+            if (entries_)
+                prefetchEntries(entries_->entries);
+        }
+        void prefetchTexts() const
+        {
+            if (entries_)
+                prefetchTextsOf(entries_->entries, [](const EntryCache::Entry& entry) { return entry.text(); });
+        }
 
     private:
         friend class SettingsStore;
