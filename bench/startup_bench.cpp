@@ -24,6 +24,8 @@ double probe(const char* program, const char* name, const QStringList& arguments
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.isEmpty() ? fresh.path() : config);
+    // Recovery copies go there: none of the user's may ask, and the probe leaves none behind.
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), fresh.path());
     const auto start = std::chrono::steady_clock::now().time_since_epoch();
     environment.insert(QStringLiteral("TOLMARIX_PROBE_START_NS"),
                        QString::number(std::chrono::duration_cast<std::chrono::nanoseconds>(start).count()));

@@ -88,8 +88,10 @@ int main(int argc, char** argv)
 {
     const double start = qEnvironmentVariable("TOLMARIX_PROBE_START_NS").toDouble() / 1e6;
     const int objects = argc > 1 ? std::atoi(argv[1]) : 0;
+    // The count is the probe's own: to the editor, an argument is a map file to open.
+    int editorArguments = 1;
     std::vector<std::unique_ptr<FirstPaint>> watchers;
-    return runEditor(argc, argv, [&](Program& program) {
+    return runEditor(editorArguments, argv, [&](Program& program) {
         watchers.push_back(std::make_unique<FirstPaint>(&program.mapChoice(), [&] {
             std::printf("map_choice_ms %.1f\n", nowMs() - start);
             const double ok = nowMs();
@@ -100,7 +102,9 @@ int main(int argc, char** argv)
                     std::printf("peak_mb %.1f\n", peakResidentMb());
                 }
                 std::fflush(stdout);
-                program.end();
+                // Ended without the question about unsaved changes: the placed objects are
+                // the probe's, not a map to keep.
+                QCoreApplication::exit(0);
             }));
             program.mapChoice().findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
         }));
