@@ -194,34 +194,25 @@ public:
         if (!take('"'))
             return std::nullopt;
         QString text;
-        const char* start = at_;
-        bool plain = true;
-        while (at_ != end_ && *at_ != '"' && *at_ != '\\') {
-            if (uchar(*at_) < 0x20)
-                return std::nullopt;
-            plain = plain && uchar(*at_) < 0x80;
-            ++at_;
-        }
-        if (!appendUtf8(text, QByteArrayView(start, at_ - start), plain))
-            return std::nullopt;
-        while (at_ != end_ && *at_ == '\\') {
-            if (!escape(text))
-                return std::nullopt;
-            start = at_;
-            plain = true;
+        // Runs of raw text, each ended by the closing quote or an escape.
+        for (;;) {
+            const char* start = at_;
+            bool plain = true;
             while (at_ != end_ && *at_ != '"' && *at_ != '\\') {
                 if (uchar(*at_) < 0x20)
                     return std::nullopt;
                 plain = plain && uchar(*at_) < 0x80;
                 ++at_;
             }
-            if (!appendUtf8(text, QByteArrayView(start, at_ - start), plain))
+            if (!appendUtf8(text, QByteArrayView(start, at_ - start), plain) || at_ == end_)
+                return std::nullopt;
+            if (*at_ == '"') {
+                ++at_;
+                return text;
+            }
+            if (!escape(text))
                 return std::nullopt;
         }
-        if (at_ == end_)
-            return std::nullopt;
-        ++at_;
-        return text;
     }
 
     // A number as QJsonValue gives it: a whole number within 64 bits as that number.
