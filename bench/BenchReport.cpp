@@ -1,6 +1,7 @@
 #include "BenchReport.h"
 
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -120,7 +121,10 @@ void runAndReport(int argc, char** argv)
             std::printf("RESULT %s %.4g %s\n", name.c_str(), result.time, result.unit.c_str());
         for (const auto& [counterName, counter] : result.counters) {
             const auto [value, unit] = counterValue(counterName, counter);
-            std::printf("RESULT %s/%s %.4g %s\n", name.c_str(), counterName.c_str(), value, unit.c_str());
+            // A count (lines, objects) is written whole, not as 8.429e+04.
+            const char* format = value == std::floor(value) && std::fabs(value) < 1e12 ? "RESULT %s/%s %.0f %s\n"
+                                                                                        : "RESULT %s/%s %.4g %s\n";
+            std::printf(format, name.c_str(), counterName.c_str(), value, unit.c_str());
         }
     }
     for (const Ratio& r : ratios()) {

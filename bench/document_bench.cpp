@@ -57,7 +57,6 @@ void saveLargestMap(benchmark::State& state)
         if (!MapFile::save(map.path, map.document.content()))
             state.SkipWithError("not saved");
     }
-    state.SetBytesProcessed(state.iterations() * map.bytes.size());
 }
 
 // The same bytes through a C stream, flushed to the disk as a saved map is.
