@@ -61,7 +61,7 @@ std::optional<ListPlace> placeOfList(const QByteArray& bytes, QLatin1StringView 
     // Looked for from the end, where it stands in the program's files; a list ended
     // elsewhere leaves the elements with a part of the root, which their reader refuses.
     const qsizetype close = open < 0 ? -1 : bytes.lastIndexOf("\n    ]");
-    if (close < open)
+    if (open < 0 || close < open)
         return std::nullopt;
     ListPlace place;
     place.root = bytes.left(open) + emptyList(key) + bytes.sliced(close + 6);
