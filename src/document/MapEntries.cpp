@@ -18,17 +18,6 @@ const OwnSection::Entry* findEntry(const OwnSection& section, QStringView key, s
     return i < entries.size() ? &entries[i] : nullptr;
 }
 
-const OwnSection* findSection(const OwnSections& sections, QStringView name)
-{
-    // QHash (Qt 6.4) looks up by QString only: the folded name goes into a buffer of the
-    // thread's that keeps its capacity, so a look-up allocates nothing.
-    thread_local QString fold;
-    fold.resize(name.size());
-    foldInto(fold.data(), name);
-    const auto it = sections.constFind(fold);
-    return it == sections.cend() ? nullptr : &*it;
-}
-
 // A map's own sections by the hash of their folded names, in a table at most half full:
 // many look-ups in it stay within the cache, where the QHash's nodes lie all over memory.
 class SectionIndex {
@@ -104,6 +93,17 @@ void setEntry(OwnSections& sections, const QString& section, const QString& key,
 
 } // namespace
 
+const OwnSection* findOwnSection(const OwnSections& sections, QStringView name)
+{
+    // QHash (Qt 6.4) looks up by QString only: the folded name goes into a buffer of the
+    // thread's that keeps its capacity, so a look-up allocates nothing.
+    thread_local QString fold;
+    fold.resize(name.size());
+    foldInto(fold.data(), name);
+    const auto it = sections.constFind(fold);
+    return it == sections.cend() ? nullptr : &*it;
+}
+
 void putEntry(OwnSections& sections, const QString& section, const QString& key, const QString& value)
 {
     setEntry(sections, section, key, value);
@@ -122,7 +122,7 @@ std::optional<QString> MapEntries::find(QStringView section, QStringView key) co
 {
     if (!own_)
         return store_->read(section, key);
-    const OwnSection* found = findSection(*own_, section);
+    const OwnSection* found = findOwnSection(*own_, section);
     const OwnSection::Entry* entry = found ? findEntry(*found, key) : nullptr;
     return entry ? std::optional<QString>(entry->value) : std::nullopt;
 }
@@ -131,7 +131,7 @@ MapEntries::Section MapEntries::section(QStringView name) const
 {
     Section section;
     if (own_)
-        section.own_ = findSection(*own_, name);
+        section.own_ = findOwnSection(*own_, name);
     else
         section.store_ = store_->section(name);
     return section;
@@ -188,7 +188,7 @@ QList<std::pair<QString, QString>> MapEntries::entriesOf(QStringView section) co
     if (!own_)
         return store_->entriesOf(section);
     QList<std::pair<QString, QString>> entries;
-    if (const OwnSection* found = findSection(*own_, section)) {
+    if (const OwnSection* found = findOwnSection(*own_, section)) {
         for (const OwnSection::Entry& entry : found->entries)
             entries.append({entry.key, entry.value});
     }

@@ -38,6 +38,9 @@ using OwnSections = QHash<QString, OwnSection>;
 // is there already in another spelling takes the new value.
 void putEntry(OwnSections& sections, const QString& section, const QString& key, const QString& value);
 
+// The section of `name` in any spelling; nullptr when there is none.
+const OwnSection* findOwnSection(const OwnSections& sections, QStringView name);
+
 // The entries of the map being edited, matched like the store's: without regard to letter
 // case. A map begun without a file reads what the store holds under its objects' names,
 // as every run did before maps had files; a map that was opened or begun with "Neu" holds

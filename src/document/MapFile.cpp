@@ -37,12 +37,6 @@ QJsonObject entriesObject(const OwnSection* section, QStringView leaveOut = {})
     return object;
 }
 
-const OwnSection* sectionOf(const OwnSections& sections, const QString& name)
-{
-    const auto it = sections.constFind(folded(name));
-    return it == sections.cend() ? nullptr : &*it;
-}
-
 QJsonArray objectsArray(const MapContent& content, std::size_t first, std::size_t last)
 {
     QJsonArray objects;
@@ -57,7 +51,7 @@ QJsonArray objectsArray(const MapContent& content, std::size_t first, std::size_
             record.insert(QLatin1StringView("deleted"), true);
         if (object.moved)
             record.insert(QLatin1StringView("moved"), true);
-        if (const OwnSection* section = sectionOf(content.sections, object.name); section && !section->entries.empty())
+        if (const OwnSection* section = findOwnSection(content.sections, object.name); section && !section->entries.empty())
             record.insert(QLatin1StringView("entries"), entriesObject(section));
         objects.append(record);
     }
@@ -218,7 +212,7 @@ QJsonObject rootWithoutObjects(const MapContent& content)
     root.insert(QStringLiteral("format"), MapFile::kFormat);
     root.insert(QStringLiteral("version"), MapFile::kVersion);
 
-    const OwnSection* options = sectionOf(content.sections, kMapSection);
+    const OwnSection* options = findOwnSection(content.sections, kMapSection);
     QString landscape;
     if (options) {
         for (const OwnSection::Entry& entry : options->entries) {

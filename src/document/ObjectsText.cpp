@@ -90,12 +90,6 @@ void appendMember(std::string& out, const char* indent, const char* key)
     out += "\": ";
 }
 
-const OwnSection* sectionOf(const OwnSections& sections, const QString& name)
-{
-    const auto it = sections.constFind(folded(name));
-    return it == sections.cend() ? nullptr : &*it;
-}
-
 // An object's entries, keys in the order a QJsonObject keeps them.
 void appendEntries(std::string& out, const OwnSection& section)
 {
@@ -132,7 +126,7 @@ QByteArray objectsText(const MapContent& content, std::size_t first, std::size_t
             appendMember(out, kIn, "deleted");
             out += "true,\n";
         }
-        if (const OwnSection* section = sectionOf(content.sections, object.name); section && !section->entries.empty()) {
+        if (const OwnSection* section = findOwnSection(content.sections, object.name); section && !section->entries.empty()) {
             appendMember(out, kIn, "entries");
             appendEntries(out, *section);
             out += ",\n";
