@@ -189,9 +189,10 @@ void MapDocument::moveObject(int index, qint16 pictureX, qint16 pictureY)
 {
     if (!state_.objects.contains(index))
         return;
-    const ObjectRecord& record = state_.objects[index];
-    const PositionStep::Place after{float(pictureX), float(pictureY), record.deleted, true};
-    push(new PositionStep(*this, stepName(StepKind::Move, record.name), index, after));
+    // A deleted object moved back onto the landscape is on the map again in every respect:
+    // drawn, checked and written at its new place.
+    const PositionStep::Place after{float(pictureX), float(pictureY), false, true};
+    push(new PositionStep(*this, stepName(StepKind::Move, state_.objects[index].name), index, after));
 }
 
 WriteResult MapDocument::confirm(const QString& objectName, const StoreBatch& batch, const CarriedValues& carried)

@@ -591,6 +591,59 @@ TEST_F(FourPlayerMapTest, TheWondersMapImportedWritesItsScriptAgain)
     EXPECT_TRUE(script == fixture("wonders_creches_trees_rocks.txt"));
 }
 
+// "Löschen" leaves the small window open; its "Verschieben" then puts the deleted village
+// centre back on the landscape. It is on the map again in every respect, so the script has
+// it at its new place; undoing the move deletes it again at its old place.
+TEST_F(FourPlayerMapTest, ADeletedObjectMovedBackIsWrittenAtItsNewPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(chooseLandscape());
+    placeAt("Zitadelle", 40, 40);
+    enterMapOptions("Zurueck", "Wieder da");
+    placeVillageCentre(100, 80,
+                       {"Player1", "Kelten", {"Feuerball", "keiner", "keiner", "keiner", "keiner", "keiner"},
+                        {"100", "0", "0", "0"}});
+    const QByteArray placed = create("Zurueck");
+    const QString statement = read("DorfZ 1", "Zeile");
+
+    ASSERT_TRUE(dialogShown());
+    click(control<QPushButton>(dialog(), "Command2"));
+    ASSERT_TRUE(dialogShown());
+    const QByteArray deleted = create("Zurueck");
+    EXPECT_FALSE(deleted.contains("CREATE_TOWN"));
+    click(control<QPushButton>(dialog(), "Command3"));
+    QWidget* mover = window("frmAbout");
+    ASSERT_TRUE(waitActive(mover));
+    auto* picture = control<QWidget>(mover, "picIcon");
+    mover->findChild<QScrollArea*>()->ensureVisible(300, 250);
+    QTest::mouseMove(picture, QPoint(301, 250));
+    QTest::mouseMove(picture, QPoint(300, 250));
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(300, 250));
+    ASSERT_TRUE(waitActive(form1));
+
+    const ObjectRecord& centre = program->state().objects[2];
+    EXPECT_FALSE(centre.deleted);
+    EXPECT_EQ(program->state().pictureX(2), 300.0f);
+    EXPECT_EQ(program->state().pictureY(2), 250.0f);
+    const QByteArray moved = create("Zurueck");
+    const QByteArray expected = fixture("deleted_and_moved_back.txt");
+    EXPECT_TRUE(moved == expected) << firstDifference(expected, moved);
+    EXPECT_NE(moved, placed);
+    // A move rewrites no entry: the store keeps what the window composed at the first place.
+    EXPECT_EQ(read("DorfZ 1", "Zeile"), statement);
+    // A right click on its new place opens it again.
+    openDialogAt(305, 255);
+    EXPECT_EQ(program->state().curindex, 2);
+
+    // One step undoes both: deleted again at its old place, and out of the script.
+    EXPECT_EQ(program->document().undoText(), "DorfZ 1 verschieben");
+    ASSERT_TRUE(program->document().undo().ok());
+    EXPECT_TRUE(centre.deleted);
+    EXPECT_EQ(create("Zurueck"), deleted);
+    ASSERT_TRUE(program->document().redo().ok());
+    EXPECT_EQ(create("Zurueck"), expected);
+    EXPECT_EQ(reporter.errors(), QStringList());
+}
+
 class SavedMapTest : public FourPlayerMapTest {
 protected:
     QStringList editorsOfTheMap()

@@ -162,6 +162,7 @@ private:
     void doubleClickMap();
     void scroll();
     void pressDialogButton();
+    void deleteThenMove();
     void pickInMoveWindow();
     void closeMoveWindow();
     void typeIntoWindow(QWidget* window);
@@ -340,6 +341,7 @@ void RandomUseTest::act()
     offer(true, diskFull_ ? 8 : 1, [this] { toggleDiskFull(); });
     offer(!diskFull_, 1, [this] { replaceStoreFile(); });
     offer(program->dialog().isVisible(), 10, [this] { pressDialogButton(); });
+    offer(program->dialog().isVisible(), 2, [this] { deleteThenMove(); });
     const bool moving = program->moveWindow().isVisible();
     offer(moving, 6, [this] { pickInMoveWindow(); });
     offer(moving, 1, [this] { closeMoveWindow(); });
@@ -408,6 +410,16 @@ void RandomUseTest::check()
     }
     if (typed != objects.co())
         fail("a name has no type key");
+    // The map draws a record where it stands and the script leaves out the deleted ones:
+    // the two agree only while deleted means far outside the landscape.
+    for (int i = 1; i <= objects.co(); ++i) {
+        if (objects[i].deleted != (state().pictureX(i) > SharedState::kDeletedPosition / 2))
+            fail(QStringLiteral("record %1 is %2 but stands at (%3, %4)")
+                     .arg(i)
+                     .arg(objects[i].deleted ? "deleted" : "not deleted")
+                     .arg(state().pictureX(i))
+                     .arg(state().pictureY(i)));
+    }
 
     const QList<RecordingReporter::Box> boxes = newBoxes();
     int errors = 0;
@@ -750,6 +762,24 @@ void RandomUseTest::pressDialogButton()
         fail("the dialog stayed open");
     if (name == "Command3" && (form1->isVisible() || !program->moveWindow().isVisible()))
         fail("the move window did not take the map's place");
+}
+
+// "Löschen" leaves the small window open; its "Verschieben" brings the object back.
+void RandomUseTest::deleteThenMove()
+{
+    describe("Löschen, then Verschieben in the same action dialog");
+    QWidget* dialog = program->dialog().window();
+    activate(dialog);
+    click(control<QPushButton>(dialog, "Command2"));
+    const int current = state().curindex;
+    if (current == 0 || !state().objects[current].deleted)
+        return fail("Löschen deleted nothing");
+    click(control<QPushButton>(dialog, "Command3"));
+    if (!program->moveWindow().isVisible())
+        return fail("the move window did not open");
+    pickInMoveWindow();
+    if (state().objects[current].deleted)
+        fail(QStringLiteral("record %1 was moved back but stays deleted").arg(current));
 }
 
 void RandomUseTest::pickInMoveWindow()
