@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -93,6 +94,7 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(do
     });
     connect(view_, &MapView::mouseLeft, statusBar_, &MapStatusBar::clearMouse);
     connect(view_, &MapView::buttonPressed, this, &MainWindow::mouseButton);
+    connect(view_, &MapView::resized, this, &MainWindow::viewResized);
     // The wheel moves a bar by its small step a notch, through the bar's own handler.
     connect(view_, &MapView::wheelTurned, this, [this](int notches, Qt::Orientation orientation) {
         QScrollBar* bar = orientation == Qt::Horizontal ? hscroll_ : vscroll_;
@@ -221,7 +223,7 @@ std::optional<QPoint> MainWindow::revealObject(int index)
     if (!state.objects.contains(index) || state.objects[index].deleted)
         return std::nullopt;
     const QPoint scroll = scrollShowing(state.pictureX(index), state.pictureY(index),
-                                       QSize(MapView::kWidth, MapView::kHeight), QPoint(hscroll_->value(), vscroll_->value()));
+                                       view_->size(), QPoint(hscroll_->value(), vscroll_->value()));
     hscroll_->setValue(scroll.x());
     vscroll_->setValue(scroll.y());
     // The objects at once, not with the timer's next pass.
@@ -305,6 +307,15 @@ void MainWindow::activated()
     paintLandscape();
     view_->setFocus();
     iconPass(5);
+}
+
+void MainWindow::viewResized()
+{
+    // The bars reach just the picture's far edge; a value beyond it is pulled back
+    // through the scroll handlers, which shift the records with it.
+    hscroll_->setMaximum(std::max(0, kPictureWidth - view_->width()));
+    vscroll_->setMaximum(std::max(0, kPictureHeight - view_->height()));
+    repaintMap();
 }
 
 void MainWindow::scrolled(QScrollBar* bar)

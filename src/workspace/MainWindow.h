@@ -74,6 +74,7 @@ private:
     void undoOrRedo(bool undo);
     void activated();
     void scrolled(QScrollBar* bar);
+    void viewResized();
     void mouseButton(Qt::MouseButton button);
     void placeobject();
     void openobject();

@@ -14,7 +14,8 @@
 MapView::MapView(QWidget* parent) : QWidget(parent), buffer_(kWidth, kHeight, QImage::Format_RGB32)
 {
     setObjectName(QStringLiteral("Pic1"));
-    setFixedSize(kWidth, kHeight);
+    setMinimumSize(kWidth, kHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -23,8 +24,10 @@ MapView::MapView(QWidget* parent) : QWidget(parent), buffer_(kWidth, kHeight, QI
 
 void MapView::paintLandscape(int h, int v)
 {
+    // A view larger than the picture shows black beyond it.
+    buffer_.fill(Qt::black);
     QPainter painter(&buffer_);
-    painter.drawImage(QPoint(0, 0), landscapePicture(), QRect(h, v, kWidth, kHeight));
+    painter.drawImage(QPoint(0, 0), landscapePicture(), QRect(QPoint(h, v), buffer_.size()));
     update();
 }
 
@@ -33,8 +36,8 @@ void MapView::paintPicture(const QImage& picture, float x, float y)
     // Pictures are opaque and already scaled: copying rows is all a paint needs.
     const float left = std::max(x, 0.0f);
     const float top = std::max(y, 0.0f);
-    const float right = std::min(x + float(picture.width()), float(kWidth));
-    const float bottom = std::min(y + float(picture.height()), float(kHeight));
+    const float right = std::min(x + float(picture.width()), float(buffer_.width()));
+    const float bottom = std::min(y + float(picture.height()), float(buffer_.height()));
     if (left >= right || top >= bottom)
         return;
     const int x0 = int(left);
@@ -52,7 +55,7 @@ void MapView::paintPicture(const QImage& picture, float x, float y)
 void MapView::paintIcons(const ObjectTable& table, ImageList& pictures, int size)
 {
     for (const ObjectRecord& record : table) {
-        if (record.x >= kWidth || record.y >= kHeight || record.x + float(size) <= 0 || record.y + float(size) <= 0)
+        if (record.x >= float(buffer_.width()) || record.y >= float(buffer_.height()) || record.x + float(size) <= 0 || record.y + float(size) <= 0)
             continue;
         if (const std::optional<TypeKey> type = typeOfName(record.name))
             paintPicture(pictures.scaled(*type, size), record.x, record.y);
@@ -114,4 +117,13 @@ void MapView::wheelEvent(QWheelEvent* event)
 void MapView::leaveEvent(QEvent*)
 {
     Q_EMIT mouseLeft();
+}
+
+void MapView::resizeEvent(QResizeEvent*)
+{
+    if (buffer_.size() == size())
+        return;
+    buffer_ = QImage(size(), QImage::Format_RGB32);
+    buffer_.fill(Qt::black);
+    Q_EMIT resized();
 }

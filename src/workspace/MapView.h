@@ -7,16 +7,20 @@
 class ImageList;
 class ObjectTable;
 
-// Pic1: the visible 696 x 577 pixels of the landscape with the object pictures painted
-// on top. Painting is immediate: what the last paint left stays until the next one.
+// Pic1: the visible part of the landscape with the object pictures painted on top. It
+// starts at 696 x 577 pixels and grows with the window. Painting is immediate: what the
+// last paint left stays until the next one; a change of size wipes it.
 class MapView : public QWidget {
     Q_OBJECT
 
 public:
+    // The first size, and the smallest.
     static constexpr int kWidth = 696;
     static constexpr int kHeight = 577;
 
     explicit MapView(QWidget* parent);
+
+    QSize sizeHint() const override { return {kWidth, kHeight}; }
 
     // The landscape with picture pixel (h, v) at the top-left corner; wipes every object picture.
     void paintLandscape(int h, int v);
@@ -39,6 +43,8 @@ Q_SIGNALS:
     void buttonPressed(Qt::MouseButton button);
     // The wheel turned by whole notches: positive away from the user (up, or left with Shift).
     void wheelTurned(int notches, Qt::Orientation orientation);
+    // The view took a new size: what it showed is gone.
+    void resized();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -47,6 +53,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QImage buffer_;

@@ -1,6 +1,7 @@
 #include "document/MapDocument.h"
 #include "actions/ActionDialog.h"
 #include "editors/EditorWindow.h"
+#include "export/ScriptWriter.h"
 #include "model/SharedState.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
@@ -28,7 +29,7 @@ protected:
     bool showsLandscape()
     {
         return pic1->shown()
-            == landscapePicture().copy(hscroll()->value(), vscroll()->value(), MapView::kWidth, MapView::kHeight);
+            == landscapePicture().copy(QRect(QPoint(hscroll()->value(), vscroll()->value()), pic1->size()));
     }
 };
 
@@ -51,6 +52,46 @@ TEST_F(MapViewTest, ViewAndScrollBarsHaveTheirSizesAndSteps)
     EXPECT_TRUE(timer->isActive());
     // The caption follows the map's file name; a map never saved is "Unbenannt".
     EXPECT_EQ(form1->windowTitle(), "Unbenannt – Tolmarix        V 0.9b");
+}
+
+TEST_F(MapViewTest, TheViewFillsTheWindowAndTheBarsFollowIt)
+{
+    placeAt("Zitadelle", 100, 100);
+    placeAt("Feld", 600, 500);
+    scrollTo(hscroll(), 980);
+    scrollTo(vscroll(), 944);
+    const QByteArray script = composeScript(program->document().entries(), state()).bytes;
+    const QSize first = form1->size();
+    const struct {
+        QSize grown;
+        int hMaximum, vMaximum;
+    } sizes[] = {
+        {{300, 200}, 680, 744},   // the bars' values are pulled back to their new ends
+        {{1200, 1000}, 0, 0},     // larger than the picture: nothing to scroll
+        {{-100, -100}, 980, 944}, // never smaller than at first
+        {{0, 0}, 980, 944},
+    };
+    for (const auto& s : sizes) {
+        form1->resize(first + s.grown);
+        QApplication::processEvents();
+        const QSize view = QSize(696, 577) + s.grown.expandedTo(QSize(0, 0));
+        EXPECT_EQ(pic1->size(), view) << s.grown.width();
+        EXPECT_EQ(hscroll()->maximum(), s.hMaximum);
+        EXPECT_EQ(vscroll()->maximum(), s.vMaximum);
+        EXPECT_EQ(pic1->shown().size(), view);
+        // Beyond the picture's edge the view is black.
+        const QPoint farCorner(pic1->width() - 1, pic1->height() - 1);
+        EXPECT_EQ(pic1->shown().pixel(farCorner),
+                  hscroll()->maximum() == 0 ? qRgb(0, 0, 0) : landscapePicture().pixel(farCorner + QPoint(hscroll()->value(), vscroll()->value())));
+        // Each object keeps its place on the picture, and so the script its lines.
+        EXPECT_EQ(state().pictureX(1), 100.0f);
+        EXPECT_EQ(state().pictureY(2), 500.0f);
+        EXPECT_EQ(composeScript(program->document().entries(), state()).bytes, script);
+        form1->iconPass(15);
+        const ObjectRecord& field = state().objects[2];
+        if (field.x >= 0 && field.y >= 0 && field.x + 15 <= float(view.width()) && field.y + 15 <= float(view.height()))
+            EXPECT_TRUE(showsAt(pictures().scaled(TypeKey::Feld, 15), int(field.x), int(field.y)));
+    }
 }
 
 TEST_F(MapViewTest, PlacementPaintsFiveThenTheTimerFifteen)
