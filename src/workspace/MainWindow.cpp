@@ -4,6 +4,7 @@
 #include "model/Coordinates.h"
 #include "model/DialogPlacement.h"
 #include "model/ObjectReveal.h"
+#include "model/ViewZoom.h"
 #include "workspace/MapStatusBar.h"
 #include "workspace/MapView.h"
 #include "workspace/Palette.h"
@@ -87,14 +88,20 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(do
     connect(vscroll_, &QScrollBar::valueChanged, this, [this] { scrolled(vscroll_); });
     connect(view_, &MapView::mouseMoved, this, [this](QPointF position) {
         SharedState& state = document_.state();
-        state.mousex = recordedMouse(position.x());
-        state.mousey = recordedMouse(position.y());
+        state.mousex = recordedMouseAt(position.x(), view_->zoom());
+        state.mousey = recordedMouseAt(position.y(), view_->zoom());
         // Where an object placed here would stand in the game.
         statusBar_->showMouse(state.mousex, state.mousey, hscroll_->value(), vscroll_->value());
     });
     connect(view_, &MapView::mouseLeft, statusBar_, &MapStatusBar::clearMouse);
     connect(view_, &MapView::buttonPressed, this, &MainWindow::mouseButton);
     connect(view_, &MapView::resized, this, &MainWindow::viewResized);
+    connect(view_, &MapView::zoomTurned, this, [this](int notches, QPointF position) {
+        int percent = view_->zoom();
+        for (int i = 0; i < std::abs(notches); ++i)
+            percent = notches > 0 ? zoomedIn(percent) : zoomedOut(percent);
+        zoomTo(percent, position);
+    });
     // The wheel moves a bar by its small step a notch, through the bar's own handler.
     connect(view_, &MapView::wheelTurned, this, [this](int notches, Qt::Orientation orientation) {
         QScrollBar* bar = orientation == Qt::Horizontal ? hscroll_ : vscroll_;
@@ -169,8 +176,21 @@ void MainWindow::buildMenus()
                            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     updateHistoryEntries();
 
-    // Panes put their toggles here as they are docked.
     viewMenu_ = topMenu(QStringLiteral("MenuAnsicht"), QStringLiteral("&Ansicht"));
+    const auto middle = [this] { return QPointF(view_->width() / 2.0, view_->height() / 2.0); };
+    addEntry(viewMenu_, QStringLiteral("AnsichtVergroessern"), QStringLiteral("Vergrößern"),
+             [this, middle] { zoomTo(zoomedIn(view_->zoom()), middle()); }, {QKeySequence(Qt::CTRL | Qt::Key_Plus)});
+    addEntry(viewMenu_, QStringLiteral("AnsichtVerkleinern"), QStringLiteral("Verkleinern"),
+             [this, middle] { zoomTo(zoomedOut(view_->zoom()), middle()); }, {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    addEntry(viewMenu_, QStringLiteral("AnsichtOriginalgroesse"), QStringLiteral("Originalgröße"),
+             [this, middle] { zoomTo(100, middle()); }, {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    addEntry(viewMenu_, QStringLiteral("AnsichtGanzeKarte"), QStringLiteral("Ganze Karte"), [this] {
+        zoomTo(zoomShowingAll(view_->size(), QSize(kPictureWidth, kPictureHeight)), QPointF(0, 0));
+        hscroll_->setValue(0);
+        vscroll_->setValue(0);
+    });
+    // Panes put their toggles here as they are docked.
+    viewMenu_->addSeparator();
 
     QMenu* map = topMenu(QStringLiteral("MenuMap"), QStringLiteral("&Map"));
     addEntry(map, QStringLiteral("MapOption"), QStringLiteral("Mapoptionen"), [this] { Q_EMIT mapOptionsRequested(); });
@@ -223,7 +243,7 @@ std::optional<QPoint> MainWindow::revealObject(int index)
     if (!state.objects.contains(index) || state.objects[index].deleted)
         return std::nullopt;
     const QPoint scroll = scrollShowing(state.pictureX(index), state.pictureY(index),
-                                       view_->size(), QPoint(hscroll_->value(), vscroll_->value()));
+                                       view_->landscapeSize(), QPoint(hscroll_->value(), vscroll_->value()));
     hscroll_->setValue(scroll.x());
     vscroll_->setValue(scroll.y());
     // The objects at once, not with the timer's next pass.
@@ -311,10 +331,32 @@ void MainWindow::activated()
 
 void MainWindow::viewResized()
 {
+    updateScrollRanges();
+    repaintMap();
+}
+
+void MainWindow::updateScrollRanges()
+{
     // The bars reach just the picture's far edge; a value beyond it is pulled back
     // through the scroll handlers, which shift the records with it.
-    hscroll_->setMaximum(std::max(0, kPictureWidth - view_->width()));
-    vscroll_->setMaximum(std::max(0, kPictureHeight - view_->height()));
+    const QSize seen = view_->landscapeSize();
+    hscroll_->setMaximum(std::max(0, kPictureWidth - seen.width()));
+    vscroll_->setMaximum(std::max(0, kPictureHeight - seen.height()));
+}
+
+void MainWindow::zoomTo(int percent, QPointF anchor)
+{
+    const int old = view_->zoom();
+    if (percent == old)
+        return;
+    // The picture pixel under the anchor stays under it.
+    const double pictureX = hscroll_->value() + anchor.x() * 100.0 / old;
+    const double pictureY = vscroll_->value() + anchor.y() * 100.0 / old;
+    view_->setZoom(percent);
+    statusBar_->showZoom(percent);
+    updateScrollRanges();
+    hscroll_->setValue(qRound(pictureX - anchor.x() * 100.0 / percent));
+    vscroll_->setValue(qRound(pictureY - anchor.y() * 100.0 / percent));
     repaintMap();
 }
 
@@ -355,7 +397,7 @@ void MainWindow::placeobject()
                             .arg(ObjectTable::kCapacity));
         return;
     }
-    view_->paintPicture(pictures_->scaled(*type, 5), state.mousex, state.mousey);
+    view_->paintPicture(pictures_->scaled(*type, view_->shownSize(5)), state.mousex, state.mousey);
     document_.place(*type);
     state.scanFirstHit();
     if (state.current()->name == QLatin1String("Zitadelle 1"))
@@ -382,5 +424,8 @@ std::optional<QPoint> MainWindow::opening()
 QPoint MainWindow::dialogPosition() const
 {
     const SharedState& state = document_.state();
-    return dialogBesideMouse(view_->mapToGlobal(QPoint(0, 0)), state.mousex, state.mousey);
+    // Beside the mouse as the view shows it: at 100 % the view's corner is the origin.
+    const QPoint mouse(state.mousex, state.mousey);
+    const QPoint shown(int(shownAt(state.mousex, view_->zoom())), int(shownAt(state.mousey, view_->zoom())));
+    return dialogBesideMouse(view_->mapToGlobal(shown - mouse), state.mousex, state.mousey);
 }

@@ -75,6 +75,9 @@ private:
     void activated();
     void scrolled(QScrollBar* bar);
     void viewResized();
+    void updateScrollRanges();
+    // Shows the map at `percent`, keeping what lies under `anchor` (view pixels) in place.
+    void zoomTo(int percent, QPointF anchor);
     void mouseButton(Qt::MouseButton button);
     void placeobject();
     void openobject();

@@ -20,6 +20,8 @@ MapStatusBar::MapStatusBar(QWidget* parent, const MapDocument& document) : QStat
     addWidget(position_);
     addWidget(count_);
     addWidget(script_, 1);
+    zoom_ = makeLabel(this, QStringLiteral("StatusZoom"), zoomText(100));
+    addPermanentWidget(zoom_);
     countDeleted();
     // A placement and its undoing change the number, never the deleted ones: a new
     // record is not deleted, and the last one is taken away only after its deletion was.
@@ -42,6 +44,11 @@ void MapStatusBar::clearMouse()
 void MapStatusBar::showScript(const QString& path)
 {
     script_->setText(scriptWrittenText(QDir::toNativeSeparators(path), QTime::currentTime()));
+}
+
+void MapStatusBar::showZoom(int percent)
+{
+    zoom_->setText(zoomText(percent));
 }
 
 void MapStatusBar::countDeleted()

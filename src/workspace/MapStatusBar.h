@@ -6,7 +6,7 @@ class MapDocument;
 class QLabel;
 
 // StatusBar1 of the main window: the game position under the mouse, the number of
-// objects, and the script written last.
+// objects, the script written last and the map view's zoom.
 class MapStatusBar : public QStatusBar {
     Q_OBJECT
 
@@ -18,6 +18,7 @@ public:
     // The mouse left the map.
     void clearMouse();
     void showScript(const QString& path);
+    void showZoom(int percent);
 
 private:
     void countDeleted();
@@ -27,5 +28,6 @@ private:
     QLabel* position_;
     QLabel* count_;
     QLabel* script_;
+    QLabel* zoom_;
     int deleted_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "model/ObjectTable.h"
 #include "model/TypeKey.h"
+#include "model/ViewZoom.h"
 #include "workspace/Pictures.h"
 
 #include <QMouseEvent>
@@ -22,17 +23,37 @@ MapView::MapView(QWidget* parent) : QWidget(parent), buffer_(kWidth, kHeight, QI
     buffer_.fill(Qt::black);
 }
 
+QSize MapView::landscapeSize() const
+{
+    return {landscapePixels(width(), zoom_), landscapePixels(height(), zoom_)};
+}
+
+int MapView::shownSize(int size) const
+{
+    return shownPictureSize(size, zoom_);
+}
+
 void MapView::paintLandscape(int h, int v)
 {
     // A view larger than the picture shows black beyond it.
     buffer_.fill(Qt::black);
     QPainter painter(&buffer_);
-    painter.drawImage(QPoint(0, 0), landscapePicture(), QRect(QPoint(h, v), buffer_.size()));
+    if (zoom_ == 100) {
+        painter.drawImage(QPoint(0, 0), landscapePicture(), QRect(QPoint(h, v), buffer_.size()));
+    } else {
+        // Smoothed when shrunk; enlarged pixels stay sharp squares.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, zoom_ < 100);
+        const qreal scale = zoom_ / 100.0;
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(buffer_.size())), landscapePicture(),
+                          QRectF(h, v, buffer_.width() / scale, buffer_.height() / scale));
+    }
     update();
 }
 
-void MapView::paintPicture(const QImage& picture, float x, float y)
+void MapView::paintPicture(const QImage& picture, float mapX, float mapY)
 {
+    const float x = shownAt(mapX, zoom_);
+    const float y = shownAt(mapY, zoom_);
     // Pictures are opaque and already scaled: copying rows is all a paint needs.
     const float left = std::max(x, 0.0f);
     const float top = std::max(y, 0.0f);
@@ -54,11 +75,14 @@ void MapView::paintPicture(const QImage& picture, float x, float y)
 
 void MapView::paintIcons(const ObjectTable& table, ImageList& pictures, int size)
 {
+    const int shown = shownSize(size);
+    const QSize seen = landscapeSize();
     for (const ObjectRecord& record : table) {
-        if (record.x >= float(buffer_.width()) || record.y >= float(buffer_.height()) || record.x + float(size) <= 0 || record.y + float(size) <= 0)
+        if (record.x >= float(seen.width()) || record.y >= float(seen.height()) || shownAt(record.x, zoom_) + float(shown) <= 0
+            || shownAt(record.y, zoom_) + float(shown) <= 0)
             continue;
         if (const std::optional<TypeKey> type = typeOfName(record.name))
-            paintPicture(pictures.scaled(*type, size), record.x, record.y);
+            paintPicture(pictures.scaled(*type, shown), record.x, record.y);
     }
     update();
 }
@@ -77,11 +101,12 @@ void MapView::paintEvent(QPaintEvent*)
     painter.drawImage(0, 0, buffer_);
     if (marked_) {
         // Around the steady 15 x 15 picture, dark outside and light inside: seen on any ground.
-        const QPoint corner(qFloor(marked_->x()), qFloor(marked_->y()));
+        const QPoint corner(qFloor(shownAt(float(marked_->x()), zoom_)), qFloor(shownAt(float(marked_->y()), zoom_)));
+        const int side = shownSize(15);
         painter.setPen(Qt::black);
-        painter.drawRect(QRect(corner - QPoint(2, 2), QSize(18, 18)));
+        painter.drawRect(QRect(corner - QPoint(2, 2), QSize(side + 3, side + 3)));
         painter.setPen(Qt::yellow);
-        painter.drawRect(QRect(corner - QPoint(1, 1), QSize(16, 16)));
+        painter.drawRect(QRect(corner - QPoint(1, 1), QSize(side + 1, side + 1)));
     }
 }
 
@@ -104,6 +129,15 @@ void MapView::mouseDoubleClickEvent(QMouseEvent*)
 void MapView::wheelEvent(QWheelEvent* event)
 {
     const QPoint delta = event->angleDelta();
+    if (event->modifiers().testFlag(Qt::ControlModifier)) {
+        zoomRest_ += delta.y();
+        const int notches = zoomRest_ / QWheelEvent::DefaultDeltasPerStep;
+        zoomRest_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+        if (notches != 0)
+            Q_EMIT zoomTurned(notches, event->position());
+        event->accept();
+        return;
+    }
     // Shift turns the wheel sideways, as does a wheel that tilts.
     const bool sideways = event->modifiers().testFlag(Qt::ShiftModifier) || (delta.y() == 0 && delta.x() != 0);
     wheelRest_ += delta.y() != 0 ? delta.y() : delta.x();

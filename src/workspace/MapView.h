@@ -22,15 +22,25 @@ public:
 
     QSize sizeHint() const override { return {kWidth, kHeight}; }
 
+    // The zoom in percent (model/ViewZoom.h). Positions given to the view are map-view pixels
+    // at 100 %; it shows them scaled. A new zoom wipes nothing: the caller paints anew.
+    void setZoom(int percent) { zoom_ = percent; }
+    int zoom() const { return zoom_; }
+    // How many landscape pixels the view shows across and down.
+    QSize landscapeSize() const;
+    // The side at which a picture of `size` map-view pixels is shown.
+    int shownSize(int size) const;
+
     // The landscape with picture pixel (h, v) at the top-left corner; wipes every object picture.
     void paintLandscape(int h, int v);
-    // A picture with its top-left corner at (x, y); what falls outside the view is cut off.
+    // A picture, already of its shown size, with its top-left corner at map-view position
+    // (x, y); what falls outside the view is cut off.
     void paintPicture(const QImage& picture, float x, float y);
-    // Every record's picture of its type, scaled to size x size, at the record's position.
+    // Every record's picture of its type, of `size` map-view pixels, at the record's position.
     void paintIcons(const ObjectTable& table, ImageList& pictures, int size);
 
-    // Frames the picture whose top-left corner is `corner`, or none. The frame is drawn over
-    // what the paints left, not into it: it leaves no traces when it moves.
+    // Frames the picture whose top-left corner is `corner` (map-view pixels), or none. The
+    // frame is drawn over what the paints left, not into it: it leaves no traces when it moves.
     void markObject(std::optional<QPointF> corner);
     std::optional<QPointF> marked() const { return marked_; }
 
@@ -43,6 +53,8 @@ Q_SIGNALS:
     void buttonPressed(Qt::MouseButton button);
     // The wheel turned by whole notches: positive away from the user (up, or left with Shift).
     void wheelTurned(int notches, Qt::Orientation orientation);
+    // The wheel turned with Strg held, at `position` of the view's own pixels.
+    void zoomTurned(int notches, QPointF position);
     // The view took a new size: what it showed is gone.
     void resized();
 
@@ -58,6 +70,8 @@ protected:
 private:
     QImage buffer_;
     std::optional<QPointF> marked_;
+    int zoom_ = 100;
     // What fine-grained wheels turned short of a notch.
     int wheelRest_ = 0;
+    int zoomRest_ = 0;
 };
