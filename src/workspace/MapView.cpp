@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 MapView::MapView(QWidget* parent) : QWidget(parent), buffer_(kWidth, kHeight, QImage::Format_RGB32)
@@ -40,9 +41,17 @@ void MapView::paintLandscape(int h, int v)
     QPainter painter(&buffer_);
     if (zoom_ == 100) {
         painter.drawImage(QPoint(0, 0), landscapePicture(), QRect(QPoint(h, v), buffer_.size()));
+    } else if (zoom_ < 100) {
+        // Shrunk smoothly once per zoom: the whole picture is small then, and shown often.
+        if (shrunkZoom_ != zoom_) {
+            shrunk_ = landscapePicture().scaled(landscapePicture().size() * zoom_ / 100, Qt::IgnoreAspectRatio,
+                                                Qt::SmoothTransformation);
+            shrunkZoom_ = zoom_;
+        }
+        painter.drawImage(QPoint(0, 0), shrunk_,
+                          QRect(QPoint(int(shownAt(float(h), zoom_)), int(shownAt(float(v), zoom_))), buffer_.size()));
     } else {
-        // Smoothed when shrunk; enlarged pixels stay sharp squares.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, zoom_ < 100);
+        // Enlarged pixels stay sharp squares.
         const qreal scale = zoom_ / 100.0;
         painter.drawImage(QRectF(QPointF(0, 0), QSizeF(buffer_.size())), landscapePicture(),
                           QRectF(h, v, buffer_.width() / scale, buffer_.height() / scale));
@@ -77,12 +86,18 @@ void MapView::paintIcons(const ObjectTable& table, ImageList& pictures, int size
 {
     const int shown = shownSize(size);
     const QSize seen = landscapeSize();
+    std::array<const QImage*, kTypeKeyCount> ofType{};
     for (const ObjectRecord& record : table) {
         if (record.x >= float(seen.width()) || record.y >= float(seen.height()) || shownAt(record.x, zoom_) + float(shown) <= 0
             || shownAt(record.y, zoom_) + float(shown) <= 0)
             continue;
-        if (const std::optional<TypeKey> type = typeOfName(record.name))
-            paintPicture(pictures.scaled(*type, shown), record.x, record.y);
+        if (const std::optional<TypeKey> type = typeOfName(record.name)) {
+            // Each type's picture looked up once a pass, not once an object.
+            const QImage*& picture = ofType[std::size_t(*type)];
+            if (!picture)
+                picture = &pictures.scaled(*type, shown);
+            paintPicture(*picture, record.x, record.y);
+        }
     }
     update();
 }

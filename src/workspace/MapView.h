@@ -71,6 +71,9 @@ private:
     QImage buffer_;
     std::optional<QPointF> marked_;
     int zoom_ = 100;
+    // The landscape picture shrunk to the zoom below 100 % it was last shown at.
+    QImage shrunk_;
+    int shrunkZoom_ = 0;
     // What fine-grained wheels turned short of a notch.
     int wheelRest_ = 0;
     int zoomRest_ = 0;
