@@ -42,6 +42,12 @@ QScrollBar* makeScrollBar(QWidget* parent, const QString& name, Qt::Orientation 
     return bar;
 }
 
+// The pixels from corner `a` to corner `b` both included, whichever way the band was drawn.
+QRect spanning(QPoint a, QPoint b)
+{
+    return {QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())), QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))};
+}
+
 } // namespace
 
 MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(document), reporter_(reporter)
@@ -92,7 +98,32 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(do
         state.mousey = recordedMouseAt(position.y(), view_->zoom());
         // Where an object placed here would stand in the game.
         statusBar_->showMouse(state.mousex, state.mousey, hscroll_->value(), vscroll_->value());
+        if (bandStart_) {
+            const auto shown = [this](QPoint point) {
+                return QPoint(int(shownAt(float(point.x()), view_->zoom())), int(shownAt(float(point.y()), view_->zoom())));
+            };
+            view_->showBand(spanning(shown(*bandStart_), shown(QPoint(state.mousex, state.mousey))));
+        }
     });
+    connect(view_, &MapView::leftPressed, this, [this](Qt::KeyboardModifiers modifiers) {
+        if (selecting())
+            startSelecting(modifiers);
+    });
+    connect(view_, &MapView::leftReleased, this, &MainWindow::finishSelecting);
+    const auto viewKey = [this](QKeySequence keys, auto handler) {
+        auto* shortcut = new QShortcut(keys, view_);
+        shortcut->setContext(Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, this, handler);
+    };
+    viewKey(QKeySequence(Qt::CTRL | Qt::Key_A), [this] {
+        std::vector<int> all;
+        for (const ObjectRecord& record : document_.objects()) {
+            if (!record.deleted)
+                all.push_back(record.index);
+        }
+        select(std::move(all));
+    });
+    viewKey(QKeySequence(Qt::Key_Escape), [this] { select({}); });
     connect(view_, &MapView::mouseLeft, statusBar_, &MapStatusBar::clearMouse);
     connect(view_, &MapView::buttonPressed, this, &MainWindow::mouseButton);
     connect(view_, &MapView::resized, this, &MainWindow::viewResized);
@@ -120,6 +151,18 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(do
     });
     connect(&document_, &MapDocument::historyChanged, this, &MainWindow::updateHistoryEntries);
     connect(&document_, &MapDocument::changed, this, &MainWindow::markCurrent);
+    // Objects taken away or deleted leave the selection.
+    connect(&document_, &MapDocument::objectRemoved, this, [this](int index) {
+        selection_.forget(index);
+        selectionDone();
+    });
+    connect(&document_, &MapDocument::objectChanged, this, [this](int index) {
+        if (document_.objects()[index].deleted && selection_.contains(index)) {
+            selection_.forget(index);
+            selectionDone();
+        }
+    });
+    connect(&document_, &MapDocument::replaced, this, [this] { select({}); });
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
@@ -308,7 +351,66 @@ void MainWindow::markCurrent()
 {
     const ObjectRecord* current = document_.state().current();
     view_->markObject(current && !current->deleted ? std::optional(QPointF(current->x, current->y)) : std::nullopt);
+    QList<QPointF> selected;
+    selected.reserve(qsizetype(selection_.indices().size()));
+    for (const int index : selection_.indices())
+        selected.append(QPointF(document_.objects()[index].x, document_.objects()[index].y));
+    view_->markSelected(std::move(selected));
     Q_EMIT currentObjectChanged(current ? current->index : 0);
+}
+
+bool MainWindow::selecting() const
+{
+    return palette_->selectedIndex() <= 3;
+}
+
+void MainWindow::startSelecting(Qt::KeyboardModifiers modifiers)
+{
+    const SharedState& state = document_.state();
+    const bool toggles = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
+    const int hit = state.objects.firstHit(state.mousex, state.mousey);
+    if (hit == 0) {
+        bandStart_ = QPoint(state.mousex, state.mousey);
+        bandAdds_ = toggles;
+        if (!toggles)
+            selection_.clear();
+    } else if (toggles) {
+        selection_.toggle(hit);
+    } else if (!selection_.contains(hit)) {
+        selection_.set({hit});
+    }
+    selectionDone();
+}
+
+void MainWindow::finishSelecting()
+{
+    if (!bandStart_)
+        return;
+    const SharedState& state = document_.state();
+    const QRect band = spanning(*bandStart_, QPoint(state.mousex, state.mousey));
+    const std::vector<int> touched = state.objects.touching(float(band.left()), float(band.top()),
+                                                           float(band.right()), float(band.bottom()));
+    if (bandAdds_)
+        selection_.add(touched);
+    else
+        selection_.set(touched);
+    bandStart_.reset();
+    view_->showBand(std::nullopt);
+    selectionDone();
+}
+
+void MainWindow::select(std::vector<int> indices)
+{
+    if (indices == selection_.indices())
+        return;
+    selection_.set(std::move(indices));
+    selectionDone();
+}
+
+void MainWindow::selectionDone()
+{
+    markCurrent();
+    Q_EMIT selectionChanged(selection_.indices());
 }
 
 void MainWindow::showWrittenScript(const QString& path)

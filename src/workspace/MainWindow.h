@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include "model/Selection.h"
+
+#include <QPoint>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 class ImageList;
 class MapDocument;
@@ -39,6 +43,9 @@ public:
     std::optional<QPoint> revealObject(int index);
     // The status bar names the script just written.
     void showWrittenScript(const QString& path);
+    // Selects the objects at `indices` (in table order) on the map, as the Objekte pane asks.
+    void select(std::vector<int> indices);
+    const Selection& selection() const { return selection_; }
 
 Q_SIGNALS:
     void newMapRequested();
@@ -63,6 +70,8 @@ Q_SIGNALS:
     void checkRequested();
     // Another object became current (0: none).
     void currentObjectChanged(int index);
+    // Other objects are selected on the map.
+    void selectionChanged(const std::vector<int>& indices);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -85,8 +94,13 @@ private:
     std::optional<QPoint> opening();
     QPoint dialogPosition() const;
     void paintLandscape();
-    // Frames the current object's picture on the map.
+    // Frames the current object's picture on the map, and the selected ones.
     void markCurrent();
+    // With "Nichts" or a group chosen in the palette the left button selects.
+    bool selecting() const;
+    void startSelecting(Qt::KeyboardModifiers modifiers);
+    void finishSelecting();
+    void selectionDone();
 
     MapDocument& document_;
     Reporter& reporter_;
@@ -103,4 +117,8 @@ private:
     QMenu* viewMenu_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
+    Selection selection_;
+    // Where the rubber band began, in map-view pixels, while it is drawn; whether it adds.
+    std::optional<QPoint> bandStart_;
+    bool bandAdds_ = false;
 };

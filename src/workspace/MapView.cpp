@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QtMath>
 #include <QPainter>
+#include <QPen>
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
@@ -110,14 +111,43 @@ void MapView::markObject(std::optional<QPointF> corner)
     update();
 }
 
+QPoint MapView::shownCorner(QPointF corner) const
+{
+    return {qFloor(shownAt(float(corner.x()), zoom_)), qFloor(shownAt(float(corner.y()), zoom_))};
+}
+
+void MapView::markSelected(QList<QPointF> corners)
+{
+    if (corners == selected_)
+        return;
+    selected_ = std::move(corners);
+    update();
+}
+
+void MapView::showBand(std::optional<QRect> band)
+{
+    band_ = band;
+    update();
+}
+
 void MapView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, buffer_);
+    const int side = shownSize(15);
+    painter.setPen(QColor(40, 120, 255));
+    for (const QPointF& corner : std::as_const(selected_)) {
+        const QPoint shown = shownCorner(corner);
+        if (shown.x() > -side - 2 && shown.y() > -side - 2 && shown.x() < width() + 2 && shown.y() < height() + 2)
+            painter.drawRect(QRect(shown - QPoint(1, 1), QSize(side + 1, side + 1)));
+    }
+    if (band_) {
+        painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
+        painter.drawRect(*band_);
+    }
     if (marked_) {
         // Around the steady 15 x 15 picture, dark outside and light inside: seen on any ground.
-        const QPoint corner(qFloor(shownAt(float(marked_->x()), zoom_)), qFloor(shownAt(float(marked_->y()), zoom_)));
-        const int side = shownSize(15);
+        const QPoint corner = shownCorner(*marked_);
         painter.setPen(Qt::black);
         painter.drawRect(QRect(corner - QPoint(2, 2), QSize(side + 3, side + 3)));
         painter.setPen(Qt::yellow);
@@ -133,6 +163,14 @@ void MapView::mouseMoveEvent(QMouseEvent* event)
 void MapView::mousePressEvent(QMouseEvent* event)
 {
     Q_EMIT buttonPressed(event->button());
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT leftPressed(event->modifiers());
+}
+
+void MapView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT leftReleased();
 }
 
 // A double click is one press on the map. Its second press arrives as the double click,

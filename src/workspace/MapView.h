@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QWidget>
 #include <optional>
 
@@ -44,6 +45,12 @@ public:
     void markObject(std::optional<QPointF> corner);
     std::optional<QPointF> marked() const { return marked_; }
 
+    // Frames the selected pictures (top-left corners in map-view pixels) in blue, and the
+    // rubber band being drawn (view pixels); over the paints like the current object's frame.
+    void markSelected(QList<QPointF> corners);
+    const QList<QPointF>& markedSelected() const { return selected_; }
+    void showBand(std::optional<QRect> band);
+
     // What the paints left, without the frame.
     const QImage& shown() const { return buffer_; }
 
@@ -51,6 +58,9 @@ Q_SIGNALS:
     void mouseMoved(QPointF position);
     void mouseLeft();
     void buttonPressed(Qt::MouseButton button);
+    // The left button went down with `modifiers` held, and came up again.
+    void leftPressed(Qt::KeyboardModifiers modifiers);
+    void leftReleased();
     // The wheel turned by whole notches: positive away from the user (up, or left with Shift).
     void wheelTurned(int notches, Qt::Orientation orientation);
     // The wheel turned with Strg held, at `position` of the view's own pixels.
@@ -62,15 +72,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Where a picture with its corner at map-view position `corner` is shown.
+    QPoint shownCorner(QPointF corner) const;
+
     QImage buffer_;
     std::optional<QPointF> marked_;
     int zoom_ = 100;
+    QList<QPointF> selected_;
+    std::optional<QRect> band_;
     // The landscape picture shrunk to the zoom below 100 % it was last shown at.
     QImage shrunk_;
     int shrunkZoom_ = 0;

@@ -175,6 +175,8 @@ MainWindow& Program::mainWindow()
             if (const std::optional<QPoint> position = mainWindow().revealObject(index))
                 showDialogAt(*position, false, false);
         });
+        QObject::connect(objects, &ObjectsPane::selectionChosen, window, &MainWindow::select);
+        QObject::connect(window, &MainWindow::selectionChanged, objects, &ObjectsPane::showSelection);
 
         checkPane_ = new MapCheckPane;
         window->addPane(checkPane_, Qt::BottomDockWidgetArea);
