@@ -7,3 +7,6 @@ enum class StepKind { Place, Delete, Move, Confirm, MapOptions };
 
 // "Hütte 3 verschieben", "Eigenschaften von DorfZ 2", "Mapoptionen".
 QString stepName(StepKind kind, const QString& objectName = {});
+
+// "3 Objekte verschieben", "3 Objekte löschen": one step for several objects.
+QString severalStepName(StepKind kind, int count);

@@ -3,6 +3,7 @@
 #include "document/MapDocument.h"
 #include "model/Coordinates.h"
 #include "model/DialogPlacement.h"
+#include "model/DragShift.h"
 #include "model/ObjectReveal.h"
 #include "model/ViewZoom.h"
 #include "workspace/MapStatusBar.h"
@@ -98,6 +99,8 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(do
         state.mousey = recordedMouseAt(position.y(), view_->zoom());
         // Where an object placed here would stand in the game.
         statusBar_->showMouse(state.mousex, state.mousey, hscroll_->value(), vscroll_->value());
+        if (dragStart_)
+            dragTo(QPoint(state.mousex, state.mousey));
         if (bandStart_) {
             const auto shown = [this](QPoint point) {
                 return QPoint(int(shownAt(float(point.x()), view_->zoom())), int(shownAt(float(point.y()), view_->zoom())));
@@ -110,20 +113,7 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(do
             startSelecting(modifiers);
     });
     connect(view_, &MapView::leftReleased, this, &MainWindow::finishSelecting);
-    const auto viewKey = [this](QKeySequence keys, auto handler) {
-        auto* shortcut = new QShortcut(keys, view_);
-        shortcut->setContext(Qt::WidgetShortcut);
-        connect(shortcut, &QShortcut::activated, this, handler);
-    };
-    viewKey(QKeySequence(Qt::CTRL | Qt::Key_A), [this] {
-        std::vector<int> all;
-        for (const ObjectRecord& record : document_.objects()) {
-            if (!record.deleted)
-                all.push_back(record.index);
-        }
-        select(std::move(all));
-    });
-    viewKey(QKeySequence(Qt::Key_Escape), [this] { select({}); });
+    view_->setKeyHandler([this](QKeyCombination keys) { return selectionKey(keys); });
     connect(view_, &MapView::mouseLeft, statusBar_, &MapStatusBar::clearMouse);
     connect(view_, &MapView::buttonPressed, this, &MainWindow::mouseButton);
     connect(view_, &MapView::resized, this, &MainWindow::viewResized);
@@ -343,7 +333,7 @@ void MainWindow::paintLandscape()
 
 void MainWindow::iconPass(int size)
 {
-    view_->paintIcons(document_.objects(), *pictures_, size);
+    view_->paintIcons(document_.objects(), *pictures_, size, selection_, dragShift_);
     markCurrent();
 }
 
@@ -354,7 +344,7 @@ void MainWindow::markCurrent()
     QList<QPointF> selected;
     selected.reserve(qsizetype(selection_.indices().size()));
     for (const int index : selection_.indices())
-        selected.append(QPointF(document_.objects()[index].x, document_.objects()[index].y));
+        selected.append(QPointF(document_.objects()[index].x, document_.objects()[index].y) + QPointF(dragShift_));
     view_->markSelected(std::move(selected));
     Q_EMIT currentObjectChanged(current ? current->index : 0);
 }
@@ -376,14 +366,84 @@ void MainWindow::startSelecting(Qt::KeyboardModifiers modifiers)
             selection_.clear();
     } else if (toggles) {
         selection_.toggle(hit);
-    } else if (!selection_.contains(hit)) {
-        selection_.set({hit});
+    } else {
+        if (!selection_.contains(hit))
+            selection_.set({hit});
+        dragStart_ = QPoint(state.mousex + state.lasth, state.mousey + state.lastv);
+        dragShift_ = {};
     }
     selectionDone();
 }
 
+bool MainWindow::selectionKey(QKeyCombination keys)
+{
+    const struct {
+        Qt::Key key;
+        int dx, dy;
+    } arrows[] = {{Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}};
+    for (const auto& arrow : arrows) {
+        if (keys == QKeyCombination(arrow.key)) {
+            nudge(arrow.dx, arrow.dy);
+            return true;
+        }
+        if (keys == QKeyCombination(Qt::ShiftModifier, arrow.key)) {
+            nudge(10 * arrow.dx, 10 * arrow.dy);
+            return true;
+        }
+    }
+    if (keys == QKeyCombination(Qt::ControlModifier, Qt::Key_A)) {
+        std::vector<int> all;
+        for (const ObjectRecord& record : document_.objects()) {
+            if (!record.deleted)
+                all.push_back(record.index);
+        }
+        select(std::move(all));
+    } else if (keys == QKeyCombination(Qt::Key_Escape)) {
+        select({});
+    } else if (keys == QKeyCombination(Qt::Key_Delete)) {
+        deleteSelection();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::dragTo(QPoint mouse)
+{
+    const SharedState& state = document_.state();
+    const QPoint wanted = mouse + QPoint(state.lasth, state.lastv) - *dragStart_;
+    const QPoint shift = shiftKeptOnPicture(state, selection_.indices(), wanted);
+    if (shift == dragShift_)
+        return;
+    dragShift_ = shift;
+    repaintMap();
+}
+
+void MainWindow::nudge(int dx, int dy)
+{
+    const QPoint shift = shiftKeptOnPicture(document_.state(), selection_.indices(), QPoint(dx, dy));
+    document_.moveObjects(selection_.indices(), qint16(shift.x()), qint16(shift.y()));
+    repaintMap();
+}
+
+void MainWindow::deleteSelection()
+{
+    // Emptied first: the deleted objects would leave it one by one.
+    const std::vector<int> indices = selection_.indices();
+    select({});
+    document_.deleteObjects(indices);
+    repaintMap();
+}
+
 void MainWindow::finishSelecting()
 {
+    if (dragStart_) {
+        const QPoint shift = dragShift_;
+        dragStart_.reset();
+        dragShift_ = {};
+        document_.moveObjects(selection_.indices(), qint16(shift.x()), qint16(shift.y()));
+        repaintMap();
+    }
     if (!bandStart_)
         return;
     const SharedState& state = document_.state();

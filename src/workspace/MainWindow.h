@@ -100,6 +100,12 @@ private:
     bool selecting() const;
     void startSelecting(Qt::KeyboardModifiers modifiers);
     void finishSelecting();
+    // The selection dragged with the mouse, shown live, and moved by the keys.
+    void dragTo(QPoint mouse);
+    // Strg+A, Esc, the arrows and Entf in the map view; whether `keys` were one of them.
+    bool selectionKey(QKeyCombination keys);
+    void nudge(int dx, int dy);
+    void deleteSelection();
     void selectionDone();
 
     MapDocument& document_;
@@ -121,4 +127,7 @@ private:
     // Where the rubber band began, in map-view pixels, while it is drawn; whether it adds.
     std::optional<QPoint> bandStart_;
     bool bandAdds_ = false;
+    // Where the drag of the selection began, in picture pixels, and how far it got.
+    std::optional<QPoint> dragStart_;
+    QPoint dragShift_;
 };

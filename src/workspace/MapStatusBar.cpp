@@ -25,9 +25,24 @@ MapStatusBar::MapStatusBar(QWidget* parent, const MapDocument& document) : QStat
     countDeleted();
     // A placement and its undoing change the number, never the deleted ones: a new
     // record is not deleted, and the last one is taken away only after its deletion was.
-    connect(&document_, &MapDocument::objectAdded, this, &MapStatusBar::showCount);
-    connect(&document_, &MapDocument::objectRemoved, this, &MapStatusBar::showCount);
-    connect(&document_, &MapDocument::objectChanged, this, &MapStatusBar::countDeleted);
+    connect(&document_, &MapDocument::objectAdded, this, [this] {
+        deletedFlags_.push_back(false);
+        showCount();
+    });
+    connect(&document_, &MapDocument::objectRemoved, this, [this] {
+        deletedFlags_.pop_back();
+        showCount();
+    });
+    // One object at a time: a step over thousands of objects counts each once.
+    connect(&document_, &MapDocument::objectChanged, this, [this](int index) {
+        const bool deleted = document_.objects()[index].deleted;
+        auto flag = deletedFlags_[std::size_t(index - 1)];
+        if (flag != deleted) {
+            deleted_ += deleted ? 1 : -1;
+            flag = deleted;
+            showCount();
+        }
+    });
     connect(&document_, &MapDocument::replaced, this, &MapStatusBar::countDeleted);
 }
 
@@ -53,8 +68,11 @@ void MapStatusBar::showZoom(int percent)
 
 void MapStatusBar::countDeleted()
 {
-    const ObjectTable& objects = document_.objects();
-    deleted_ = int(std::count_if(objects.begin(), objects.end(), [](const ObjectRecord& o) { return o.deleted; }));
+    deletedFlags_.clear();
+    deletedFlags_.reserve(std::size_t(document_.objects().co()));
+    for (const ObjectRecord& record : document_.objects())
+        deletedFlags_.push_back(record.deleted);
+    deleted_ = int(std::count(deletedFlags_.begin(), deletedFlags_.end(), true));
     showCount();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStatusBar>
+#include <vector>
 
 class MapDocument;
 class QLabel;
@@ -30,4 +31,6 @@ private:
     QLabel* script_;
     QLabel* zoom_;
     int deleted_ = 0;
+    // Which objects are deleted, by index − 1.
+    std::vector<bool> deletedFlags_;
 };

@@ -5,6 +5,7 @@
 #include "model/ViewZoom.h"
 #include "workspace/Pictures.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QtMath>
 #include <QPainter>
@@ -83,21 +84,25 @@ void MapView::paintPicture(const QImage& picture, float mapX, float mapY)
     }
 }
 
-void MapView::paintIcons(const ObjectTable& table, ImageList& pictures, int size)
+void MapView::paintIcons(const ObjectTable& table, ImageList& pictures, int size, const Selection& lifted, QPoint shift)
 {
+    const bool shifts = !lifted.isEmpty() && !shift.isNull();
     const int shown = shownSize(size);
     const QSize seen = landscapeSize();
     std::array<const QImage*, kTypeKeyCount> ofType{};
     for (const ObjectRecord& record : table) {
-        if (record.x >= float(seen.width()) || record.y >= float(seen.height()) || shownAt(record.x, zoom_) + float(shown) <= 0
-            || shownAt(record.y, zoom_) + float(shown) <= 0)
+        const bool moved = shifts && lifted.contains(record.index);
+        const float x = moved ? record.x + float(shift.x()) : record.x;
+        const float y = moved ? record.y + float(shift.y()) : record.y;
+        if (x >= float(seen.width()) || y >= float(seen.height()) || shownAt(x, zoom_) + float(shown) <= 0
+            || shownAt(y, zoom_) + float(shown) <= 0)
             continue;
         if (const std::optional<TypeKey> type = typeOfName(record.name)) {
             // Each type's picture looked up once a pass, not once an object.
             const QImage*& picture = ofType[std::size_t(*type)];
             if (!picture)
                 picture = &pictures.scaled(*type, shown);
-            paintPicture(*picture, record.x, record.y);
+            paintPicture(*picture, x, y);
         }
     }
     update();
@@ -165,6 +170,14 @@ void MapView::mousePressEvent(QMouseEvent* event)
     Q_EMIT buttonPressed(event->button());
     if (event->button() == Qt::LeftButton)
         Q_EMIT leftPressed(event->modifiers());
+}
+
+void MapView::keyPressEvent(QKeyEvent* event)
+{
+    // Shift pressed with a keypad key or the like arrives as its own modifier: kept out.
+    const QKeyCombination keys(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key()));
+    if (!keyHandler_ || !keyHandler_(keys))
+        QWidget::keyPressEvent(event);
 }
 
 void MapView::mouseReleaseEvent(QMouseEvent* event)

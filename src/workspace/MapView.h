@@ -3,7 +3,10 @@
 #include <QImage>
 #include <QList>
 #include <QWidget>
+#include <functional>
 #include <optional>
+
+#include "model/Selection.h"
 
 class ImageList;
 class ObjectTable;
@@ -37,8 +40,10 @@ public:
     // A picture, already of its shown size, with its top-left corner at map-view position
     // (x, y); what falls outside the view is cut off.
     void paintPicture(const QImage& picture, float x, float y);
-    // Every record's picture of its type, of `size` map-view pixels, at the record's position.
-    void paintIcons(const ObjectTable& table, ImageList& pictures, int size);
+    // Every record's picture of its type, of `size` map-view pixels, at the record's position;
+    // those of `lifted` shifted by `shift` (being dragged).
+    void paintIcons(const ObjectTable& table, ImageList& pictures, int size, const Selection& lifted = {},
+                    QPoint shift = {});
 
     // Frames the picture whose top-left corner is `corner` (map-view pixels), or none. The
     // frame is drawn over what the paints left, not into it: it leaves no traces when it moves.
@@ -50,6 +55,8 @@ public:
     void markSelected(QList<QPointF> corners);
     const QList<QPointF>& markedSelected() const { return selected_; }
     void showBand(std::optional<QRect> band);
+    // Keys typed in the view go to `handler` first; it says whether it took them.
+    void setKeyHandler(std::function<bool(QKeyCombination)> handler) { keyHandler_ = std::move(handler); }
 
     // What the paints left, without the frame.
     const QImage& shown() const { return buffer_; }
@@ -73,6 +80,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -87,6 +95,7 @@ private:
     int zoom_ = 100;
     QList<QPointF> selected_;
     std::optional<QRect> band_;
+    std::function<bool(QKeyCombination)> keyHandler_;
     // The landscape picture shrunk to the zoom below 100 % it was last shown at.
     QImage shrunk_;
     int shrunkZoom_ = 0;
