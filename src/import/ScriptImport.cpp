@@ -436,7 +436,7 @@ ImportedScript importScriptFile(const QString& path)
                                   .arg(shown, why)};
     };
     // A file far too large is refused before it is read.
-    const FileContent file = readWholeFile(path, &scriptSizeProblem);
+    const FileContent file = readWholeFile(path, {kMaxScriptBytes, &scriptSizeProblem});
     if (!file.bytes)
         return refused(file.problem);
     ImportedScript imported = importScript(*file.bytes);
