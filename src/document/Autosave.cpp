@@ -99,6 +99,16 @@ void Autosave::discard()
     lock_.reset();
 }
 
+void Autosave::adopt(recovery::Left&& restored)
+{
+    // Whatever this run wrote before is older than the restored map.
+    waitForWrites();
+    if (restored.path != path_)
+        removeFile();
+    path_ = restored.path;
+    lock_ = std::move(restored.lock);
+}
+
 void Autosave::removeFile()
 {
     QFile::remove(path_);

@@ -67,8 +67,10 @@ int runEditor(int& argc, char** argv, const std::function<void(Program&)>& start
 
     Program program(*opened.store, reporter);
     Autosave autosave(program.document(), recovery::defaultFolder());
-    if (program.files().offerLeftWork(recovery::defaultFolder()))
+    if (std::optional<recovery::Left> restored = program.files().offerLeftWork(recovery::defaultFolder())) {
+        autosave.adopt(std::move(*restored));
         program.showMainWindow();
+    }
     else if (!line.mapFile.isEmpty())
         program.startWith(line.mapFile);
     else if (!line.script.isEmpty())
