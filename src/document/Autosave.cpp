@@ -67,7 +67,11 @@ void Autosave::writeNow()
     const QString path = path_;
     writer_.start([this, content, mapFile, path] {
         const WriteResult result = replaceFile(path, recovery::write(*content, mapFile));
-        QMetaObject::invokeMethod(this, [this, error = result.error] { finished(error); }, Qt::QueuedConnection);
+        QString error;
+        if (!result)
+            error = QStringLiteral("Die Sicherungskopie „%1“ wurde nicht geschrieben. %2")
+                        .arg(QDir::toNativeSeparators(path), result.error);
+        QMetaObject::invokeMethod(this, [this, error] { finished(error); }, Qt::QueuedConnection);
     });
 }
 

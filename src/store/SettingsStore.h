@@ -88,6 +88,8 @@ public:
     void followEventLoop();
 
     QString path() const { return path_; }
+    // What is confirmed is not in the file: it would be lost with the program.
+    bool keepsOnlyInMemory() const { return link_ != Link::Open; }
     qsizetype size() const { return qsizetype(entries_.size()); }
 
 private:

@@ -17,9 +17,12 @@ MapStatusBar::MapStatusBar(QWidget* parent, const MapDocument& document) : QStat
     position_->setMinimumWidth(fontMetrics().horizontalAdvance(mousePositionText(0, 0, 0, 0) + QStringLiteral("0")));
     count_ = makeLabel(this, QStringLiteral("StatusObjekte"), QString());
     script_ = makeLabel(this, QStringLiteral("StatusSkript"), QString());
+    backup_ = makeLabel(this, QStringLiteral("StatusSicherung"), QString());
+    backup_->hide();
     addWidget(position_);
     addWidget(count_);
     addWidget(script_, 1);
+    addPermanentWidget(backup_);
     countDeleted();
     // A placement and its undoing change the number, never the deleted ones: a new
     // record is not deleted, and the last one is taken away only after its deletion was.
@@ -42,6 +45,12 @@ void MapStatusBar::clearMouse()
 void MapStatusBar::showScript(const QString& path)
 {
     script_->setText(scriptWrittenText(QDir::toNativeSeparators(path), QTime::currentTime()));
+}
+
+void MapStatusBar::showBackupProblem(const QString& reason)
+{
+    backup_->setText(reason.isEmpty() ? QString() : backupMissingText(reason));
+    backup_->setVisible(!reason.isEmpty());
 }
 
 void MapStatusBar::countDeleted()

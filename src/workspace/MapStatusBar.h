@@ -18,6 +18,8 @@ public:
     // The mouse left the map.
     void clearMouse();
     void showScript(const QString& path);
+    // Shown for as long as a crash would lose work; empty when nothing would be lost.
+    void showBackupProblem(const QString& reason);
 
 private:
     void countDeleted();
@@ -27,5 +29,6 @@ private:
     QLabel* position_;
     QLabel* count_;
     QLabel* script_;
+    QLabel* backup_;
     int deleted_ = 0;
 };

@@ -67,6 +67,8 @@ int runEditor(int& argc, char** argv, const std::function<void(Program&)>& start
 
     Program program(*opened.store, reporter);
     Autosave autosave(program.document(), recovery::defaultFolder());
+    QObject::connect(&autosave, &Autosave::written, &autosave,
+                     [&program](const QString& problem) { program.recoveryWritten(problem); });
     if (std::optional<recovery::Left> restored = program.files().offerLeftWork(recovery::defaultFolder())) {
         autosave.adopt(std::move(*restored));
         program.showMainWindow();
