@@ -304,6 +304,9 @@ SettingsStore::Outcome SettingsStore::openFile()
 {
     closeFile();
     const bool existed = QFileInfo::exists(path_);
+    // A log that no run copied into the file: a crash, another copy running, or a file put
+    // back from a backup beside a log of later runs, which SQLite would apply all the same.
+    const bool logLeft = QFileInfo(path_ + QStringLiteral("-wal")).size() > 0;
     QDir().mkpath(QFileInfo(path_).absolutePath());
     sqlite3* raw = nullptr;
     // One thread uses the connection: SQLite's lock around every call is not needed.
@@ -374,7 +377,8 @@ SettingsStore::Outcome SettingsStore::openFile()
 
     // The quick check reads every page: it runs beside the load, on a connection of its own.
     // A file made just now has nothing to check.
-    std::future<QString> check = existed ? std::async(std::launch::async, quickCheck, path_) : std::future<QString>();
+    std::future<QString> check =
+        existed ? std::async(std::launch::async, quickCheck, path_, logLeft) : std::future<QString>();
     rc = loadChanges(nullptr);
     if (rc != SQLITE_DONE)
         return give(classify(rc));

@@ -475,6 +475,29 @@ TEST_F(SettingsStoreFaultsTest, DamageFoundAtTheStartIsHandledLikeADamagedFile)
          "database disk image is malformed",
          {{"homezeile", "alt"}, {"C1", "Dorfzentrum 1"}},
          "3 Einträge; verloren: 0 Einträge"},
+        {"a log whose pages pass the quick check, beside a file restored from a backup",
+         [](SettingsStoreFaultsTest& t) {
+             const QString backup = t.dir.file("backup.sqlite3");
+             ASSERT_TRUE(QFile::copy(t.path, backup));
+             // A later run changes an entry; at its end the file takes the change.
+             ASSERT_TRUE(SettingsStore::open(t.path).store->write("Hütte 1", "homezeile", "neu").ok());
+             // The run after it changes a value alone: its log holds a page of the table, none of the index.
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(t.path.toUtf8().constData(), &db), SQLITE_OK);
+             sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
+             ASSERT_EQ(sqlite3_exec(db, "UPDATE entries SET value = 'neuer' WHERE key = 'homezeile'", nullptr, nullptr,
+                                    nullptr),
+                       SQLITE_OK);
+             const QString log = t.dir.file("log");
+             ASSERT_TRUE(QFile::copy(t.path + "-wal", log));
+             sqlite3_close(db);
+             ASSERT_TRUE(QFile::remove(t.path));
+             ASSERT_TRUE(QFile::rename(backup, t.path));
+             ASSERT_TRUE(QFile::rename(log, t.path + "-wal"));
+         },
+         "die Prüfung meldet „row 3 missing from index entries_by_revision“",
+         {{"homezeile", "neuer"}, {"C1", "Dorfzentrum 1"}},
+         "3 Einträge; verloren: 0 Einträge"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
