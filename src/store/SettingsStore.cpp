@@ -17,6 +17,7 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -372,7 +373,7 @@ SettingsStore::Outcome SettingsStore::openFile()
             readOnly = true;
         }
     }
-    if (const QString problem = prepare(); !problem.isEmpty())
+    if (const QString problem = prepare(!readOnly); !problem.isEmpty())
         return give({problem == QLatin1String("busy") ? Trouble::Busy : Trouble::Damaged, problem});
 
     // The quick check reads every page: it runs beside the load, on a connection of its own.
@@ -392,7 +393,7 @@ SettingsStore::Outcome SettingsStore::openFile()
     return {};
 }
 
-QString SettingsStore::prepare()
+QString SettingsStore::prepare(bool writes)
 {
     sqlite3* db = db_.get();
     // A file of version 0 that could not gain the column is read as it is.
@@ -405,12 +406,16 @@ QString SettingsStore::prepare()
     changesSince_ = SqliteStatement(db, "SELECT " + columns + " FROM entries WHERE revision > ? ORDER BY 5");
     sectionName_ = SqliteStatement(db, "SELECT name FROM sections WHERE fold = ?");
     maxRevision_ = SqliteStatement(db, "SELECT COALESCE(MAX(revision), 0) FROM entries");
-    putSection_ = SqliteStatement(db, "INSERT OR IGNORE INTO sections(fold, name) VALUES(?, ?)");
-    putEntry_ = SqliteStatement(db, "INSERT INTO entries(fold, key, value, revision, born) VALUES(?, ?, ?, ?, ?) "
-                                    "ON CONFLICT(fold) DO UPDATE SET value = excluded.value, "
-                                    "revision = excluded.revision");
-    for (const SqliteStatement* s : {&dataVersion_, &loadSections_, &loadAll_, &changesSince_, &sectionName_,
-                                     &maxRevision_, &putSection_, &putEntry_}) {
+    std::vector<const SqliteStatement*> prepared = {&dataVersion_,  &loadSections_, &loadAll_,
+                                                    &changesSince_, &sectionName_,  &maxRevision_};
+    if (writes) {
+        putSection_ = SqliteStatement(db, "INSERT OR IGNORE INTO sections(fold, name) VALUES(?, ?)");
+        putEntry_ = SqliteStatement(db, "INSERT INTO entries(fold, key, value, revision, born) VALUES(?, ?, ?, ?, ?) "
+                                        "ON CONFLICT(fold) DO UPDATE SET value = excluded.value, "
+                                        "revision = excluded.revision");
+        prepared.insert(prepared.end(), {&putSection_, &putEntry_});
+    }
+    for (const SqliteStatement* s : prepared) {
         if (!s->isValid())
             return isBusy(s->prepareError()) ? QStringLiteral("busy") : sqliteMessage(db);
     }

@@ -110,7 +110,9 @@ private:
     SettingsStore() = default;
     Outcome openFile();
     Outcome classify(int rc) const;
-    QString prepare();
+    // A file that is only read gets no statements that write: one of the earlier layout
+    // has not the columns they name.
+    QString prepare(bool writes = true);
     int loadChanges(QString* error);
     int loadAll();
     void takeRow(SqliteStatement& row);

@@ -339,6 +339,39 @@ TEST_F(SettingsStoreFaultsTest, FileWithoutPermissionStaysAndGetsTheConfirmation
     }
 }
 
+// A file of the earlier layout (version 0, without the column "born") that may not be
+// written is read as it is, kept in memory like any read-only file, and never moved aside.
+TEST_F(SettingsStoreFaultsTest, ReadOnlyFileOfTheEarlierLayoutIsUsedAsItIs)
+{
+    for (const char* journal : {"DELETE", "WAL"}) {
+        SCOPED_TRACE(journal);
+        for (const QString& file : QDir(dir.path()).entryList(QDir::Files))
+            QFile::remove(dir.file(file));
+        fillEarlierRun();
+        runSql(QByteArray("PRAGMA journal_mode=" + QByteArray(journal)
+                          + "; ALTER TABLE entries DROP COLUMN born; PRAGMA user_version=0")
+                   .constData());
+        const QByteArray before = bytes(path);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+        const AsOrdinaryUser user(dir.path());
+
+        SettingsStore::Opened opened = SettingsStore::open(path);
+        EXPECT_EQ(opened.notice.toStdString(),
+                  QStringLiteral("Die Einstellungsdatei „%1“ darf nicht geschrieben werden (keine Schreibberechtigung). "
+                                 "Der Editor liest ihre Einträge. Der Editor hält neue Eingaben im Speicher, bis er sie "
+                                 "dort speichern kann; bis dahin gelten sie nur bis zum Ende dieses Programmlaufs.")
+                      .arg(shown())
+                      .toStdString());
+        EXPECT_EQ(opened.store->read(u"Hütte 1", u"homezeile"), "alt");
+        const WriteResult kept = opened.store->write("Hütte 1", "homezeile", "neu");
+        EXPECT_TRUE(kept.ok()) << kept.error.toStdString();
+        EXPECT_EQ(opened.store->read(u"Hütte 1", u"homezeile"), "neu");
+        opened.store.reset();
+        EXPECT_TRUE(asideFiles().isEmpty());
+        EXPECT_EQ(bytes(path), before);
+    }
+}
+
 // While the file could not be written, another copy that may write it changed entries:
 // when memory's confirmations go in, what the other copy wrote later stays.
 TEST_F(SettingsStoreFaultsTest, EntriesWrittenMeanwhileByAnotherCopyAreNotOverwrittenWithOlderOnes)
