@@ -418,9 +418,10 @@ std::size_t Importer::readFixed(std::size_t at)
 
 } // namespace
 
-ImportedScript importScript(const QByteArray& bytes)
+ImportedScript importScript(QByteArray bytes)
 {
     const ScriptText text = scriptText(bytes);
+    bytes = QByteArray();
     if (!text.problem.isEmpty())
         return {std::nullopt, {}, text.problem};
     return Importer(text).run();
@@ -436,10 +437,10 @@ ImportedScript importScriptFile(const QString& path)
                                   .arg(shown, why)};
     };
     // A file far too large is refused before it is read.
-    const FileContent file = readWholeFile(path, {kMaxScriptBytes, &scriptSizeProblem});
+    FileContent file = readWholeFile(path, {kMaxScriptBytes, &scriptSizeProblem});
     if (!file.bytes)
         return refused(file.problem);
-    ImportedScript imported = importScript(*file.bytes);
+    ImportedScript imported = importScript(std::move(*file.bytes));
     if (!imported.content)
         return refused(imported.error);
     return imported;
