@@ -1,4 +1,5 @@
 #include "store/SettingsStore.h"
+#include "support/AsOrdinaryUser.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -15,31 +16,6 @@
 namespace {
 
 using Entries = QList<std::pair<QString, QString>>;
-
-// Permissions do not hold for root: where they matter, the test runs as "nobody".
-class AsOrdinaryUser {
-public:
-    explicit AsOrdinaryUser(const QString& folder) : root_(geteuid() == 0)
-    {
-        if (!root_)
-            return;
-        ::chmod(QFile::encodeName(folder).constData(), 0777);
-        EXPECT_EQ(setegid(65534), 0);
-        EXPECT_EQ(seteuid(65534), 0);
-    }
-    ~AsOrdinaryUser()
-    {
-        if (root_) {
-            EXPECT_EQ(seteuid(0), 0);
-            EXPECT_EQ(setegid(0), 0);
-        }
-    }
-    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-
-private:
-    bool root_;
-};
 
 // Public: the tables of cases act on it.
 class SettingsStoreFaultsTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "document/Autosave.h"
 #include "document/MapDocument.h"
+#include "support/AsOrdinaryUser.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
 
@@ -8,7 +9,6 @@
 #include <QLabel>
 #include <functional>
 #include <sqlite3.h>
-#include <unistd.h>
 
 namespace {
 
@@ -45,9 +45,6 @@ TEST_F(BackupWarningTest, ARecoveryFileThatCannotBeWrittenIsSaidOnceAndShownUnti
     int run = 0;
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.what);
-        // Permissions do not hold the superuser back.
-        if (fault.reason.contains("Permission") && ::geteuid() == 0)
-            continue;
         const QString folder = dir.file(QStringLiteral("wiederherstellung%1").arg(++run));
         fault.make(folder);
         reporter.boxes.clear();
@@ -61,8 +58,11 @@ TEST_F(BackupWarningTest, ARecoveryFileThatCannotBeWrittenIsSaidOnceAndShownUnti
 
         for (int change = 0; change < 3; ++change) {
             placeAt("Zitadelle", 30 + 40 * change, 30);
-            autosave.writeNow();
-            autosave.waitForWrites();
+            {
+                const AsOrdinaryUser user(dir.path());
+                autosave.writeNow();
+                autosave.waitForWrites();
+            }
             EXPECT_EQ(reporter.errors(), QStringList{problem + kLoss}) << "said once";
             EXPECT_TRUE(warning()->isVisible());
             EXPECT_EQ(warning()->text(), "Keine Sicherungskopie: " + problem);
