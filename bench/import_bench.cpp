@@ -142,7 +142,7 @@ void importPeakMemory(benchmark::State& state)
     state.counters["file_MB"] = fileMb;
     state.counters["peak_MB"] = peakMb;
     // At most 4.
-    state.counters["peak_per_file_size"] = peakMb / fileMb;
+    state.counters["peak_over_file_x"] = peakMb / fileMb;
 }
 
 } // namespace
