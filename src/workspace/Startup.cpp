@@ -65,13 +65,13 @@ int runEditor(int& argc, char** argv, const std::function<void(Program&)>& start
     if (std::optional<recovery::Left> restored = program.files().offerLeftWork(recovery::defaultFolder())) {
         autosave.adopt(std::move(*restored));
         program.showMainWindow();
-    }
-    else if (!line.mapFile.isEmpty())
+    } else if (!line.mapFile.isEmpty()) {
         program.startWith(line.mapFile);
-    else if (!line.script.isEmpty())
+    } else if (!line.script.isEmpty()) {
         program.startWithScript(line.script);
-    else
+    } else {
         program.start();
+    }
     program.files().dropMissingRecent();
     if (started)
         started(program);
