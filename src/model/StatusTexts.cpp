@@ -25,3 +25,8 @@ QString zoomText(int percent)
 {
     return QStringLiteral("%1 %").arg(percent);
 }
+
+QString backupMissingText(const QString& reason)
+{
+    return QStringLiteral("Keine Sicherungskopie: ") + reason;
+}

@@ -17,3 +17,6 @@ QString scriptWrittenText(const QString& path, QTime time);
 
 // The map view's zoom: "100 %".
 QString zoomText(int percent);
+
+// Why a crash would lose work, as long as it would: "Keine Sicherungskopie: <reason>".
+QString backupMissingText(const QString& reason);

@@ -46,6 +46,8 @@ public:
     // Selects the objects at `indices` (in table order) on the map, as the Objekte pane asks.
     void select(std::vector<int> indices);
     const Selection& selection() const { return selection_; }
+    // The status bar says why a crash would lose work, for as long as it would.
+    void showBackupProblem(const QString& reason);
 
 Q_SIGNALS:
     void newMapRequested();

@@ -17,11 +17,14 @@ MapStatusBar::MapStatusBar(QWidget* parent, const MapDocument& document) : QStat
     position_->setMinimumWidth(fontMetrics().horizontalAdvance(mousePositionText(0, 0, 0, 0) + QStringLiteral("0")));
     count_ = makeLabel(this, QStringLiteral("StatusObjekte"), QString());
     script_ = makeLabel(this, QStringLiteral("StatusSkript"), QString());
+    backup_ = makeLabel(this, QStringLiteral("StatusSicherung"), QString());
+    backup_->hide();
     addWidget(position_);
     addWidget(count_);
     addWidget(script_, 1);
     zoom_ = makeLabel(this, QStringLiteral("StatusZoom"), zoomText(100));
     addPermanentWidget(zoom_);
+    addPermanentWidget(backup_);
     countDeleted();
     // A placement and its undoing change the number, never the deleted ones: a new
     // record is not deleted, and the last one is taken away only after its deletion was.
@@ -64,6 +67,12 @@ void MapStatusBar::showScript(const QString& path)
 void MapStatusBar::showZoom(int percent)
 {
     zoom_->setText(zoomText(percent));
+}
+
+void MapStatusBar::showBackupProblem(const QString& reason)
+{
+    backup_->setText(reason.isEmpty() ? QString() : backupMissingText(reason));
+    backup_->setVisible(!reason.isEmpty());
 }
 
 void MapStatusBar::countDeleted()

@@ -20,6 +20,8 @@ public:
     void clearMouse();
     void showScript(const QString& path);
     void showZoom(int percent);
+    // Shown for as long as a crash would lose work; empty when nothing would be lost.
+    void showBackupProblem(const QString& reason);
 
 private:
     void countDeleted();
@@ -30,6 +32,7 @@ private:
     QLabel* count_;
     QLabel* script_;
     QLabel* zoom_;
+    QLabel* backup_;
     int deleted_ = 0;
     // Which objects are deleted, by index − 1.
     std::vector<bool> deletedFlags_;
