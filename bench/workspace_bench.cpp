@@ -12,9 +12,13 @@
 #include "workspace/SilentReporter.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <fstream>
+#include <numeric>
 #include <random>
 
 namespace {
@@ -98,6 +102,82 @@ void BM_PaintLandscapeAlone(benchmark::State& state)
         view->paintLandscape(0, 0);
 }
 BENCHMARK(BM_PaintLandscapeAlone)->Unit(benchmark::kMillisecond);
+
+// Each mouse move of a drag of 1000 selected objects, handled and painted.
+void BM_DragThousandObjects(benchmark::State& state)
+{
+    FullMapAt run(100);
+    MainWindow& window = run.program.mainWindow();
+    auto* view = window.findChild<MapView*>(QStringLiteral("Pic1"));
+    std::vector<int> visible = run.program.state().objects.touching(100, 100, 600, 500);
+    visible.resize(1000);
+    window.select(visible);
+    const ObjectRecord& grabbed = run.program.state().objects[visible.front()];
+    const auto send = [view](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, view->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          held, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    };
+    const QPointF at(grabbed.x + 1, grabbed.y + 1);
+    send(QEvent::MouseMove, at, Qt::NoButton);
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    int step = 0;
+    for (auto _ : state)
+        send(QEvent::MouseMove, at + QPointF(++step % 2 ? 7 : -7, 3), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at, Qt::NoButton);
+}
+BENCHMARK(BM_DragThousandObjects)->Unit(benchmark::kMillisecond);
+
+// A rubber band over the whole landscape, through the position grid, and its selection.
+void BM_RubberBandOverAll(benchmark::State& state)
+{
+    FullMapAt run(100);
+    for (auto _ : state) {
+        run.program.mainWindow().select({});
+        run.program.mainWindow().select(run.program.state().objects.touching(0, 0, kPictureWidth, kPictureHeight));
+    }
+}
+BENCHMARK(BM_RubberBandOverAll)->Unit(benchmark::kMillisecond);
+
+// Strg+A and Entf over 32767 objects as one step, and its undo.
+void BM_SelectAllAndDelete(benchmark::State& state)
+{
+    FullMapAt run(100);
+    auto* view = run.program.mainWindow().findChild<MapView*>(QStringLiteral("Pic1"));
+    const auto type = [view](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(view, &event);
+    };
+    for (auto _ : state) {
+        type(Qt::Key_A, Qt::ControlModifier);
+        type(Qt::Key_Delete, Qt::NoModifier);
+        state.PauseTiming();
+        if (run.program.document().undo().error.size() > 0)
+            state.SkipWithError("undo refused");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SelectAllAndDelete)->Unit(benchmark::kMillisecond);
+
+void BM_UndoDeletionOfAll(benchmark::State& state)
+{
+    FullMapAt run(100);
+    std::vector<int> all(std::size_t(ObjectTable::kCapacity));
+    std::iota(all.begin(), all.end(), 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.program.document().deleteObjects(all);
+        state.ResumeTiming();
+        if (run.program.document().undo().error.size() > 0)
+            state.SkipWithError("undo refused");
+    }
+}
+BENCHMARK(BM_UndoDeletionOfAll)->Unit(benchmark::kMillisecond);
+
+const int kDrag = bench::ratio("drag_move_vs_landscape", "BM_DragThousandObjects", "BM_PaintLandscapeAlone", 50);
+const int kBand = bench::ratio("rubber_band_vs_landscape", "BM_RubberBandOverAll", "BM_PaintLandscapeAlone", 50);
+const int kDelete = bench::ratio("select_all_delete_vs_icon_pass", "BM_SelectAllAndDelete", "BM_IconPassOverFullTable", 35);
+const int kUndo = bench::ratio("undo_delete_all_vs_icon_pass", "BM_UndoDeletionOfAll", "BM_IconPassOverFullTable", 35);
 
 const int kPaint25 = bench::ratio("paint_25_vs_landscape", "BM_PaintFullMap/25", "BM_PaintLandscapeAlone", 50);
 const int kPaint100 = bench::ratio("paint_100_vs_landscape", "BM_PaintFullMap/100", "BM_PaintLandscapeAlone", 50);

@@ -1,5 +1,7 @@
 #include "workspace/MapCheckPane.h"
 
+#include "workspace/EnterOpens.h"
+
 #include <QHeaderView>
 #include <QTreeWidget>
 
@@ -20,10 +22,12 @@ MapCheckPane::MapCheckPane()
     list_->setColumnWidth(0, list_->fontMetrics().horizontalAdvance(QStringLiteral("Warnung")) + 16);
     list_->setColumnWidth(1, list_->fontMetrics().horizontalAdvance(QStringLiteral("Zitadelle 32767")) + 16);
     setWidget(list_);
-    connect(list_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        if (const int index = item->data(0, kIndexRole).toInt(); index != 0)
+    const auto open = [this](const QModelIndex& row) {
+        if (const int index = row.siblingAtColumn(0).data(kIndexRole).toInt(); index != 0)
             Q_EMIT objectChosen(index);
-    });
+    };
+    connect(list_, &QTreeWidget::doubleClicked, this, open);
+    openWithEnter(list_, open);
 }
 
 void MapCheckPane::showProblems(const std::vector<MapProblem>& problems)

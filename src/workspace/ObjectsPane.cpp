@@ -2,6 +2,7 @@
 
 #include "document/ObjectList.h"
 #include "model/ObjectKinds.h"
+#include "workspace/EnterOpens.h"
 
 #include <QComboBox>
 #include <QItemSelection>
@@ -68,6 +69,7 @@ ObjectsPane::ObjectsPane(const MapDocument& document)
             });
     // A click on the row chosen already shows it again.
     connect(view_, &QTableView::clicked, this, choose);
+    openWithEnter(view_, choose);
 
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(4, 4, 4, 4);
