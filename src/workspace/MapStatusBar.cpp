@@ -28,17 +28,17 @@ MapStatusBar::MapStatusBar(QWidget* parent, const MapDocument& document) : QStat
     countDeleted();
     // A placement and its undoing change the number, never the deleted ones: a new
     // record is not deleted, and the last one is taken away only after its deletion was.
-    connect(&document_, &MapDocument::objectAdded, this, [this] {
-        deletedFlags_.push_back(false);
+    // Sized by the table, which a map being replaced empties before it says so.
+    const auto sized = [this] {
+        deletedFlags_.resize(std::size_t(document_.objects().co()), false);
         showCount();
-    });
-    connect(&document_, &MapDocument::objectRemoved, this, [this] {
-        deletedFlags_.pop_back();
-        showCount();
-    });
+    };
+    connect(&document_, &MapDocument::objectAdded, this, sized);
+    connect(&document_, &MapDocument::objectRemoved, this, sized);
     // One object at a time: a step over thousands of objects counts each once.
     connect(&document_, &MapDocument::objectChanged, this, [this](int index) {
         const bool deleted = document_.objects()[index].deleted;
+        deletedFlags_.resize(std::size_t(document_.objects().co()), false);
         auto flag = deletedFlags_[std::size_t(index - 1)];
         if (flag != deleted) {
             deleted_ += deleted ? 1 : -1;
