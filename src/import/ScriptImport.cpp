@@ -51,7 +51,7 @@ const std::vector<QStringView>& fixedLines()
 
 class Importer {
 public:
-    explicit Importer(const ScriptText& text) : text_(text), map_(int(text.lines.size())) {}
+    explicit Importer(ScriptText text) : text_(std::move(text)), map_(int(text_.lines.size())) {}
 
     ImportedScript run();
 
@@ -59,7 +59,8 @@ private:
     // The non-empty line `at` (from 0), taken apart when first asked for; nullptr past the
     // last. Only the lines from the one being read on are held.
     const ScriptItem* itemAt(std::size_t at);
-    // The lines before `at` are read: they go.
+    // The lines before `at` are read: they go, and so do the pieces of the text that hold
+    // only lines that went.
     void dropBefore(std::size_t at);
     // Each reads the line at `at` and those that belong to it, and returns how many it took.
     std::size_t readTown(std::size_t at);
@@ -96,7 +97,8 @@ private:
     void finishMapOptions();
     void carryMemories();
 
-    const ScriptText& text_;
+    ScriptText text_;
+    std::size_t piecesGone_ = 0;
     std::size_t nextLine_ = 0; // the first line of the text not yet taken apart
     // The lines taken apart and not yet read, from line `first_` on, and whether each is kept.
     std::deque<std::pair<ScriptItem, bool>> window_;
@@ -105,7 +107,12 @@ private:
     QStringList kept_;
     std::vector<int> keptNumbers_; // of the kept lines, in the order they were kept
     ImportedMap map_;
-    std::list<CreatureLine> creatures_; // waiting for their citadels
+    // A creature waiting for its citadel holds its line itself, as the text goes meanwhile.
+    struct WaitingCreature {
+        QString line;
+        CreatureLine creature;
+    };
+    std::list<WaitingCreature> creatures_;
     QHash<int, QString> hutCentres_;      // the centre entry of each hut, by record
     std::optional<QString> landscape_;
     std::optional<QString> mapName_;
@@ -160,6 +167,9 @@ void Importer::dropBefore(std::size_t at)
         statements_ += item.parsed || !kept ? 1 : 0;
         window_.pop_front();
     }
+    const std::size_t firstHeld = window_.empty() ? nextLine_ : std::size_t(window_.front().first.number - 1);
+    for (; piecesGone_ < text_.pieces.size() && text_.piecesEnd[piecesGone_] <= firstHeld; ++piecesGone_)
+        text_.pieces[piecesGone_] = QString();
 }
 
 ImportedScript Importer::run()
@@ -170,8 +180,8 @@ ImportedScript Importer::run()
         at += reader ? (this->*reader)(at) : keep(at, {});
         dropBefore(at);
     }
-    for (const CreatureLine& creature : creatures_)
-        keep(creature.item,
+    for (const WaitingCreature& waiting : creatures_)
+        keep(waiting.creature.item,
              QStringLiteral("Zu dieser Kreatur steht keine Zitadelle im Skript, wie Tolmarix sie schreibt."));
     creatures_.clear();
 
@@ -352,7 +362,8 @@ std::size_t Importer::readCreature(std::size_t at)
     const std::optional<CreatureLine> creature = ::readCreature(*itemAt(at));
     if (!creature)
         return keep(at, kNotAsWritten);
-    creatures_.push_back(*creature);
+    WaitingCreature& waiting = creatures_.emplace_back(WaitingCreature{itemAt(at)->text.toString(), *creature});
+    waiting.creature.item.text = waiting.line;
     return 1;
 }
 
@@ -363,23 +374,23 @@ std::size_t Importer::readCitadel(std::size_t at)
     if (!citadel)
         return keep(at, kNotAsWritten);
     // Its creature: the first one waiting of the same player, as the blocks keep the order.
-    const auto creature = std::find_if(creatures_.begin(), creatures_.end(), [&](const CreatureLine& waiting) {
-        return waiting.playerText == citadel->playerText;
+    const auto waiting = std::find_if(creatures_.begin(), creatures_.end(), [&](const WaitingCreature& creature) {
+        return creature.creature.playerText == citadel->playerText;
     });
-    if (creature == creatures_.end())
+    if (waiting == creatures_.end())
         return keep(at, QStringLiteral("Zu dieser Zitadelle steht keine Kreatur davor, wie Tolmarix sie schreibt."));
-    const int serial = citadelSerial(creature->digit, map_.nextSerial(TypeKey::Zitadelle) - 1);
+    const int serial = citadelSerial(waiting->creature.digit, map_.nextSerial(TypeKey::Zitadelle) - 1);
     if (!map_.takes(TypeKey::Zitadelle, serial))
         return keep(at, kFull);
     const GamePoint game = gamePoint(citadel->position.point);
     const std::optional<CitadelConfirmation> confirmation =
-        confirmCitadelLines(*creature, item, ImportedMap::nameOf(TypeKey::Zitadelle, serial), game.x, game.z);
+        confirmCitadelLines(waiting->creature, item, ImportedMap::nameOf(TypeKey::Zitadelle, serial), game.x, game.z);
     if (!confirmation)
         return keep(at, kNotAsWritten);
     add(TypeKey::Zitadelle, serial, citadel->position, item, 0);
     map_.store(confirmation->batch);
     citadel_ = confirmation->memory;
-    creatures_.erase(creature);
+    creatures_.erase(waiting);
     return 1;
 }
 
@@ -471,11 +482,11 @@ std::size_t Importer::readFixed(std::size_t at)
 
 ImportedScript importScript(QByteArray bytes)
 {
-    const ScriptText text = scriptText(bytes);
+    ScriptText text = scriptText(bytes);
     bytes = QByteArray();
     if (!text.problem.isEmpty())
         return {std::nullopt, {}, text.problem};
-    return Importer(text).run();
+    return Importer(std::move(text)).run();
 }
 
 ImportedScript importScriptFile(const QString& path)
