@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <deque>
 #include <list>
-#include <numeric>
 #include <span>
 #include <utility>
 
@@ -99,7 +98,7 @@ private:
 
     ScriptText text_;
     std::size_t piecesGone_ = 0;
-    std::size_t nextLine_ = 0; // the first line of the text not yet taken apart
+    std::size_t nextLine_ = 0; // the lines of the text taken apart so far
     // The lines taken apart and not yet read, from line `first_` on, and whether each is kept.
     std::deque<std::pair<ScriptItem, bool>> window_;
     std::size_t first_ = 0;
@@ -152,8 +151,10 @@ Importer::Reader Importer::readerOf(const QString& name)
 
 const ScriptItem* Importer::itemAt(std::size_t at)
 {
-    while (first_ + window_.size() <= at && nextLine_ < text_.lines.size()) {
-        const QStringView line = text_.lines[nextLine_++];
+    while (first_ + window_.size() <= at && !text_.lines.empty()) {
+        const QStringView line = text_.lines.front();
+        text_.lines.pop_front();
+        ++nextLine_;
         if (!line.trimmed().isEmpty())
             window_.push_back({readItem(line, int(nextLine_)), false});
     }
@@ -203,8 +204,12 @@ ImportedScript Importer::run()
     content.keptLines = keptInOrder();
     std::vector<MapProblem>& notes = map_.notes();
     const auto byLine = [](const MapProblem& a, const MapProblem& b) { return a.line < b.line; };
-    // Mostly noted in the order of the lines already; sorting would take a copy of them all.
-    if (!std::is_sorted(notes.begin(), notes.end(), byLine))
+    // Noted in the order of the lines but for the creatures' at the end; sorting would take
+    // a copy of half of them, merging only one of the short run.
+    const auto creatures = std::is_sorted_until(notes.begin(), notes.end(), byLine);
+    if (std::is_sorted(creatures, notes.end(), byLine))
+        std::inplace_merge(notes.begin(), creatures, notes.end(), byLine);
+    else
         std::stable_sort(notes.begin(), notes.end(), byLine);
     if (!content.keptLines.isEmpty())
         map_.note(Severity::Information,
@@ -249,19 +254,22 @@ void Importer::carryMemories()
 
 QStringList Importer::keptInOrder()
 {
-    // Only creatures still waiting for their citadels at the end are kept out of order.
-    if (std::is_sorted(keptNumbers_.begin(), keptNumbers_.end()))
-        return std::exchange(kept_, {});
-    std::vector<qsizetype> order(keptNumbers_.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](qsizetype a, qsizetype b) { return keptNumbers_[std::size_t(a)] < keptNumbers_[std::size_t(b)]; });
-    QStringList lines;
-    lines.reserve(kept_.size());
-    for (const qsizetype i : order)
-        lines << std::move(kept_[i]);
-    kept_.clear();
-    return lines;
+    // Kept in the order of the lines but for the creatures still waiting for their citadels
+    // at the end, a short run in order too: it is merged into place from the back.
+    const auto creatures = std::is_sorted_until(keptNumbers_.begin(), keptNumbers_.end());
+    const std::size_t split = std::size_t(creatures - keptNumbers_.begin());
+    std::vector<std::pair<int, QString>> tail;
+    for (std::size_t i = split; i < keptNumbers_.size(); ++i)
+        tail.emplace_back(keptNumbers_[i], std::move(kept_[qsizetype(i)]));
+    std::stable_sort(tail.begin(), tail.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    qsizetype write = kept_.size();
+    qsizetype read = qsizetype(split);
+    for (auto line = tail.rbegin(); line != tail.rend(); ++line) {
+        while (read > 0 && keptNumbers_[std::size_t(read - 1)] > line->first)
+            kept_[--write] = std::move(kept_[--read]);
+        kept_[--write] = std::move(line->second);
+    }
+    return std::exchange(kept_, {});
 }
 
 std::size_t Importer::keep(std::size_t at, const QString& why)
@@ -316,9 +324,9 @@ std::size_t Importer::readTown(std::size_t at)
                                        "Stadt, danach ihre sechs Zauber und der Glaube der vier Spieler."));
     // A whole section that makes no village centre stays as it is, with one note.
     const auto keepSection = [&](const QString& why) {
+        keep(at, why);
         for (std::size_t line = 1; line < section->lines.size(); ++line)
             keep(at + line, {});
-        keep(at, why);
         return section->lines.size();
     };
     if (!map_.takes(TypeKey::DorfZ, section->serial))

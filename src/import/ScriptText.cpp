@@ -19,7 +19,7 @@ qsizetype pieceSize(QByteArrayView bytes)
     return size;
 }
 
-void splitLines(QStringView text, std::vector<QStringView>& lines)
+void splitLines(QStringView text, std::deque<QStringView>& lines)
 {
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+#include <deque>
 #include <vector>
 
 // The lines of a script file. The program writes Windows-1252 with CR LF; a script from
@@ -13,7 +14,9 @@ struct ScriptText {
     // The text in pieces of whole lines, so that a reader can let go of what it has read.
     std::vector<QString> pieces;
     std::vector<std::size_t> piecesEnd; // the lines of piece N are those before piecesEnd[N]
-    std::vector<QStringView> lines; // into `pieces`, without their line ends; line N is lines[N - 1]
+    // Into `pieces`, without their line ends; line N is lines[N - 1]. A reader takes them
+    // from the front, so they go as they are read.
+    std::deque<QStringView> lines;
     QString problem;                // why the bytes are no script, in German; empty when they are
 };
 
