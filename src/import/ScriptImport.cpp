@@ -102,7 +102,7 @@ private:
     // The lines taken apart and not yet read, from line `first_` on, and whether each is kept.
     std::deque<std::pair<ScriptItem, bool>> window_;
     std::size_t first_ = 0;
-    std::size_t statements_ = 0; // lines read that the game reads as statements, or that are taken
+    std::size_t statements_ = 0; // lines read that the game reads, or that made part of the map
     QStringList kept_;
     std::vector<int> keptNumbers_; // of the kept lines, in the order they were kept
     ImportedMap map_;
