@@ -1,5 +1,6 @@
 #include "support/SampleGround.h"
 #include "landscape/GroundReader.h"
+#include "landscape/GroundText.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -78,6 +79,14 @@ TEST(Ground, SplitBitChoosesTheDiagonal)
         EXPECT_NEAR(ground.heightAt(2.5, 7.5), (split ? 27.5 : 42.5) * 0.67, 1e-9) << split;
         EXPECT_NEAR(ground.heightAt(7.5, 7.5), (split ? 62.5 : 77.5) * 0.67, 1e-9) << split;
     }
+}
+
+TEST(Ground, StatusTextSaysHeightOrSea)
+{
+    EXPECT_EQ(groundText(island(), 2000, 2200), QStringLiteral("Höhe 13.40"));
+    EXPECT_EQ(groundText(island(), 2002.5, 2200), QStringLiteral("Höhe 13.57"));
+    EXPECT_EQ(groundText(island(), 1950, 2080), QStringLiteral("Meer"));
+    EXPECT_EQ(groundText(island(), 100, 100), QStringLiteral("Meer"));
 }
 
 } // namespace
