@@ -1,6 +1,7 @@
 #include "landscape/GroundReader.h"
 
 #include <QtEndian>
+#include <algorithm>
 
 using namespace LandscapeLayout;
 
