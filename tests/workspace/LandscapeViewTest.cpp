@@ -1,3 +1,4 @@
+#include "actions/MoveWindow.h"
 #include "document/MapDocument.h"
 #include "export/MapCheck.h"
 #include "export/ScriptWriter.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
@@ -84,6 +86,20 @@ TEST_F(LandscapeViewTest, TheChosenFolderIsKeptAndItsLandscapeShown)
     const QImage expected = groundPicture(ground(), false);
     for (const QPoint point : {QPoint(0, 0), QPoint(346, 491), QPoint(695, 576), QPoint(300, 200)})
         EXPECT_EQ(pic1->shown().pixel(point), expected.pixel(point + QPoint(0, 600))) << point.x() << ", " << point.y();
+}
+
+TEST_F(LandscapeViewTest, TheMoveWindowShowsTheSamePicture)
+{
+    chooseGameFolder();
+    program->moveWindow().pickPosition();
+    ASSERT_TRUE(waitActive(&program->moveWindow()));
+    auto* area = program->moveWindow().findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    const QImage shown = area->widget()->grab().toImage();
+    EXPECT_EQ(shown.size(), QSize(kPictureWidth, kPictureHeight));
+    const QImage expected = groundPicture(ground(), false);
+    for (const QPoint point : {QPoint(0, 0), QPoint(346, 1091), QPoint(296, 1211), QPoint(1675, 1520)})
+        EXPECT_EQ(shown.pixel(point), expected.pixel(point)) << point.x() << ", " << point.y();
 }
 
 TEST_F(LandscapeViewTest, TheStatusBarShowsTheHeightUnderTheMouse)
