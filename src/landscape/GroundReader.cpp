@@ -176,22 +176,47 @@ private:
     void readMaterials()
     {
         ground_.materialColours.reserve(std::size_t(materialCount_));
+        constexpr qint64 kTexels = 256 * 256;
+        const auto eightBits = [](quint64 sum) { return quint32((sum * 255 + kTexels * 31 / 2) / (kTexels * 31)); };
         for (qint64 material = 0; material < materialCount_; ++material) {
-            const uchar* texels = reinterpret_cast<const uchar*>(bytes_.data()) + materialsAt_ + material * kMaterialSize + 2;
-            // 65536 texels of at most 31 fit in 32 bits; plain sums the compiler can vectorise.
-            quint32 blue = 0;
-            quint32 green = 0;
-            quint32 red = 0;
-            constexpr int kTexels = 256 * 256;
-            for (int texel = 0; texel < kTexels; ++texel) {
-                const quint32 value = quint32(texels[2 * texel]) | quint32(texels[2 * texel + 1]) << 8;
-                blue += value & 0x1F;
-                green += (value >> 5) & 0x1F;
-                red += (value >> 10) & 0x1F;
-            }
-            const auto eightBits = [](quint64 sum) { return quint32((sum * 255 + kTexels * 31 / 2) / (kTexels * 31)); };
-            ground_.materialColours.push_back(eightBits(red) << 16 | eightBits(green) << 8 | eightBits(blue));
+            const TexelSums sums = sumTexels(bytes_.data() + materialsAt_ + material * kMaterialSize + 2);
+            ground_.materialColours.push_back(eightBits(sums.red) << 16 | eightBits(sums.green) << 8
+                                              | eightBits(sums.blue));
         }
+    }
+
+    struct TexelSums {
+        quint64 blue = 0;
+        quint64 green = 0;
+        quint64 red = 0;
+    };
+
+    // Four texels a word, each channel summed in its own 16 bits: 2048 words of at most 31
+    // each fit, then the lanes are added up.
+    static TexelSums sumTexels(const char* texels)
+    {
+        constexpr quint64 kChannel = 0x001F001F001F001FULL;
+        constexpr int kWords = 256 * 256 / 4;
+        constexpr int kWordsPerRound = 2048;
+        const auto lanes = [](quint64 word) {
+            return (word & 0xFFFF) + (word >> 16 & 0xFFFF) + (word >> 32 & 0xFFFF) + (word >> 48);
+        };
+        TexelSums sums;
+        for (int round = 0; round < kWords; round += kWordsPerRound) {
+            quint64 blue = 0;
+            quint64 green = 0;
+            quint64 red = 0;
+            for (int word = round; word < round + kWordsPerRound; ++word) {
+                const quint64 four = qFromLittleEndian<quint64>(texels + 8 * word);
+                blue += four & kChannel;
+                green += four >> 5 & kChannel;
+                red += four >> 10 & kChannel;
+            }
+            sums.blue += lanes(blue);
+            sums.green += lanes(green);
+            sums.red += lanes(red);
+        }
+        return sums;
     }
 
     QByteArrayView bytes_;
