@@ -74,6 +74,13 @@ float EditorWindow::gameZ() const
 
 bool EditorWindow::confirm(const StoreBatch& batch, const CarriedValues& carried, Afterwards afterwards)
 {
+    // A deleted object is in no script: what was confirmed for it would be lost unseen.
+    if (object().deleted) {
+        refuse(QStringLiteral("„%1“ ist gelöscht; seine Eigenschaften lassen sich nicht ändern. "
+                              "„Rückgängig“ oder „Verschieben“ im kleinen Fenster bringt es zurück auf die Karte.")
+                   .arg(section()));
+        return false;
+    }
     if (const QString refusal = boxTextsRefusal(this); !refusal.isEmpty()) {
         refuse(refusal);
         return false;

@@ -48,8 +48,8 @@ protected:
 
     enum class Afterwards { Hide, HideAndShowMainWindow };
     // Stores the confirmation's batch and the values the window carries, one step of the
-    // map's history. Done: the window closes as `afterwards` says. Failed: the user is
-    // told and the window stays open with the texts as they are.
+    // map's history. Done: the window closes as `afterwards` says. Failed, or the object
+    // is deleted: the user is told and the window stays open with the texts as they are.
     bool confirm(const StoreBatch& batch, const CarriedValues& carried, Afterwards afterwards);
     // Stops a confirmation before anything is stored, telling the user why.
     void refuse(const QString& why);

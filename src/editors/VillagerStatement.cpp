@@ -8,17 +8,28 @@
 
 #include <QStringBuilder>
 
+#include <algorithm>
+
 namespace {
 
 const QString kHutPrefix = QStringLiteral("Hütte ");
+constexpr QStringView kHutWord = u"Hütte";
 
-// The list entries carry one blank more than the names: the key drops the first seven
-// characters ("Hütte  3" gives "Hütte 3").
-constexpr qsizetype kHutEntryPrefixLength = 7;
+// The number a hut text ends in: the list entries carry two blanks ("Hütte  3"), a typed
+// name one or more; empty when the text is not the word, blanks and a number.
+QStringView hutNumber(QStringView hutText)
+{
+    if (!hutText.startsWith(kHutWord))
+        return {};
+    const QStringView rest = hutText.mid(kHutWord.size());
+    const qsizetype blanks = std::find_if(rest.begin(), rest.end(), [](QChar c) { return c != u' '; }) - rest.begin();
+    return blanks == 0 ? QStringView() : rest.mid(blanks);
+}
 
 QString hutRefusal(const QString& hutText)
 {
-    if (hutText.size() <= kHutEntryPrefixLength)
+    const QString trimmed = hutText.trimmed();
+    if (trimmed.isEmpty() || trimmed == kHutWord)
         return QStringLiteral("Im Feld „Welcher Hütte zugehörig?“ ist keine Hütte gewählt. "
                               "Bitte eine Hütte aus der Liste wählen.");
     return QStringLiteral("„%1“ ist keine gesetzte Hütte. Bitte im Feld „Welcher Hütte zugehörig?“ "
@@ -44,9 +55,10 @@ QStringList hutEntries(int count)
 
 int chosenHut(const ObjectTable& objects, QStringView hutText)
 {
-    if (hutText.size() <= kHutEntryPrefixLength)
+    const QStringView number = hutNumber(hutText);
+    if (number.isEmpty())
         return 0;
-    return lastIndexNamed(objects, kHutPrefix + hutText.mid(kHutEntryPrefixLength).toString());
+    return lastIndexNamed(objects, kHutPrefix + number.toString());
 }
 
 VillagerConfirmation confirmVillager(int villager, const VillagerChoice& choice, const SharedState& state,

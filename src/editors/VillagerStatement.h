@@ -15,7 +15,8 @@ QStringList hutEntries(int count);
 // The entry of hut N.
 QString hutEntry(int number);
 
-// The hut a villager's hut text names ("Hütte  3" names "Hütte 3"): the last record of
+// The hut a villager's hut text names, by its exact name with any number of blanks
+// between word and number ("Hütte  3" and "Hütte 3" name "Hütte 3"): the last record of
 // that name, 0 for none.
 int chosenHut(const ObjectTable& objects, QStringView hutText);
 

@@ -16,6 +16,7 @@
 #include "workspace/MapCheckPane.h"
 #include "export/MapCheck.h"
 #include "export/ExportAction.h"
+#include "export/ScriptFolder.h"
 #include "workspace/MapChoiceWindow.h"
 #include "workspace/MapFiles.h"
 #include "workspace/ObjectsPane.h"
@@ -243,7 +244,8 @@ void Program::create()
         if (reporter_.ask(question, {write, cancel}, cancel, cancel) != write)
             return;
     }
-    if (const std::optional<QString> path = exportScript(*document_, reporter_, QDir::currentPath()))
+    const QString folder = scriptFolder(document_->entries(), document_->filePath(), QDir::currentPath());
+    if (const std::optional<QString> path = exportScript(*document_, reporter_, folder))
         mainWindow().showWrittenScript(*path);
 }
 

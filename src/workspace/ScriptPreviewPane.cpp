@@ -85,12 +85,28 @@ void ScriptPreviewPane::followLater()
     QTimer::singleShot(0, this, [this] {
         pending_ = false;
         preview_->update();
+        bringMarkedIntoSight();
     });
 }
 
 void ScriptPreviewPane::markObject(int index)
 {
+    if (index != marked_) {
+        marked_ = index;
+        broughtIntoSight_ = 0;
+    }
     preview_->markObject(index);
-    if (const int row = preview_->firstRowOf(index); row >= 0 && isVisible())
+    bringMarkedIntoSight();
+}
+
+void ScriptPreviewPane::bringMarkedIntoSight()
+{
+    // Once for each new current object (or once its lines exist), so the user can read
+    // elsewhere in the meantime.
+    if (marked_ == broughtIntoSight_ || !isVisible())
+        return;
+    if (const int row = preview_->firstRowOf(marked_); row >= 0) {
         view_->scrollTo(preview_->index(row), QAbstractItemView::PositionAtCenter);
+        broughtIntoSight_ = marked_;
+    }
 }

@@ -16,7 +16,8 @@ public:
     explicit ScriptPreviewPane(const MapDocument& document);
 
     ScriptPreview& preview() { return *preview_; }
-    // Marks the lines of the record at `index` and brings the first into sight.
+    // Marks the lines of the record at `index` and brings the first into sight when it
+    // was not the object last brought into sight.
     void markObject(int index);
 
 Q_SIGNALS:
@@ -24,8 +25,11 @@ Q_SIGNALS:
 
 private:
     void followLater();
+    void bringMarkedIntoSight();
 
     ScriptPreview* preview_;
     QListView* view_;
     bool pending_ = false;
+    int marked_ = 0;
+    int broughtIntoSight_ = 0;
 };

@@ -202,9 +202,13 @@ TEST_F(BuildingStatementsTest, VillagerStatements)
          R"(CREATE_VILLAGER_POS("1854.28,3241.23", "1754.28,3191.23", "NORSE_SHEPHERD",0))", "NORSE"},
         {{"", "Hütte  2", "Ägypter", "Baumeister", 100}, {},
          R"(CREATE_VILLAGER_POS("1854.28,3241.23", "1754.28,3191.23", "EGYPTIAN_LEADER",100))", "EGYPTIAN"},
-        // A typed name with one blank loses a digit: "Hütte 12" is the second hut.
+        // A typed name finds the hut of that name, whatever the blanks between word and number.
         {{"", "Hütte 12", "Azteken", "Händler", 7}, {},
-         R"(CREATE_VILLAGER_POS("1854.28,3241.23", "1754.28,3191.23", "AZTEC_TRADER",7))", "AZTEC"},
+         R"(CREATE_VILLAGER_POS("1654.28,3291.23", "1754.28,3191.23", "AZTEC_TRADER",7))", "AZTEC"},
+        {{"", "Hütte 1", "Azteken", "Händler", 8}, {},
+         R"(CREATE_VILLAGER_POS("1854.28,3241.23", "1754.28,3191.23", "AZTEC_TRADER",8))", "AZTEC"},
+        {{"", "Hütte   12", "Azteken", "Händler", 9}, {},
+         R"(CREATE_VILLAGER_POS("1654.28,3291.23", "1754.28,3191.23", "AZTEC_TRADER",9))", "AZTEC"},
         // Texts outside the tables keep the previous tribe code and villager type.
         {{"", "Hütte  12", "kelten", "Fischer", 1}, {"GREEK", "INDIAN_FARMER"},
          R"(CREATE_VILLAGER_POS("1654.28,3291.23", "1754.28,3191.23", "GREEK_FISHERMAN",1))", "GREEK"},
@@ -257,7 +261,13 @@ TEST_F(BuildingStatementsTest, VillagerRefusesAHutThatIsNotPlaced)
         {"Hütte  ", noChoice},
         {"Hütte  2", notPlaced("Hütte  2")},
         {"GrHütte 1", notPlaced("GrHütte 1")},
-        {"Hütte 1", noChoice},
+        {" Hütte ", noChoice},
+        {"Hütte 2", notPlaced("Hütte 2")},
+        {"Hütte 01", notPlaced("Hütte 01")},
+        {"Hütte1", notPlaced("Hütte1")},
+        {"Hütte 1 ", notPlaced("Hütte 1 ")},
+        {"xxxxxx1", notPlaced("xxxxxx1")},
+        {"abc", notPlaced("abc")},
         {"Hütte 7x", notPlaced("Hütte 7x")},
     };
     const VillagerMemory before{"GREEK", "GREEK_FARMER"};

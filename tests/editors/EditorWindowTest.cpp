@@ -89,4 +89,28 @@ TEST_F(EditorWindowTest, FailedWriteKeepsTheWindowAndTheTexts)
     EXPECT_EQ(read("Hütte 1", "text"), QString());
 }
 
+TEST_F(EditorWindowTest, ADeletedObjectCannotBeConfirmedUntilItIsBack)
+{
+    place(TypeKey::Zitadelle, 10, 10);
+    const int hut = place(TypeKey::Huette, 100, 100);
+    TextEditor editor(*program);
+    editor.openFor(hut);
+    ASSERT_TRUE(waitActive(&editor));
+    program->document().deleteObject(hut);
+    typeInto(editor.box, "typed");
+
+    EXPECT_FALSE(editor.ok());
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.box->text(), "typed");
+    EXPECT_EQ(reporter.errors(),
+              QStringList{"„Hütte 1“ ist gelöscht; seine Eigenschaften lassen sich nicht ändern. „Rückgängig“ oder "
+                          "„Verschieben“ im kleinen Fenster bringt es zurück auf die Karte."});
+    EXPECT_EQ(read("Hütte 1", "text"), QString());
+
+    ASSERT_TRUE(program->document().undo().ok());
+    typeInto(editor.box, "typed");
+    EXPECT_TRUE(editor.ok());
+    EXPECT_EQ(read("Hütte 1", "text"), "typed");
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include <QDockWidget>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -127,6 +128,33 @@ TEST_F(ScriptPanesTest, ThePreviewFollowsTheMapAndMarksTheCurrentObject)
     view->scrollTo(preview.index(citadel));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(preview.index(citadel)).center());
     EXPECT_EQ(program->state().curindex, 2);
+}
+
+TEST_F(ScriptPanesTest, ThePreviewStaysWhereTheUserScrolledUntilTheCurrentObjectChanges)
+{
+    pane("Skriptvorschau")->resize(300, 120);
+    pane("Skriptvorschau")->show();
+    ScriptPreview& preview = static_cast<ScriptPreviewPane*>(pane("Skriptvorschau"))->preview();
+    placeAt("Zitadelle", 20, 20);
+    program->editor(TypeKey::Zitadelle)->hide();
+    placeAt("Zitadelle", 200, 200);
+    program->editor(TypeKey::Zitadelle)->hide();
+    ASSERT_TRUE(store->write("Zitadelle 2", "Zeile2", "CREATE_CITADEL(\"1854.28,3111.23\", 0, \"player_two\", 1745, 1000)")
+                    .ok());
+    program->document().moveObject(2, 300, 300);
+    QCoreApplication::processEvents();
+    auto* view = control<QListView>(pane("Skriptvorschau"), "Skriptzeilen");
+    ASSERT_GT(view->verticalScrollBar()->maximum(), 0) << "the preview must be taller than its pane";
+
+    view->verticalScrollBar()->setValue(0);
+    QTest::qWait(1200); // the map's timer passes twice
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+
+    // Another current object brings its lines into sight.
+    rightClick(25, 25);
+    rightClick(305, 305);
+    const QRect citadel = view->visualRect(preview.index(preview.firstRowOf(2)));
+    EXPECT_TRUE(view->viewport()->rect().intersects(citadel));
 }
 
 } // namespace
