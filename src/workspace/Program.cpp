@@ -132,7 +132,7 @@ MapChoiceWindow& Program::mapChoice()
                          [this](const QString& folder) { useGameFolder(folder); });
         QObject::connect(mapChoice_.get(), &MapChoiceWindow::gameFolderBrowse, mapChoice_.get(),
                          [this] { chooseGameFolder(); });
-        useGameFolder(backdrop_->gameFolder());
+        showGameFolderInChoice();
     }
     return *mapChoice_;
 }
@@ -146,11 +146,13 @@ void Program::chooseGameFolder()
 
 void Program::useGameFolder(const QString& folder)
 {
-    if (folder != backdrop_->gameFolder() && !backdrop_->setGameFolder(folder))
-        return;
-    if (!mapChoice_)
-        return;
-    mapChoice_->showGameFolder(folder);
+    if (backdrop_->setGameFolder(folder) && mapChoice_)
+        showGameFolderInChoice();
+}
+
+void Program::showGameFolderInChoice()
+{
+    mapChoice_->showGameFolder(backdrop_->gameFolder());
     QList<QImage> thumbnails;
     for (const QString& landscape : mapChoice_->landscapes())
         thumbnails.append(backdrop_->thumbnail(landscape));

@@ -88,6 +88,8 @@ private:
     // are shown from there.
     void chooseGameFolder();
     void useGameFolder(const QString& folder);
+    // The folder and the pictures of its landscapes in the map choice.
+    void showGameFolderInChoice();
 
     SettingsStore& store_;
     Reporter& reporter_;
