@@ -99,8 +99,14 @@ private:
     void scriptLines()
     {
         const ComposedScript script = composeScript(entries_, state_, document_.keptLines(), true);
+        qsizetype keptLeftOut = 0;
         for (const ScriptLines::Problem& problem : script.problems) {
-            if (problem.section == kMapSection)
+            if (problem.section == kKeptLinesSection) {
+                // The export would refuse the whole script for it.
+                add(Severity::Error, 0,
+                    QStringLiteral("Die aus dem Skript übernommene %1 enthält %2.").arg(problem.key, problem.what));
+                ++keptLeftOut;
+            } else if (problem.section == kMapSection)
                 add(Severity::Error, 0, QStringLiteral("%1 enthält %2.").arg(mapField(problem.key), problem.what));
             else if (const int index = lastIndexNamed(state_.objects, problem.section))
                 add(Severity::Error, index, QStringLiteral("Der Eintrag „%1“ enthält %2.").arg(problem.key, problem.what));
@@ -108,7 +114,7 @@ private:
         const QString text = QStringDecoder("windows-1252")(script.bytes);
         const QStringList lines = text.split(QStringLiteral("\r\n"));
         // The lines kept from an imported script stand as they came; the import noted them.
-        const qsizetype own = qsizetype(script.lineObjects.size()) - document_.keptLines().size();
+        const qsizetype own = qsizetype(script.lineObjects.size()) - (document_.keptLines().size() - keptLeftOut);
         for (qsizetype i = 0; i < own; ++i)
             line(lines[i], int(i) + 1, script.lineObjects[std::size_t(i)]);
     }

@@ -41,6 +41,8 @@ public:
     std::optional<QPoint> revealObject(int index);
     // The status bar names the script just written.
     void showWrittenScript(const QString& path);
+    // The status bar says why a crash would lose work, for as long as it would.
+    void showBackupProblem(const QString& reason);
 
 Q_SIGNALS:
     void newMapRequested();

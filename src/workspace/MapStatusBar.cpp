@@ -20,11 +20,14 @@ MapStatusBar::MapStatusBar(QWidget* parent, const MapDocument& document) : QStat
     count_ = makeLabel(this, QStringLiteral("StatusObjekte"), QString());
     script_ = makeLabel(this, QStringLiteral("StatusSkript"), QString());
     sample_ = makeLabel(this, QStringLiteral("StatusLandschaft"), QString());
+    backup_ = makeLabel(this, QStringLiteral("StatusSicherung"), QString());
+    backup_->hide();
     addWidget(position_);
     addWidget(ground_);
     addWidget(count_);
     addWidget(script_, 1);
     addPermanentWidget(sample_);
+    addPermanentWidget(backup_);
     countDeleted();
     // A placement and its undoing change the number, never the deleted ones: a new
     // record is not deleted, and the last one is taken away only after its deletion was.
@@ -55,6 +58,12 @@ void MapStatusBar::showSample(bool sample)
 void MapStatusBar::showScript(const QString& path)
 {
     script_->setText(scriptWrittenText(QDir::toNativeSeparators(path), QTime::currentTime()));
+}
+
+void MapStatusBar::showBackupProblem(const QString& reason)
+{
+    backup_->setText(reason.isEmpty() ? QString() : backupMissingText(reason));
+    backup_->setVisible(!reason.isEmpty());
 }
 
 void MapStatusBar::countDeleted()

@@ -21,6 +21,8 @@ public:
     void showScript(const QString& path);
     // The map shows the built-in picture, not the game's landscape.
     void showSample(bool sample);
+    // Shown for as long as a crash would lose work; empty when nothing would be lost.
+    void showBackupProblem(const QString& reason);
 
 private:
     void countDeleted();
@@ -32,5 +34,6 @@ private:
     QLabel* count_;
     QLabel* script_;
     QLabel* sample_;
+    QLabel* backup_;
     int deleted_ = 0;
 };

@@ -68,7 +68,7 @@ void Program::own(QWidget& window)
 Program::Program(SettingsStore& store, Reporter& reporter)
     : store_(store), reporter_(reporter), document_(std::make_unique<MapDocument>(store)),
       files_(std::make_unique<MapFiles>(*document_, store, reporter)),
-      backdrop_(std::make_unique<LandscapeBackdrop>(store, *document_, reporter))
+      backdrop_(std::make_unique<LandscapeBackdrop>(store, *document_, reporter)), backup_(store, reporter)
 {
     // Every window of the run shows the program's icon.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tolmarix.png")));
@@ -83,6 +83,20 @@ Program::Program(SettingsStore& store, Reporter& reporter)
             showMainWindow();
         }
     });
+    // A change may be one that the store could keep only in memory.
+    QObject::connect(document_.get(), &MapDocument::changed, document_.get(), [this] { showBackupProblem(); });
+}
+
+void Program::recoveryWritten(const QString& problem)
+{
+    backup_.recoveryWritten(problem);
+    showBackupProblem();
+}
+
+void Program::showBackupProblem()
+{
+    if (mainWindow_)
+        mainWindow_->showBackupProblem(backup_.reason());
 }
 
 Program::~Program() = default;
@@ -221,6 +235,7 @@ MainWindow& Program::mainWindow()
         QObject::connect(previewPane_, &ScriptPreviewPane::objectChosen, window,
                          [this](int index) { mainWindow().revealObject(index); });
         QObject::connect(window, &MainWindow::currentObjectChanged, previewPane_, &ScriptPreviewPane::markObject);
+        window->showBackupProblem(backup_.reason());
     }
     return *mainWindow_;
 }

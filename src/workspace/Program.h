@@ -2,6 +2,7 @@
 
 #include "model/SharedState.h"
 #include "model/TypeKey.h"
+#include "workspace/BackupWarning.h"
 
 #include <QPoint>
 #include <QString>
@@ -69,6 +70,8 @@ public:
     void openRecent(const QString& path);
     // Ends the run once unsaved changes are saved or dropped; false when the user stays.
     bool end();
+    // The recovery file was written (`problem` empty), or why it was not.
+    void recoveryWritten(const QString& problem);
 
 private:
     void landscapeChosen(const QString& landscape);
@@ -90,12 +93,15 @@ private:
     void useGameFolder(const QString& folder);
     // The folder and the pictures of its landscapes in the map choice.
     void showGameFolderInChoice();
+    // The status bar says why a crash would lose work.
+    void showBackupProblem();
 
     SettingsStore& store_;
     Reporter& reporter_;
     std::unique_ptr<MapDocument> document_;
     std::unique_ptr<MapFiles> files_;
     std::unique_ptr<LandscapeBackdrop> backdrop_;
+    BackupWarning backup_;
     // The map choice asks for the landscape of the run's first map, or of a new one.
     bool choosingNewMap_ = false;
 
