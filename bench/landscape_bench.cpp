@@ -3,7 +3,6 @@
 #include "BenchReport.h"
 #include "landscape/GroundPicture.h"
 #include "landscape/GroundReader.h"
-#include "landscape/LandscapeFileReading.h"
 #include "landscape/LandscapeLoading.h"
 #include "landscape/LandscapeWriter.h"
 #include "landscape/PictureCache.h"
@@ -64,7 +63,7 @@ void BM_ReadAndDrawLandscape(benchmark::State& state)
 {
     const QString& path = largestLandscape().path;
     for (auto _ : state) {
-        const LandscapeBytes bytes = readLandscapeFile(path);
+        const FileContent bytes = readLandscapeFile(path);
         const GroundReading reading = readGround(*bytes.bytes);
         benchmark::DoNotOptimize(groundPicture(*reading.ground, false));
     }
@@ -75,7 +74,7 @@ void BM_ReadLandscape(benchmark::State& state)
 {
     const QString& path = largestLandscape().path;
     for (auto _ : state) {
-        const LandscapeBytes bytes = readLandscapeFile(path);
+        const FileContent bytes = readLandscapeFile(path);
         benchmark::DoNotOptimize(readGround(*bytes.bytes));
     }
 }

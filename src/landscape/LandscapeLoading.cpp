@@ -2,12 +2,20 @@
 
 #include "landscape/GroundPicture.h"
 #include "landscape/GroundReader.h"
-#include "landscape/LandscapeFileReading.h"
 #include "landscape/LandscapeFiles.h"
 #include "landscape/PictureCache.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+FileContent readLandscapeFile(const QString& path)
+{
+    constexpr qint64 kMegabytes = 64;
+    return readWholeFile(path, {kMegabytes * 1024 * 1024, [](qint64) {
+                                    return QStringLiteral("Sie ist größer als %1 MB; so groß ist keine Landschaft.")
+                                        .arg(kMegabytes);
+                                }});
+}
 
 LandscapeGround readLandscape(const QString& gameFolder, QStringView landscape)
 {
@@ -20,7 +28,7 @@ LandscapeGround readLandscape(const QString& gameFolder, QStringView landscape)
                                               "stattdessen das Beispielbild.")
                                    .arg(QDir::toNativeSeparators(path), why)};
     };
-    const LandscapeBytes bytes = readLandscapeFile(path);
+    const FileContent bytes = readLandscapeFile(path);
     if (!bytes.bytes)
         return refused(bytes.problem);
     GroundReading reading = readGround(*bytes.bytes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/FileReading.h"
 #include "landscape/Ground.h"
 
 #include <QImage>
@@ -17,6 +18,9 @@ struct LandscapeGround {
     // or there was none to read.
     QString problem;
 };
+
+// The bytes of a landscape file, up to 64 MB: anything far larger is no landscape.
+FileContent readLandscapeFile(const QString& path);
 
 // Finds the landscape's file in `gameFolder` (whatever its letter case) and reads it.
 // Nothing is written there.
