@@ -8,6 +8,7 @@
 #include "export/MapName.h"
 #include "export/ScriptStatement.h"
 #include "export/ScriptWriter.h"
+#include "landscape/WaterCheck.h"
 #include "model/Coordinates.h"
 #include "model/ObjectKinds.h"
 #include "model/SpellTable.h"
@@ -32,8 +33,8 @@ bool isGameNumber(QStringView text)
 
 class Checker {
 public:
-    explicit Checker(const MapDocument& document)
-        : document_(document), state_(document.state()), entries_(document.entries())
+    Checker(const MapDocument& document, const Ground* ground)
+        : document_(document), state_(document.state()), entries_(document.entries()), ground_(ground)
     {
     }
 
@@ -261,6 +262,8 @@ private:
         if (x < 0 || y < 0 || x >= kPictureWidth || y >= kPictureHeight)
             add(Severity::Warning, index,
                 QStringLiteral("Das Objekt liegt außerhalb der Landschaft (Bildpunkt %1, %2).").arg(x).arg(y));
+        else if (ground_ && standsInWater(*ground_, state_, index))
+            add(Severity::Warning, index, QStringLiteral("%1 steht im Wasser.").arg(state_.objects[index].name));
     }
 
     void citadels()
@@ -277,14 +280,15 @@ private:
     const MapDocument& document_;
     const SharedState& state_;
     const MapEntries& entries_;
+    const Ground* ground_;
     std::vector<MapProblem> problems_;
 };
 
 } // namespace
 
-std::vector<MapProblem> checkMap(const MapDocument& document)
+std::vector<MapProblem> checkMap(const MapDocument& document, const Ground* ground)
 {
-    return Checker(document).run();
+    return Checker(document, ground).run();
 }
 
 int errorCount(const std::vector<MapProblem>& problems)
