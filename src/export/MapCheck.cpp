@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QStringBuilder>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <string_view>
@@ -383,29 +384,39 @@ private:
     // list.
     void village(int index)
     {
-        for (int player = 1; player <= 4; ++player) {
-            static const QString codes[] = {u"Bel1code"_s, u"Bel2code"_s, u"Bel3code"_s, u"Bel4code"_s};
-            static const QString typed[] = {u"glauben_plyr1"_s, u"glauben_plyr2"_s, u"glauben_plyr3"_s,
-                                            u"glauben_plyr4"_s};
-            if (!read(index, codes[player - 1]).isEmpty())
-                belief(index, player, read(index, typed[player - 1]));
-        }
-        for (int slot = 1; slot <= 6; ++slot) {
-            static const QString codes[] = {u"Spell1code"_s, u"Spell2code"_s, u"Spell3code"_s,
-                                            u"Spell4code"_s, u"Spell5code"_s, u"Spell6code"_s};
-            static const QString names[] = {u"mag1"_s, u"mag2"_s, u"mag3"_s, u"mag4"_s, u"mag5"_s, u"mag6"_s};
-            const QString statement = read(index, codes[slot - 1]);
-            const QString typed = read(index, names[slot - 1]);
-            if (statement.isEmpty() || lookupSpell(typed))
+        static const QString spellCodes[] = {u"Spell1code"_s, u"Spell2code"_s, u"Spell3code"_s,
+                                             u"Spell4code"_s, u"Spell5code"_s, u"Spell6code"_s};
+        static const QString spells[] = {u"mag1"_s, u"mag2"_s, u"mag3"_s, u"mag4"_s, u"mag5"_s, u"mag6"_s};
+        static const QString beliefCodes[] = {u"Bel1code"_s, u"Bel2code"_s, u"Bel3code"_s, u"Bel4code"_s};
+        static const QString beliefs[] = {u"glauben_plyr1"_s, u"glauben_plyr2"_s, u"glauben_plyr3"_s,
+                                          u"glauben_plyr4"_s};
+        // The statements first, then the boxes, in the order they are stored: each key is
+        // then found beside the one before.
+        const MapEntries::Section& section = objects_.section(index);
+        std::array<QStringView, 6> statements;
+        for (std::size_t slot = 0; slot < statements.size(); ++slot)
+            statements[slot] = section.view(spellCodes[slot]);
+        std::array<bool, 4> believed;
+        for (std::size_t player = 0; player < believed.size(); ++player)
+            believed[player] = !section.view(beliefCodes[player]).isEmpty();
+        for (std::size_t slot = 0; slot < statements.size(); ++slot) {
+            if (statements[slot].isEmpty())
                 continue;
-            const StatementParse parse = parseStatement(statement);
+            const QString typed = section.read(spells[slot]);
+            if (lookupSpell(typed))
+                continue;
+            const StatementParse parse = parseStatement(statements[slot]);
             if (parse.statement && parse.statement->arguments.size() > 1
-                && parse.statement->text(statement, 1).isEmpty())
+                && parse.statement->text(statements[slot], 1).isEmpty())
                 add(Severity::Error, index,
                     QStringLiteral("Der %1. Zauber („%2“) ist kein Zauber der Liste; das Skript nennt dort keinen "
                                    "Zauber.")
-                        .arg(slot)
+                        .arg(slot + 1)
                         .arg(typed));
+        }
+        for (std::size_t player = 0; player < believed.size(); ++player) {
+            if (believed[player])
+                belief(index, int(player) + 1, section.read(beliefs[player]));
         }
     }
 
