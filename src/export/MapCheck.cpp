@@ -17,6 +17,7 @@
 #include "model/ObjectKinds.h"
 #include "model/SpellTable.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringBuilder>
 #include <algorithm>
@@ -118,7 +119,6 @@ public:
         , entries_(document.entries())
         , objects_(state_.objects, entries_)
         , names_(state_.objects)
-        , centreMissing_(std::size_t(state_.co()) + 1, false)
     {
     }
 
@@ -335,12 +335,15 @@ private:
                     QStringLiteral("%1 nennt das Volk „%2“, das das Spiel nicht kennt; die Stadt hat so kein Volk. "
                                    "Bitte im Dorfzentrum ein Volk der Liste wählen.")
                         .arg(where(), gameText(arguments[4].token)));
-        } else if (roles.town && arguments[0].type == 'N' && !towns_.contains(wholeNumber(arguments[0].token))
-                   && !centreMissing_[std::size_t(at_.index)]) {
-            add(Severity::Error, at_.index,
-                QStringLiteral("%1 nennt die Stadt %2, die das Skript nicht vorher erstellt: Ihr Dorfzentrum wurde "
-                               "nie bestätigt. Bitte bestätigen Sie zuerst das Dorfzentrum.")
-                    .arg(where(), gameText(arguments[0].token)));
+        } else if (roles.town && arguments[0].type == 'N' && !towns_.contains(wholeNumber(arguments[0].token))) {
+            // A box naming a centre that is gone says more than the town number.
+            if (const QString centre = missingCentres_.take(at_.index); !centre.isEmpty())
+                add(Severity::Error, at_.index, centre);
+            else if (!missingCentres_.contains(at_.index))
+                add(Severity::Error, at_.index,
+                    QStringLiteral("%1 nennt die Stadt %2, die das Skript nicht vorher erstellt: Ihr Dorfzentrum "
+                                   "wurde nie bestätigt. Bitte bestätigen Sie zuerst das Dorfzentrum.")
+                        .arg(where(), gameText(arguments[0].token)));
         }
         if (roles.player >= 0)
             player(statement, arguments[std::size_t(roles.player)].token);
@@ -501,14 +504,14 @@ private:
         const bool missing = found == 0 || state_.objects[found].deleted;
         if (!missing)
             return;
-        centreMissing_[std::size_t(index)] = true;
         const QString what = found == 0 ? QStringLiteral("das es nicht gibt") : QStringLiteral("das gelöscht ist");
-        add(severity, index,
-            severity == Severity::Error
-                ? QStringLiteral("„%1“ nennt das Dorfzentrum „%2“, %3.").arg(chosen, name, what)
-                : QStringLiteral("„%1“ nennt das Dorfzentrum „%2“, %3; die Anweisung des Dorfbewohners nennt keine "
-                                 "Stadt, er gehört nur zu seiner Hütte.")
-                      .arg(chosen, name, what));
+        if (severity == Severity::Error)
+            missingCentres_.insert(index, QStringLiteral("„%1“ nennt das Dorfzentrum „%2“, %3.").arg(chosen, name, what));
+        else
+            add(severity, index,
+                QStringLiteral("„%1“ nennt das Dorfzentrum „%2“, %3; die Anweisung des Dorfbewohners nennt keine "
+                               "Stadt, er gehört nur zu seiner Hütte.")
+                    .arg(chosen, name, what));
     }
 
     bool confirmedStatements(int index, const ObjectKind& kind) const
@@ -562,8 +565,9 @@ private:
     const MapEntries& entries_;
     const ObjectsByType objects_;
     const NameIndex names_;
-    // Objects whose village centre is missing: told once, not again for their town.
-    std::vector<bool> centreMissing_;
+    // Buildings whose village centre is missing, with what to say when their statement
+    // names a town the script never made.
+    QHash<int, QString> missingCentres_;
     QSet<qint64> towns_; // made by CREATE_TOWN so far
     LineAt at_{};
     std::vector<MapProblem> problems_;

@@ -106,7 +106,10 @@ TEST_F(MapCheckTest, NamesEveryKindOfProblem)
          {"Fehler: DorfZ 1: Der 1. Zauber („Feuerbal“) ist kein Zauber der Liste; das Skript nennt dort keinen "
           "Zauber."}},
         {"a hut of a centre that does not exist",
-         [this] { set("Hütte 1", "c1", "Dorfzentrum 7"); },
+         [this] {
+             set("Hütte 1", "c1", "Dorfzentrum 7");
+             set("Hütte 1", "homezeile", R"(CREATE_ABODE(6, "1734.28,3271.23", "CELTIC_ABODE_A", 0, 1000, 0, 0))");
+         },
          {"Fehler: Hütte 1: „Dorfzentrum 7“ nennt das Dorfzentrum „DorfZ 7“, das es nicht gibt."}},
         {"a villager of a deleted centre and hut",
          [this] {
@@ -340,6 +343,7 @@ TEST_F(MapCheckTest, ErrorsComeFirst)
     place(TypeKey::Feld);
     set("mapoption", "message", "\"");
     set("Hütte 1", "c1", "Dorfzentrum 9");
+    set("Hütte 1", "homezeile", R"(CREATE_ABODE(8, "1734.28,3271.23", "CELTIC_ABODE_A", 0, 1000, 0, 0))");
     const std::vector<MapProblem> found = checkMap(*document);
     ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[0].severity, MapProblem::Severity::Error);
