@@ -328,6 +328,7 @@ private:
     {
         const std::vector<GameArgument>& arguments = statement.arguments;
         const CommandRoles roles = rolesOf(statement.name);
+        keptCitadels_ += at_.kept && statement.name == "CREATE_CITADEL";
         if (statement.name == "CREATE_TOWN") {
             towns_.insert(wholeNumber(arguments[0].token));
             if (!isReaderTribe(arguments[4].token))
@@ -547,10 +548,11 @@ private:
     }
 
     // The first citadel is the human player's and writes no statement: where it lies, or
-    // whether an import left it off the landscape, changes nothing the game reads.
+    // whether an import left it off the landscape, changes nothing the game reads. A
+    // citadel of the kept lines is one as well.
     void citadels()
     {
-        const int count = int(std::count_if(state_.objects.begin(), state_.objects.end(), [&](const ObjectRecord& r) {
+        const int count = keptCitadels_ + int(std::count_if(state_.objects.begin(), state_.objects.end(), [&](const ObjectRecord& r) {
             return objects_.type(r.index) == TypeKey::Zitadelle
                 && (!r.deleted || r.name == QLatin1String("Zitadelle 1"));
         }));
@@ -570,6 +572,7 @@ private:
     QHash<int, QString> missingCentres_;
     QSet<qint64> towns_; // made by CREATE_TOWN so far
     LineAt at_{};
+    int keptCitadels_ = 0;
     std::vector<MapProblem> problems_;
 };
 

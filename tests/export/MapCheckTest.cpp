@@ -1,4 +1,6 @@
+#include "document/MapFile.h"
 #include "export/MapCheck.h"
+#include "import/ScriptImport.h"
 #include "ScriptFixture.h"
 
 #include <functional>
@@ -326,6 +328,8 @@ TEST_F(MapCheckTest, NamesEveryKindOfProblem)
     }
 }
 
+using MapCheckAgainstImportTest = MapCheckTest;
+
 // Deleted objects give no lines, so nothing of them is a problem.
 TEST_F(MapCheckTest, DeletedObjectsAreNoProblem)
 {
@@ -355,3 +359,34 @@ TEST_F(MapCheckTest, ErrorsComeFirst)
 }
 
 } // namespace
+
+// An imported script: its kept lines are read as the game reads them, also once the map
+// was saved and opened again, and the first citadel, which no script holds, is on the map.
+TEST_F(MapCheckAgainstImportTest, ChecksKeptLinesAndCountsTheFirstCitadel)
+{
+    QFile file(TOLMARIX_ACCEPTANCE_FIXTURES "/four_player_map.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArrayList lines = file.readAll().split('\n');
+    // One computer player only: the script holds one citadel.
+    lines.removeIf([](const QByteArray& line) {
+        return line.contains("player_three") || line.contains("player_four");
+    });
+    ImportedScript imported = importScript(lines.join('\n') + "CREATE_FIRE_FLY(1)\r\n");
+    ASSERT_TRUE(imported.content) << imported.error.toStdString();
+    document->replace(*imported.content, {}, true, imported.notes);
+    const QString kept = "Fehler: Die übernommene Zeile 102 des Skripts kann das Spiel nicht lesen: Das 1. Argument "
+                         "von „CREATE_FIRE_FLY“ („1“) ist eine ganze Zahl, dort verlangt das Spiel eine Position.";
+    const QString citadels = "Warnung: Die Karte hat nur eine Zitadelle; eine Mehrspielerkarte braucht mindestens zwei.";
+    QStringList found = problems();
+    EXPECT_TRUE(found.contains(kept)) << found.join('\n').toStdString();
+    EXPECT_FALSE(found.contains(citadels));
+
+    const QString path = dir.file("Insel.tolmarix");
+    ASSERT_TRUE(MapFile::save(path, document->content()));
+    MapFile::Read read = MapFile::load(path);
+    ASSERT_TRUE(read.content);
+    document->replace(*read.content, path, false);
+    found = problems();
+    EXPECT_TRUE(found.contains(kept)) << found.join('\n').toStdString();
+    EXPECT_FALSE(found.contains(citadels));
+}
