@@ -113,10 +113,10 @@ bool hasDecimalComma(QByteArrayView text)
 
 class Checker {
 public:
-    explicit Checker(const MapDocument& document)
-        : document_(document)
-        , state_(document.state())
-        , entries_(document.entries())
+    explicit Checker(const MapToCheck& map)
+        : map_(map)
+        , state_(map.state)
+        , entries_(map.entries)
         , objects_(state_.objects, entries_)
         , names_(state_.objects)
     {
@@ -143,7 +143,7 @@ public:
         }
         scriptLines();
         citadels();
-        for (const MapProblem& note : document_.importNotes())
+        for (const MapProblem& note : map_.importNotes)
             problems_.push_back(note);
         std::stable_sort(problems_.begin(), problems_.end(), [](const MapProblem& a, const MapProblem& b) {
             return std::tie(a.severity, a.index, a.line) < std::tie(b.severity, b.index, b.line);
@@ -200,7 +200,7 @@ private:
     // game's reader reads it.
     void scriptLines()
     {
-        const QStringList& kept = document_.keptLines();
+        const QStringList& kept = map_.keptLines;
         const ComposedScript script = composeScript(objects_, entries_, state_, kept, true);
         for (const ScriptLines::Problem& problem : script.problems) {
             if (problem.section == kMapSection)
@@ -562,7 +562,7 @@ private:
                     .arg(count == 0 ? QStringLiteral("keine") : QStringLiteral("nur eine")));
     }
 
-    const MapDocument& document_;
+    const MapToCheck& map_;
     const SharedState& state_;
     const MapEntries& entries_;
     const ObjectsByType objects_;
@@ -578,9 +578,25 @@ private:
 
 } // namespace
 
+std::vector<MapProblem> checkMap(const MapToCheck& map)
+{
+    return Checker(map).run();
+}
+
 std::vector<MapProblem> checkMap(const MapDocument& document)
 {
-    return Checker(document).run();
+    return checkMap(MapToCheck{document.state(), document.entries(), document.keptLines(), document.importNotes()});
+}
+
+QString problemCountText(const std::vector<MapProblem>& problems)
+{
+    const int errors = errorCount(problems);
+    const int warnings = int(std::count_if(problems.begin(), problems.end(),
+                                           [](const MapProblem& p) { return p.severity == Severity::Warning; }));
+    return QStringLiteral("%1 Fehler, %2 %3")
+        .arg(errors)
+        .arg(warnings)
+        .arg(warnings == 1 ? QStringLiteral("Warnung") : QStringLiteral("Warnungen"));
 }
 
 int errorCount(const std::vector<MapProblem>& problems)

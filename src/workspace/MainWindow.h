@@ -39,6 +39,8 @@ public:
     std::optional<QPoint> revealObject(int index);
     // The status bar names the script just written.
     void showWrittenScript(const QString& path);
+    // The status bar shows the counts of the map check ("2 Fehler, 5 Warnungen").
+    void showProblemCount(const QString& text);
 
 Q_SIGNALS:
     void newMapRequested();
@@ -61,6 +63,8 @@ Q_SIGNALS:
     void createRequested();
     // "Map" → "Karte prüfen".
     void checkRequested();
+    // The counts of the map check in the status bar were clicked.
+    void problemCountClicked();
     // Another object became current (0: none).
     void currentObjectChanged(int index);
 

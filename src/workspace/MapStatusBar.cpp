@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QTime>
 #include <algorithm>
 
@@ -19,7 +20,14 @@ MapStatusBar::MapStatusBar(QWidget* parent, const MapDocument& document) : QStat
     script_ = makeLabel(this, QStringLiteral("StatusSkript"), QString());
     addWidget(position_);
     addWidget(count_);
+    problems_ = new QPushButton(this);
+    problems_->setObjectName(QStringLiteral("StatusPruefung"));
+    problems_->setFlat(true);
+    problems_->setToolTip(QStringLiteral("Kartenprüfung zeigen"));
+    problems_->hide();
+    connect(problems_, &QPushButton::clicked, this, &MapStatusBar::problemCountClicked);
     addWidget(script_, 1);
+    addPermanentWidget(problems_);
     countDeleted();
     // A placement and its undoing change the number, never the deleted ones: a new
     // record is not deleted, and the last one is taken away only after its deletion was.
@@ -42,6 +50,12 @@ void MapStatusBar::clearMouse()
 void MapStatusBar::showScript(const QString& path)
 {
     script_->setText(scriptWrittenText(QDir::toNativeSeparators(path), QTime::currentTime()));
+}
+
+void MapStatusBar::showProblemCount(const QString& text)
+{
+    problems_->setText(text);
+    problems_->setVisible(!text.isEmpty());
 }
 
 void MapStatusBar::countDeleted()

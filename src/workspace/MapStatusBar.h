@@ -3,6 +3,7 @@
 #include <QStatusBar>
 
 class MapDocument;
+class QPushButton;
 class QLabel;
 
 // StatusBar1 of the main window: the game position under the mouse, the number of
@@ -18,6 +19,11 @@ public:
     // The mouse left the map.
     void clearMouse();
     void showScript(const QString& path);
+    // "2 Fehler, 5 Warnungen": the counts of the map check, a button that opens its pane.
+    void showProblemCount(const QString& text);
+
+Q_SIGNALS:
+    void problemCountClicked();
 
 private:
     void countDeleted();
@@ -27,5 +33,6 @@ private:
     QLabel* position_;
     QLabel* count_;
     QLabel* script_;
+    QPushButton* problems_;
     int deleted_ = 0;
 };
