@@ -1,6 +1,7 @@
 // "Skript importieren…" of the largest map's script (32,767 objects, every statement
 // stored, 4.9 MB), beside reading the same file and splitting it into lines. Prints both
-// times and their ratio.
+// times and their ratio. Also the peak memory of importing a script near the largest size
+// a script may have, in a process of its own, against the size of the file.
 #include "BenchReport.h"
 #include "LargestMap.h"
 #include "document/MapEntries.h"
@@ -11,9 +12,14 @@
 #include <QByteArrayList>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -72,17 +78,88 @@ void readAndSplitLines(benchmark::State& state)
     }
 }
 
+// The largest map's script, its objects' lines repeated to 63 MB: the map fills up, and the
+// import keeps every line beyond as it came, each with its note.
+struct HugeScript {
+    QTemporaryDir dir;
+    QString path = dir.filePath("Riesig.txt");
+
+    HugeScript()
+    {
+        QFile largest(largestScript().path);
+        if (!largest.open(QIODevice::ReadOnly))
+            std::abort();
+        const QByteArray script = largest.readAll();
+        const QByteArray objects = script.mid(script.indexOf("CREATE_"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
+            std::abort();
+        while (file.size() + objects.size() < 63 * 1024 * 1024) {
+            if (file.write(objects) != objects.size())
+                std::abort();
+        }
+    }
+};
+
+qint64 residentKb(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field, 0) == 0)
+            return std::stoll(line.substr(std::string(field).size()));
+    }
+    return 0;
+}
+
+// In the process of its own: the import's peak over what the process held before, in MB.
+int printPeakOfImport(const QString& path)
+{
+    const qint64 before = residentKb("VmRSS:");
+    const ImportedScript imported = importScriptFile(path);
+    const qint64 peak = residentKb("VmHWM:");
+    if (!imported.content)
+        return 1;
+    std::printf("peak_mb %.1f\n", double(peak - before) / 1024.0);
+    return 0;
+}
+
+void importPeakMemory(benchmark::State& state)
+{
+    static HugeScript script;
+    double peakMb = 0;
+    for (auto _ : state) {
+        QProcess probe;
+        probe.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak-of"), script.path});
+        probe.waitForFinished(300000);
+        const QList<QByteArray> words = probe.readAllStandardOutput().trimmed().split(' ');
+        if (probe.exitCode() != 0 || words.size() != 2 || words[0] != "peak_mb") {
+            state.SkipWithError("the import did not make the map");
+            return;
+        }
+        peakMb = words[1].toDouble();
+    }
+    const double fileMb = double(QFileInfo(script.path).size()) / (1024.0 * 1024.0);
+    state.counters["file_MB"] = fileMb;
+    state.counters["peak_MB"] = peakMb;
+    // At most 4.
+    state.counters["peak_over_file_x"] = peakMb / fileMb;
+}
+
 } // namespace
 
+BENCHMARK(importPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(importLargestScript)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
 BENCHMARK(readAndSplitLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
 namespace {
+const int kPeakOnly = bench::countersOnly("importPeakMemory");
 // The goal of 300 ms, over the floor's 4 to 5 ms on the machine of docs/performance.md.
 const int kImport = bench::ratio("import_vs_read_and_split", "importLargestScript", "readAndSplitLines", 70);
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && argv[1] == std::string("--peak-of"))
+        return printPeakOfImport(QString::fromLocal8Bit(argv[2]));
     QCoreApplication app(argc, argv);
     largestScript();
     bench::runAndReport(argc, argv);

@@ -67,7 +67,11 @@ void Autosave::writeNow()
     const QString path = path_;
     writer_.start([this, content, mapFile, path] {
         const WriteResult result = replaceFile(path, recovery::write(*content, mapFile));
-        QMetaObject::invokeMethod(this, [this, error = result.error] { finished(error); }, Qt::QueuedConnection);
+        QString error;
+        if (!result)
+            error = QStringLiteral("Die Sicherungskopie „%1“ wurde nicht geschrieben. %2")
+                        .arg(QDir::toNativeSeparators(path), result.error);
+        QMetaObject::invokeMethod(this, [this, error] { finished(error); }, Qt::QueuedConnection);
     });
 }
 
@@ -97,6 +101,16 @@ void Autosave::discard()
     writing_ = false;
     removeFile();
     lock_.reset();
+}
+
+void Autosave::adopt(recovery::Left&& restored)
+{
+    // Whatever this run wrote before is older than the restored map.
+    waitForWrites();
+    if (restored.path != path_)
+        removeFile();
+    path_ = restored.path;
+    lock_ = std::move(restored.lock);
 }
 
 void Autosave::removeFile()

@@ -9,12 +9,16 @@
 #include <memory>
 
 class MapDocument;
+namespace recovery {
+struct Left;
+}
 
 // Keeps the map's recovery file while it has unsaved changes: written a moment after the
 // changes stop and at the latest 30 seconds after the first of them. The map is copied on
 // the user-interface thread, which is quick; turning it into bytes and writing them to
 // disk happen on a thread of their own. The file goes when the map has no unsaved changes
-// any more and when the run ends by the user's choice.
+// any more and when the run ends by the user's choice; a restored map's file is taken over
+// and goes in the same way.
 class Autosave : public QObject {
     Q_OBJECT
 
@@ -32,6 +36,8 @@ public:
     void waitForWrites();
     // The run ends by the user's choice: nothing to recover.
     void discard();
+    // The file of a restored map becomes this run's own: newer copies replace it.
+    void adopt(recovery::Left&& restored);
 
 Q_SIGNALS:
     // A recovery file was written, or writing it failed (`error` in German).

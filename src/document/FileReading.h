@@ -11,6 +11,13 @@ struct FileContent {
     QString problem;
 };
 
-// Refused without reading it: a folder, a file that does not exist (any more) or may not
-// be read, and one whose size `sizeProblem` gives a reason against.
-FileContent readWholeFile(const QString& path, const std::function<QString(qint64 size)>& sizeProblem);
+// How much a kind of file may hold, and why a larger one is refused.
+struct FileLimit {
+    qint64 bytes;
+    std::function<QString(qint64 size)> tooLarge;
+};
+
+// Refused without reading it: a folder, a device, pipe or socket, a file that does not
+// exist (any more) or may not be read, and one larger than `limit`. The file is read in
+// pieces and never beyond its limit, whatever size it reports.
+FileContent readWholeFile(const QString& path, const FileLimit& limit);

@@ -417,14 +417,12 @@ MapFile::Read MapFile::load(const QString& path)
     auto refused = [&](const QString& why) {
         return Read{std::nullopt, QStringLiteral("Die Karte „%1“ wurde nicht geöffnet. %2").arg(shown, why)};
     };
-    const FileContent file = readWholeFile(path, [](qint64 size) {
-        if (size <= kMaxBytes)
-            return QString();
+    const FileContent file = readWholeFile(path, {kMaxBytes, [](qint64 size) {
         return QStringLiteral("Mit %1 ist die Datei viel zu groß für eine Karte (höchstens %2); sie ist wohl keine "
                               "Tolmarix-Karte.")
             .arg(QLocale(QLocale::German).formattedDataSize(size, 0),
                  QLocale(QLocale::German).formattedDataSize(kMaxBytes, 0));
-    });
+    }});
     if (!file.bytes)
         return refused(file.problem);
     Read read = MapFile::read(*file.bytes);

@@ -1,5 +1,6 @@
 #include "document/RecoveryFile.h"
 
+#include "document/FileReading.h"
 #include "document/MapFile.h"
 
 #include <QDir>
@@ -62,11 +63,12 @@ std::vector<Left> findLeft(const QString& folder, QStringList* unreadable)
         lock->setStaleLockTime(0);
         if (!lock->tryLock(0))
             continue;
-        QFile file(path);
+        // Why does not matter here: a file that cannot be read is named as unreadable.
+        const FileContent file = readWholeFile(path, {MapFile::kMaxBytes, [](qint64) { return QString(); }});
         QString error;
         std::optional<QJsonObject> root;
-        if (file.open(QIODevice::ReadOnly) && file.size() <= MapFile::kMaxBytes)
-            root = MapFile::parse(file.readAll(), &error);
+        if (file.bytes)
+            root = MapFile::parse(*file.bytes, &error);
         MapFile::Read map;
         if (root && root->value(QStringLiteral("format")).toString() == kFormat)
             map = MapFile::fromJson(root->value(QStringLiteral("map")).toObject());

@@ -202,15 +202,21 @@ private:
     {
         const QStringList& kept = map_.keptLines;
         const ComposedScript script = composeScript(objects_, entries_, state_, kept, true);
+        qsizetype keptLeftOut = 0;
         for (const ScriptLines::Problem& problem : script.problems) {
-            if (problem.section == kMapSection)
+            if (problem.section == kKeptLinesSection) {
+                // The export would refuse the whole script for it.
+                add(Severity::Error, 0,
+                    QStringLiteral("Die aus dem Skript übernommene %1 enthält %2.").arg(problem.key, problem.what));
+                ++keptLeftOut;
+            } else if (problem.section == kMapSection)
                 add(Severity::Error, 0, QStringLiteral("%1 enthält %2.").arg(mapField(problem.key), problem.what));
             else if (const int index = names_.lastNamed(problem.section))
                 add(Severity::Error, index,
                     QStringLiteral("Der Eintrag „%1“ enthält %2.").arg(problem.key, problem.what));
         }
         const QByteArrayView bytes(script.bytes);
-        const std::size_t own = script.lineObjects.size() - std::size_t(kept.size());
+        const std::size_t own = script.lineObjects.size() - std::size_t(kept.size() - keptLeftOut);
         qsizetype start = 0;
         for (std::size_t i = 0; i < script.lineObjects.size(); ++i) {
             const qsizetype end = bytes.indexOf("\r\n", start);
@@ -404,7 +410,8 @@ private:
         for (std::size_t player = 0; player < believed.size(); ++player)
             believed[player] = !section.view(beliefCodes[player]).isEmpty();
         for (std::size_t slot = 0; slot < statements.size(); ++slot) {
-            if (statements[slot].isEmpty())
+            // Only a statement with an empty text can name no spell.
+            if (!statements[slot].contains(u"\"\""))
                 continue;
             const QString typed = section.read(spells[slot]);
             if (lookupSpell(typed))

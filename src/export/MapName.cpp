@@ -1,6 +1,7 @@
 #include "export/MapName.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -35,9 +36,14 @@ QString mapNameRefusal(QStringView name)
     const QString escape = mapNameEscape(name);
     if (!escape.isEmpty())
         return escape;
-    if (name.mid(name.lastIndexOf(u'/') + 1).trimmed().isEmpty())
+    const QStringView file = name.mid(name.lastIndexOf(u'/') + 1);
+    if (file.trimmed().isEmpty())
         return shown(name) + QStringLiteral(" endet mit einem Ordner, nicht mit einem Dateinamen. Bitte nach dem "
                                             "letzten „/“ einen Namen eintragen.");
+    if (std::all_of(file.begin(), file.end(), [](QChar c) { return c == u'.'; }))
+        return shown(name) + QStringLiteral(" besteht nur aus Punkten; das Skript hieße „%1.txt“ und wäre eine "
+                                            "versteckte Datei. Bitte unter „Name der Karte“ einen Namen eintragen.")
+                                 .arg(file);
     return {};
 }
 

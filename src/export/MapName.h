@@ -7,8 +7,9 @@
 // folder below it, and nowhere else.
 
 // Why a name names no script there, in German; empty when it does. An empty or blank
-// name would write a hidden ".txt", a name ending in "/" names a folder, and one that is
-// absolute or steps up with ".." would write outside the folder.
+// name would write a hidden ".txt", as would one made only of dots ("..txt"), a name ending
+// in "/" names a folder, and one that is absolute or steps up with ".." would write outside
+// the folder.
 QString mapNameRefusal(QStringView name);
 
 // The same for the names that would write outside the folder only: a map file or script

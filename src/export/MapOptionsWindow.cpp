@@ -3,6 +3,7 @@
 
 #include "export/ChanceText.h"
 #include "export/MapName.h"
+#include "export/ScriptFolder.h"
 #include "export/SpellChances.h"
 #include "document/MapDocument.h"
 #include "editors/EditorMemory.h"
@@ -10,7 +11,9 @@
 #include "workspace/Reporter.h"
 #include "workspace/WindowActivation.h"
 
+#include <QDir>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -39,6 +42,15 @@ MapOptionsWindow::MapOptionsWindow(MapDocument& document, Reporter& reporter)
     message_->setToolTip(boxTip::startMessage);
     mapTexts->addRow(QStringLiteral("Name der Karte:"), name_);
     mapTexts->addRow(QStringLiteral("Nachricht am Start des Spieles:"), message_);
+    folder_ = makeTextBox(this, QStringLiteral("skriptordner_karte"));
+    folder_->setToolTip(QStringLiteral("Der Ordner, in den „Erstellen“ das Skript schreibt. Leer: neben die "
+                                       "Kartendatei, bei einer nie gespeicherten Karte in den Arbeitsordner."));
+    QPushButton* chooseFolder = makeButton(this, QStringLiteral("skriptordner_waehlen"), QStringLiteral("Wählen…"));
+    connect(chooseFolder, &QPushButton::clicked, this, &MapOptionsWindow::chooseScriptFolder);
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(folder_, 1);
+    folderRow->addWidget(chooseFolder);
+    mapTexts->addRow(QStringLiteral("Ordner des Skripts:"), folderRow);
     layout->addLayout(mapTexts);
 
     auto* frame = new QGroupBox(QStringLiteral("Chance um einen Einwegzauber zu finden: (In Prozent)"), this);
@@ -70,6 +82,10 @@ MapOptionsWindow::MapOptionsWindow(MapDocument& document, Reporter& reporter)
 
     showMapTexts();
     connect(&document_, &MapDocument::replaced, this, &MapOptionsWindow::showMapTexts);
+    connect(&document_, &MapDocument::entriesChanged, this, [this](const QString& section) {
+        if (section == kMapSection)
+            showScriptFolder();
+    });
     connect(&document_, &MapDocument::carriedChanged, this, [this](const QStringList& names) {
         if (names.contains(carriedText::mapOptionsBox(name_->objectName())))
             showMapTexts();
@@ -81,9 +97,31 @@ QList<QLineEdit*> MapOptionsWindow::boxes() const
     return QList<QLineEdit*>{name_, message_} + chances_;
 }
 
+void MapOptionsWindow::showEvent(QShowEvent* event)
+{
+    // The map may have been saved elsewhere since: the default folder follows it.
+    showScriptFolder();
+    QDialog::showEvent(event);
+}
+
+void MapOptionsWindow::showScriptFolder()
+{
+    folder_->setText(document_.entries().read(kMapSection, kScriptFolderKey));
+    folder_->setPlaceholderText(
+        QDir::toNativeSeparators(defaultScriptFolder(document_.filePath(), QDir::currentPath())));
+}
+
+void MapOptionsWindow::chooseScriptFolder()
+{
+    const QString start = scriptFolder(document_.entries(), document_.filePath(), QDir::currentPath());
+    if (const QString chosen = reporter_.chooseFile(Reporter::FileChoice::ScriptFolder, start); !chosen.isEmpty())
+        folder_->setText(QDir::toNativeSeparators(chosen));
+}
+
 void MapOptionsWindow::showMapTexts()
 {
     showDefaults();
+    showScriptFolder();
     for (QLineEdit* box : boxes()) {
         const auto text = document_.carried().constFind(carriedText::mapOptionsBox(box->objectName()));
         if (text != document_.carried().cend())
@@ -94,6 +132,7 @@ void MapOptionsWindow::showMapTexts()
 void MapOptionsWindow::reject()
 {
     showDefaults();
+    showScriptFolder();
     QDialog::reject();
 }
 
@@ -136,6 +175,9 @@ void MapOptionsWindow::confirm()
     }
     batch.set(QStringLiteral("name"), name_->text());
     batch.set(QStringLiteral("message"), message_->text());
+    // Maps that never chose a folder keep the entries they always had.
+    if (!folder_->text().isEmpty() || !document_.entries().read(kMapSection, kScriptFolderKey).isEmpty())
+        batch.set(kScriptFolderKey, QDir::fromNativeSeparators(folder_->text()));
 
     CarriedValues texts;
     for (const QLineEdit* box : boxes())

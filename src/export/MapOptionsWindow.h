@@ -7,10 +7,10 @@ class MapDocument;
 class QLineEdit;
 class Reporter;
 
-// AForm5, "Mapoptionen": map name, start message and the one-way spell chances.
-// OK stores them all in "mapoption"; closing the window any other way stores nothing
-// and brings the design defaults back for the next opening. A map that was opened shows
-// the texts last confirmed for it.
+// AForm5, "Mapoptionen": map name, start message, the one-way spell chances and the
+// folder the script goes to. OK stores them all in "mapoption"; closing the window any
+// other way stores nothing and brings the design defaults back for the next opening. A
+// map that was opened shows the texts last confirmed for it.
 class MapOptionsWindow : public QDialog {
     Q_OBJECT
 
@@ -18,6 +18,9 @@ public:
     MapOptionsWindow(MapDocument& document, Reporter& reporter);
 
     void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 Q_SIGNALS:
     void confirmed();
@@ -28,10 +31,14 @@ private:
     // The texts the map carries from its last confirmation, defaults where it has none.
     void showMapTexts();
     QList<QLineEdit*> boxes() const;
+    // The folder box shows the map's chosen folder, and where the script goes without one.
+    void showScriptFolder();
+    void chooseScriptFolder();
 
     MapDocument& document_;
     Reporter& reporter_;
     QLineEdit* name_ = nullptr;
     QLineEdit* message_ = nullptr;
+    QLineEdit* folder_ = nullptr;
     QList<QLineEdit*> chances_; // in the order of storing
 };

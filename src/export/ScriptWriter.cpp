@@ -130,7 +130,7 @@ void addScriptLines(ScriptLines& lines, const ObjectsByType& byType, const MapEn
     }
     addAll(lines, kTrailer);
     for (qsizetype i = 0; i < keptLines.size(); ++i)
-        lines.add(keptLines[i], {u"Skript", QStringLiteral("Zeile %1").arg(i + 1)});
+        lines.add(keptLines[i], {kKeptLinesSection, QStringLiteral("Zeile %1").arg(i + 1)});
 }
 
 } // namespace

@@ -17,6 +17,10 @@ class SharedState;
 // lines kept from an imported script. A deleted object gives no lines; a moved one's
 // statements name its current position.
 
+// Where a line kept from an imported script comes from: this section, and as key "Zeile N"
+// for the Nth kept line.
+inline constexpr QStringView kKeptLinesSection = u"Skript";
+
 // The bytes "Erstellen" would write now, or the first problem that keeps it from writing.
 struct ComposedScript {
     QByteArray bytes;

@@ -160,15 +160,23 @@ ImportedScript Importer::run()
     finishMapOptions();
     carryMemories();
 
-    MapContent& content = map_.content();
+    // The lines taken apart go before the kept ones are copied: both at once were the peak.
+    std::vector<QStringView> keptLines;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         if (kept_[i])
-            content.keptLines << items_[i].text.toString();
+            keptLines.push_back(items_[i].text);
     }
+    creatures_.clear();
+    items_ = {};
+    MapContent& content = map_.content();
+    content.keptLines.reserve(qsizetype(keptLines.size()));
+    for (QStringView line : keptLines)
+        content.keptLines << line.toString();
     std::vector<MapProblem>& notes = map_.notes();
-    std::stable_sort(notes.begin(), notes.end(), [](const MapProblem& a, const MapProblem& b) {
-        return a.line < b.line;
-    });
+    const auto byLine = [](const MapProblem& a, const MapProblem& b) { return a.line < b.line; };
+    // Mostly noted in the order of the lines already; sorting would take a copy of them all.
+    if (!std::is_sorted(notes.begin(), notes.end(), byLine))
+        std::stable_sort(notes.begin(), notes.end(), byLine);
     if (!content.keptLines.isEmpty())
         map_.note(Severity::Information,
                   content.keptLines.size() == 1 ? QStringLiteral("1 Zeile übernommen")
@@ -418,9 +426,10 @@ std::size_t Importer::readFixed(std::size_t at)
 
 } // namespace
 
-ImportedScript importScript(const QByteArray& bytes)
+ImportedScript importScript(QByteArray bytes)
 {
     const ScriptText text = scriptText(bytes);
+    bytes = QByteArray();
     if (!text.problem.isEmpty())
         return {std::nullopt, {}, text.problem};
     return Importer(text).run();
@@ -436,10 +445,10 @@ ImportedScript importScriptFile(const QString& path)
                                   .arg(shown, why)};
     };
     // A file far too large is refused before it is read.
-    const FileContent file = readWholeFile(path, &scriptSizeProblem);
+    FileContent file = readWholeFile(path, {kMaxScriptBytes, &scriptSizeProblem});
     if (!file.bytes)
         return refused(file.problem);
-    ImportedScript imported = importScript(*file.bytes);
+    ImportedScript imported = importScript(std::move(*file.bytes));
     if (!imported.content)
         return refused(imported.error);
     return imported;

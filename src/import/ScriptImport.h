@@ -21,7 +21,8 @@ struct ImportedScript {
     QString error;                 // why the bytes make no map, in German
 };
 
-ImportedScript importScript(const QByteArray& bytes);
+// The bytes go as soon as they are decoded: handed over, they no longer add to the peak.
+ImportedScript importScript(QByteArray bytes);
 
 // The script in the file at `path`; an error names the file.
 ImportedScript importScriptFile(const QString& path);

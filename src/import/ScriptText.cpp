@@ -7,7 +7,6 @@
 namespace {
 
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
-constexpr qint64 kMaxScriptBytes = 64 * 1024 * 1024;
 
 } // namespace
 

@@ -15,8 +15,10 @@ struct ScriptText {
     QString problem;                // why the bytes are no script, in German; empty when they are
 };
 
-// Why a file of `size` bytes is no script, in German: the largest map's script is about
-// 5 MB, so one of more than 64 MB is none. Empty when it may be one.
+// The largest map's script is about 5 MB, so a file of more than 64 MB is none.
+constexpr qint64 kMaxScriptBytes = 64 * 1024 * 1024;
+
+// Why a file of `size` bytes is no script, in German. Empty when it may be one.
 QString scriptSizeProblem(qint64 size);
 
 ScriptText scriptText(const QByteArray& bytes);

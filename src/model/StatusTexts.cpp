@@ -20,3 +20,8 @@ QString scriptWrittenText(const QString& path, QTime time)
 {
     return QStringLiteral("Skript geschrieben: %1 um %2").arg(path, time.toString(QStringLiteral("HH:mm:ss")));
 }
+
+QString backupMissingText(const QString& reason)
+{
+    return QStringLiteral("Keine Sicherungskopie: ") + reason;
+}

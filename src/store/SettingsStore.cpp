@@ -17,6 +17,7 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -304,6 +305,9 @@ SettingsStore::Outcome SettingsStore::openFile()
 {
     closeFile();
     const bool existed = QFileInfo::exists(path_);
+    // A log that no run copied into the file: a crash, another copy running, or a file put
+    // back from a backup beside a log of later runs, which SQLite would apply all the same.
+    const bool logLeft = QFileInfo(path_ + QStringLiteral("-wal")).size() > 0;
     QDir().mkpath(QFileInfo(path_).absolutePath());
     sqlite3* raw = nullptr;
     // One thread uses the connection: SQLite's lock around every call is not needed.
@@ -369,12 +373,13 @@ SettingsStore::Outcome SettingsStore::openFile()
             readOnly = true;
         }
     }
-    if (const QString problem = prepare(); !problem.isEmpty())
+    if (const QString problem = prepare(!readOnly); !problem.isEmpty())
         return give({problem == QLatin1String("busy") ? Trouble::Busy : Trouble::Damaged, problem});
 
     // The quick check reads every page: it runs beside the load, on a connection of its own.
     // A file made just now has nothing to check.
-    std::future<QString> check = existed ? std::async(std::launch::async, quickCheck, path_) : std::future<QString>();
+    std::future<QString> check =
+        existed ? std::async(std::launch::async, quickCheck, path_, logLeft) : std::future<QString>();
     rc = loadChanges(nullptr);
     if (rc != SQLITE_DONE)
         return give(classify(rc));
@@ -388,7 +393,7 @@ SettingsStore::Outcome SettingsStore::openFile()
     return {};
 }
 
-QString SettingsStore::prepare()
+QString SettingsStore::prepare(bool writes)
 {
     sqlite3* db = db_.get();
     // A file of version 0 that could not gain the column is read as it is.
@@ -401,12 +406,16 @@ QString SettingsStore::prepare()
     changesSince_ = SqliteStatement(db, "SELECT " + columns + " FROM entries WHERE revision > ? ORDER BY 5");
     sectionName_ = SqliteStatement(db, "SELECT name FROM sections WHERE fold = ?");
     maxRevision_ = SqliteStatement(db, "SELECT COALESCE(MAX(revision), 0) FROM entries");
-    putSection_ = SqliteStatement(db, "INSERT OR IGNORE INTO sections(fold, name) VALUES(?, ?)");
-    putEntry_ = SqliteStatement(db, "INSERT INTO entries(fold, key, value, revision, born) VALUES(?, ?, ?, ?, ?) "
-                                    "ON CONFLICT(fold) DO UPDATE SET value = excluded.value, "
-                                    "revision = excluded.revision");
-    for (const SqliteStatement* s : {&dataVersion_, &loadSections_, &loadAll_, &changesSince_, &sectionName_,
-                                     &maxRevision_, &putSection_, &putEntry_}) {
+    std::vector<const SqliteStatement*> prepared = {&dataVersion_,  &loadSections_, &loadAll_,
+                                                    &changesSince_, &sectionName_,  &maxRevision_};
+    if (writes) {
+        putSection_ = SqliteStatement(db, "INSERT OR IGNORE INTO sections(fold, name) VALUES(?, ?)");
+        putEntry_ = SqliteStatement(db, "INSERT INTO entries(fold, key, value, revision, born) VALUES(?, ?, ?, ?, ?) "
+                                        "ON CONFLICT(fold) DO UPDATE SET value = excluded.value, "
+                                        "revision = excluded.revision");
+        prepared.insert(prepared.end(), {&putSection_, &putEntry_});
+    }
+    for (const SqliteStatement* s : prepared) {
         if (!s->isValid())
             return isBusy(s->prepareError()) ? QStringLiteral("busy") : sqliteMessage(db);
     }

@@ -88,6 +88,8 @@ public:
     void followEventLoop();
 
     QString path() const { return path_; }
+    // What is confirmed is not in the file: it would be lost with the program.
+    bool keepsOnlyInMemory() const { return link_ != Link::Open; }
     qsizetype size() const { return qsizetype(entries_.size()); }
 
 private:
@@ -108,7 +110,9 @@ private:
     SettingsStore() = default;
     Outcome openFile();
     Outcome classify(int rc) const;
-    QString prepare();
+    // A file that is only read gets no statements that write: one of the earlier layout
+    // has not the columns they name.
+    QString prepare(bool writes = true);
     int loadChanges(QString* error);
     int loadAll();
     void takeRow(SqliteStatement& row);

@@ -86,10 +86,10 @@ qint64 count(sqlite3* db, const char* sql)
 
 } // namespace
 
-QString quickCheck(const QString& path)
+QString quickCheck(const QString& path, bool indexesToo)
 {
     const SqliteDb db = openReadOnly(path);
-    SqliteStatement check(db.get(), "PRAGMA quick_check(1)");
+    SqliteStatement check(db.get(), indexesToo ? "PRAGMA integrity_check(1)" : "PRAGMA quick_check(1)");
     if (!check.isValid())
         return sqliteMessage(db.get());
     const int rc = check.step();

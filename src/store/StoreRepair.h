@@ -5,8 +5,10 @@
 
 // Checks and salvage of a store file, on connections of their own.
 
-// Empty when SQLite's quick check finds the file sound, else its first finding.
-QString quickCheck(const QString& path);
+// Empty when SQLite's quick check finds the file sound, else its first finding. With
+// `indexesToo` every index is matched against its table as well: a log that another
+// state of the file left behind may bring pages that are sound each, but disagree.
+QString quickCheck(const QString& path, bool indexesToo = false);
 
 // What could still be read from a damaged store file.
 struct Salvage {

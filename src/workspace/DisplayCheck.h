@@ -3,5 +3,5 @@
 // Whether a window can be opened: false when the program would draw through an X display
 // that is not set or does not answer, where the toolkit would end the run with its own
 // message and a core dump. Another platform chosen by QT_QPA_PLATFORM, or a Wayland
-// display, is left to the toolkit.
+// display that answers, is left to the toolkit.
 bool displayReachable();

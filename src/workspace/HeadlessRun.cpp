@@ -3,6 +3,7 @@
 #include "document/MapDocument.h"
 #include "document/MapFile.h"
 #include "export/MapCheck.h"
+#include "export/ScriptFolder.h"
 #include "export/ScriptWriter.h"
 #include "store/SettingsStore.h"
 #include "workspace/CommandLine.h"
@@ -52,7 +53,9 @@ int runWithoutWindows(const CommandLine& line)
         }
         return 1;
     }
-    const QString folder = line.outputFolder.isEmpty() ? QDir::currentPath() : line.outputFolder;
+    const QString folder = line.outputFolder.isEmpty()
+        ? scriptFolder(document.entries(), line.mapFile, QDir::currentPath())
+        : line.outputFolder;
     const WriteResult result = writeScript(document.entries(), document.state(), folder, document.keptLines());
     if (!result) {
         print(stderr, QStringLiteral("tolmarix: ") + result.error);

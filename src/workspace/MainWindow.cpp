@@ -300,6 +300,11 @@ void MainWindow::showWrittenScript(const QString& path)
     statusBar_->showScript(path);
 }
 
+void MainWindow::showBackupProblem(const QString& reason)
+{
+    statusBar_->showBackupProblem(reason);
+}
+
 void MainWindow::repaintMap()
 {
     paintLandscape();

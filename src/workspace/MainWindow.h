@@ -41,6 +41,8 @@ public:
     void showWrittenScript(const QString& path);
     // The status bar shows the counts of the map check ("2 Fehler, 5 Warnungen").
     void showProblemCount(const QString& text);
+    // The status bar says why a crash would lose work, for as long as it would.
+    void showBackupProblem(const QString& reason);
 
 Q_SIGNALS:
     void newMapRequested();

@@ -117,7 +117,7 @@ bool MapFiles::startNew(const QString& landscape)
     return true;
 }
 
-bool MapFiles::offerLeftWork(const QString& folder)
+std::optional<recovery::Left> MapFiles::offerLeftWork(const QString& folder)
 {
     const QString restore = QStringLiteral("Wiederherstellen");
     const QString drop = QStringLiteral("Verwerfen");
@@ -138,11 +138,10 @@ bool MapFiles::offerLeftWork(const QString& folder)
             found.remove();
         } else if (answer == restore) {
             document_.replace(found.content, found.mapFile, true);
-            found.remove();
-            return true;
+            return std::move(found);
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 void MapFiles::dropMissingRecent()

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "document/RecentMaps.h"
+#include "document/RecoveryFile.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class MapDocument;
 class Reporter;
@@ -33,8 +35,9 @@ public:
     bool startNew(const QString& landscape);
     // Offers each map that a run ended without the user's choice left in `folder`:
     // "Wiederherstellen" makes it the map (with unsaved changes), "Verwerfen" drops it.
-    // True when a map was restored.
-    bool offerLeftWork(const QString& folder);
+    // The restored map's file comes back, still locked: it stays until a newer copy takes
+    // its place, so a crash right after restoring loses nothing.
+    std::optional<recovery::Left> offerLeftWork(const QString& folder);
 
     const QStringList& recent() const { return recent_.paths(); }
     // Drops the recent maps whose files are gone, with a note to the user.

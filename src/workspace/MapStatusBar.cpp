@@ -18,6 +18,8 @@ MapStatusBar::MapStatusBar(QWidget* parent, const MapDocument& document) : QStat
     position_->setMinimumWidth(fontMetrics().horizontalAdvance(mousePositionText(0, 0, 0, 0) + QStringLiteral("0")));
     count_ = makeLabel(this, QStringLiteral("StatusObjekte"), QString());
     script_ = makeLabel(this, QStringLiteral("StatusSkript"), QString());
+    backup_ = makeLabel(this, QStringLiteral("StatusSicherung"), QString());
+    backup_->hide();
     addWidget(position_);
     addWidget(count_);
     problems_ = new QPushButton(this);
@@ -28,6 +30,7 @@ MapStatusBar::MapStatusBar(QWidget* parent, const MapDocument& document) : QStat
     connect(problems_, &QPushButton::clicked, this, &MapStatusBar::problemCountClicked);
     addWidget(script_, 1);
     addPermanentWidget(problems_);
+    addPermanentWidget(backup_);
     countDeleted();
     // A placement and its undoing change the number, never the deleted ones: a new
     // record is not deleted, and the last one is taken away only after its deletion was.
@@ -56,6 +59,12 @@ void MapStatusBar::showProblemCount(const QString& text)
 {
     problems_->setText(text);
     problems_->setVisible(!text.isEmpty());
+}
+
+void MapStatusBar::showBackupProblem(const QString& reason)
+{
+    backup_->setText(reason.isEmpty() ? QString() : backupMissingText(reason));
+    backup_->setVisible(!reason.isEmpty());
 }
 
 void MapStatusBar::countDeleted()

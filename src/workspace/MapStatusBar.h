@@ -21,6 +21,8 @@ public:
     void showScript(const QString& path);
     // "2 Fehler, 5 Warnungen": the counts of the map check, a button that opens its pane.
     void showProblemCount(const QString& text);
+    // Shown for as long as a crash would lose work; empty when nothing would be lost.
+    void showBackupProblem(const QString& reason);
 
 Q_SIGNALS:
     void problemCountClicked();
@@ -34,5 +36,6 @@ private:
     QLabel* count_;
     QLabel* script_;
     QPushButton* problems_;
+    QLabel* backup_;
     int deleted_ = 0;
 };

@@ -62,6 +62,8 @@ QString MessageBoxReporter::chooseFile(FileChoice kind, const QString& start)
     case FileChoice::ImportScript:
         return QFileDialog::getOpenFileName(parent, QStringLiteral("Skript importieren"), start,
                                             QStringLiteral("Skripte (*.txt);;Alle Dateien (*)"));
+    case FileChoice::ScriptFolder:
+        return QFileDialog::getExistingDirectory(parent, QStringLiteral("Ordner für das Skript wählen"), start);
     }
     return {};
 }

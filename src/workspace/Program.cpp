@@ -15,6 +15,7 @@
 #include "export/LiveCheck.h"
 #include "export/MapCheck.h"
 #include "export/ExportAction.h"
+#include "export/ScriptFolder.h"
 #include "workspace/MapChoiceWindow.h"
 #include "workspace/MapFiles.h"
 #include "workspace/ObjectsPane.h"
@@ -65,7 +66,7 @@ void Program::own(QWidget& window)
 
 Program::Program(SettingsStore& store, Reporter& reporter)
     : store_(store), reporter_(reporter), document_(std::make_unique<MapDocument>(store)),
-      files_(std::make_unique<MapFiles>(*document_, store, reporter))
+      files_(std::make_unique<MapFiles>(*document_, store, reporter)), backup_(store, reporter)
 {
     // Every window of the run shows the program's icon.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tolmarix.png")));
@@ -80,6 +81,20 @@ Program::Program(SettingsStore& store, Reporter& reporter)
             showMainWindow();
         }
     });
+    // A change may be one that the store could keep only in memory.
+    QObject::connect(document_.get(), &MapDocument::changed, document_.get(), [this] { showBackupProblem(); });
+}
+
+void Program::recoveryWritten(const QString& problem)
+{
+    backup_.recoveryWritten(problem);
+    showBackupProblem();
+}
+
+void Program::showBackupProblem()
+{
+    if (mainWindow_)
+        mainWindow_->showBackupProblem(backup_.reason());
 }
 
 Program::~Program() = default;
@@ -195,6 +210,7 @@ MainWindow& Program::mainWindow()
         QObject::connect(previewPane_, &ScriptPreviewPane::objectChosen, window,
                          [this](int index) { mainWindow().revealObject(index); });
         QObject::connect(window, &MainWindow::currentObjectChanged, previewPane_, &ScriptPreviewPane::markObject);
+        window->showBackupProblem(backup_.reason());
     }
     return *mainWindow_;
 }
@@ -220,7 +236,8 @@ void Program::create()
         if (reporter_.ask(question, {write, cancel}, cancel, cancel) != write)
             return;
     }
-    if (const std::optional<QString> path = exportScript(*document_, reporter_, QDir::currentPath()))
+    const QString folder = scriptFolder(document_->entries(), document_->filePath(), QDir::currentPath());
+    if (const std::optional<QString> path = exportScript(*document_, reporter_, folder))
         mainWindow().showWrittenScript(*path);
 }
 

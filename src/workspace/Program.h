@@ -2,6 +2,7 @@
 
 #include "model/SharedState.h"
 #include "model/TypeKey.h"
+#include "workspace/BackupWarning.h"
 
 #include <QPoint>
 #include <QString>
@@ -65,6 +66,8 @@ public:
     void openRecent(const QString& path);
     // Ends the run once unsaved changes are saved or dropped; false when the user stays.
     bool end();
+    // The recovery file was written (`problem` empty), or why it was not.
+    void recoveryWritten(const QString& problem);
 
 private:
     void landscapeChosen(const QString& landscape);
@@ -80,11 +83,14 @@ private:
     void own(QWidget& window);
     // "Verschieben": the map and the windows above it make way for the move window.
     void moveAway();
+    // The status bar says why a crash would lose work.
+    void showBackupProblem();
 
     SettingsStore& store_;
     Reporter& reporter_;
     std::unique_ptr<MapDocument> document_;
     std::unique_ptr<MapFiles> files_;
+    BackupWarning backup_;
     // The map choice asks for the landscape of the run's first map, or of a new one.
     bool choosingNewMap_ = false;
 

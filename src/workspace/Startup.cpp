@@ -8,6 +8,7 @@
 #include "workspace/HeadlessRun.h"
 #include "workspace/MapFiles.h"
 #include "workspace/DisplayCheck.h"
+#include "workspace/FileArguments.h"
 #include "workspace/MessageBoxReporter.h"
 #include "workspace/Program.h"
 
@@ -22,19 +23,11 @@ bool displayMissing()
     return !displayReachable();
 }
 
-QStringList argumentsOf(int argc, char** argv)
-{
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
 } // namespace
 
 int runEditor(int& argc, char** argv, const std::function<void(Program&)>& started)
 {
-    const CommandLine line = CommandLine::parse(argumentsOf(argc, argv));
+    const CommandLine line = CommandLine::parse(fileArguments(argc, argv));
     if (line.action == CommandLine::Action::Help) {
         std::fputs(CommandLine::help().toUtf8().constData(), stdout);
         return 0;
@@ -67,14 +60,18 @@ int runEditor(int& argc, char** argv, const std::function<void(Program&)>& start
 
     Program program(*opened.store, reporter);
     Autosave autosave(program.document(), recovery::defaultFolder());
-    if (program.files().offerLeftWork(recovery::defaultFolder()))
+    QObject::connect(&autosave, &Autosave::written, &autosave,
+                     [&program](const QString& problem) { program.recoveryWritten(problem); });
+    if (std::optional<recovery::Left> restored = program.files().offerLeftWork(recovery::defaultFolder())) {
+        autosave.adopt(std::move(*restored));
         program.showMainWindow();
-    else if (!line.mapFile.isEmpty())
+    } else if (!line.mapFile.isEmpty()) {
         program.startWith(line.mapFile);
-    else if (!line.script.isEmpty())
+    } else if (!line.script.isEmpty()) {
         program.startWithScript(line.script);
-    else
+    } else {
         program.start();
+    }
     program.files().dropMissingRecent();
     if (started)
         started(program);

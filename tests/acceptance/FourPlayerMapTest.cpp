@@ -688,7 +688,8 @@ TEST_F(SavedMapTest, OpensElsewhereWithTheSameScriptAndTheSameEditors)
     const QByteArray script = create();
     const QStringList editors = editorsOfTheMap();
     ASSERT_FALSE(HasFailure());
-    const QString mapFile = dir.file("Vier Inseln.tolmarix");
+    // Saved in the working folder: "Erstellen" writes beside the map file.
+    const QString mapFile = QDir(maps).filePath("Vier Inseln.tolmarix");
     reporter.chosenFiles = {mapFile};
     form1->findChild<QAction*>("DateiSpeichernUnter")->trigger();
     ASSERT_TRUE(QFile::exists(mapFile));
@@ -746,6 +747,7 @@ TEST_F(SavedMapTest, TheCommandLineWritesWhatTheWindowWrites)
         environment.remove("QT_QPA_PLATFORM");
         environment.insert("XDG_CONFIG_HOME", dir.file("kein Speicher"));
         process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(output);
         process.start(QStringLiteral(TOLMARIX_PROGRAM), arguments);
         EXPECT_TRUE(process.waitForFinished(20000));
         return std::tuple(process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -759,6 +761,16 @@ TEST_F(SavedMapTest, TheCommandLineWritesWhatTheWindowWrites)
     const QByteArray bytes = written.readAll();
     EXPECT_TRUE(bytes == script) << firstDifference(script, bytes);
     EXPECT_FALSE(QDir(dir.file("kein Speicher")).exists()) << "the user's store is not touched";
+
+    // Without "--output", beside the map file, as "Erstellen" writes it.
+    QFile::remove(dir.file("Vier Inseln.txt"));
+    const auto [beside, printedBeside, complaintsBeside] = run({"--export", mapFile});
+    EXPECT_EQ(beside, 0) << complaintsBeside.toStdString();
+    EXPECT_EQ(printedBeside, dir.file("Vier Inseln.txt") + "\n");
+    QFile besideMap(dir.file("Vier Inseln.txt"));
+    ASSERT_TRUE(besideMap.open(QIODevice::ReadOnly));
+    const QByteArray besideBytes = besideMap.readAll();
+    EXPECT_TRUE(besideBytes == script) << firstDifference(script, besideBytes);
 
     const auto [checked, problems, nothing] = run({"--check", mapFile});
     QStringList expected;

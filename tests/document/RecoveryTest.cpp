@@ -1,3 +1,4 @@
+#include "document/Autosave.h"
 #include "document/MapDocument.h"
 #include "document/RecoveryFile.h"
 #include "support/ProgramFixture.h"
@@ -5,8 +6,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -45,6 +48,30 @@ protected:
         return recoveryFiles().size() >= count;
     }
 
+    static QByteArray fileBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static bool waitFor(const std::function<bool()>& done)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 20000)
+            QTest::qWait(20);
+        return done();
+    }
+
+    static bool waitForOutput(QProcess& run, const QByteArray& line)
+    {
+        QByteArray output;
+        return waitFor([&] {
+            output += run.readAllStandardOutput();
+            return output.contains(line);
+        });
+    }
+
     static void kill(QProcess& run)
     {
         run.kill(); // SIGKILL: nothing of the program runs any more
@@ -75,7 +102,53 @@ TEST_F(RecoveryTest, AKilledRunIsOfferedAndRestoredAsUnsaved)
     EXPECT_EQ(document.entries().read(u"mapoption", u"scape"), "TwoGods");
     EXPECT_EQ(document.carried().value("town.tribeCode"), "NORSE");
     EXPECT_TRUE(document.isModified()) << "a restored map counts as unsaved";
-    EXPECT_TRUE(recoveryFiles().isEmpty()) << "taken, it is gone";
+    EXPECT_EQ(recoveryFiles().size(), 1) << "kept until a newer copy takes its place";
+}
+
+// A run that dies at any moment after "Wiederherstellen" leaves the same work, or newer.
+TEST_F(RecoveryTest, ARunThatDiesAfterRestoringLeavesTheWorkAgain)
+{
+    struct Moment {
+        const char* what;
+        const char* mode;
+        int afterMs;
+        bool newerCopy; // killed once the copy after restoring is written
+        int objects;
+    };
+    const Moment moments[] = {
+        {"at once", "restore", 0, false, 2},
+        {"a moment later", "restore", 300, false, 2},
+        {"before the first copy of its own", "restore", Autosave::kQuietMs - 500, false, 2},
+        {"once the restored map was written again", "restore", 0, true, 2},
+        {"once one more object was placed and written", "restore-and-place", 0, true, 3},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.what);
+        QDir(home).removeRecursively();
+        auto first = startRun("kill");
+        ASSERT_TRUE(waitForRecoveryFiles(1));
+        kill(*first);
+        const QString left = QDir(folder).filePath(recoveryFiles().value(0));
+        const QByteArray before = fileBytes(left);
+
+        auto restored = startRun(moment.mode);
+        ASSERT_TRUE(waitForOutput(*restored, moment.mode == QByteArray("restore") ? "restored" : "placed"))
+            << restored->readAllStandardError().toStdString();
+        QTest::qWait(moment.afterMs);
+        if (moment.newerCopy)
+            ASSERT_TRUE(waitFor([&] { return fileBytes(left) != before; }));
+        kill(*restored);
+
+        std::vector<recovery::Left> again = recovery::findLeft(folder);
+        ASSERT_EQ(again.size(), 1u);
+        const MapContent& work = again[0].content;
+        ASSERT_EQ(int(work.objects.size()), moment.objects);
+        EXPECT_EQ(work.objects[1].name, "Hütte 1");
+        const OwnSection* hut = findOwnSection(work.sections, u"Hütte 1");
+        ASSERT_NE(hut, nullptr);
+        EXPECT_EQ(hut->entries.at(0).value,
+                  "CREATE_ABODE(0, \"1854.28,3241.23\", \"NORSE_ABODE_A\", 0, 1000, 0, 0)");
+    }
 }
 
 TEST_F(RecoveryTest, DroppedWorkIsGoneAndANormalEndLeavesNothing)

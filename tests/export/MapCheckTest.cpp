@@ -331,6 +331,20 @@ TEST_F(MapCheckTest, NamesEveryKindOfProblem)
 using MapCheckAgainstImportTest = MapCheckTest;
 
 // Deleted objects give no lines, so nothing of them is a problem.
+// Lines kept from an imported script go into the script as they are: one that cannot stand
+// there keeps the export from writing, so the check calls it an error.
+TEST_F(MapCheckTest, AKeptLineThatCannotStandInTheScriptIsAnError)
+{
+    soundMap();
+    MapContent content = document->content();
+    content.keptLines = {"SET_LAND_NUMBER(1)", "FIRST()\nSECOND()", "TEXT(\"\u2713\")", "SET_LAND_NUMBER(2)"};
+    document->replace(content, {}, true);
+    EXPECT_EQ(problems(), QStringList({"Fehler: Die aus dem Skript übernommene Zeile 2 enthält einen Zeilenumbruch; "
+                                       "im Skript muss jede Anweisung in einer Zeile stehen.",
+                                       "Fehler: Die aus dem Skript übernommene Zeile 3 enthält das Zeichen „✓“ "
+                                       "(U+2713), das Windows-1252 nicht darstellen kann."}));
+}
+
 TEST_F(MapCheckTest, DeletedObjectsAreNoProblem)
 {
     soundMap();

@@ -17,11 +17,23 @@ TEST(MapName, NamesAScriptInTheFolderOrSaysWhyNot)
         {"Karten/", true, false},         {"Karten/  ", true, false},     {"..", true, true},
         {"../Notizen", true, true},       {"a/../../b", true, true},      {"a/..", true, true},
         {"/etc/passwd", true, true},      {"/", true, true},              {"a//b", false, false},
+        {".", true, false},               {"...", true, false},           {"Karten/.", true, false},
+        {"Karten/...", true, false},      {". ", false, false},           {".Insel", false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(!mapNameRefusal(QString::fromUtf8(c.name)).isEmpty(), c.refused) << '"' << c.name << '"';
         EXPECT_EQ(!mapNameEscape(QString::fromUtf8(c.name)).isEmpty(), c.escapes) << '"' << c.name << '"';
     }
+}
+
+// The script of such a name would be a hidden file, as that of an empty name.
+TEST(MapName, ANameOfDotsOnlyIsRefusedLikeAnEmptyOne)
+{
+    EXPECT_EQ(mapNameRefusal(u"."), "Der Kartenname „.“ besteht nur aus Punkten; das Skript hieße „..txt“ und wäre "
+                                    "eine versteckte Datei. Bitte unter „Name der Karte“ einen Namen eintragen.");
+    EXPECT_EQ(mapNameRefusal(u"Karten/..."),
+              "Der Kartenname „Karten/...“ besteht nur aus Punkten; das Skript hieße „....txt“ und wäre eine "
+              "versteckte Datei. Bitte unter „Name der Karte“ einen Namen eintragen.");
 }
 
 TEST(MapName, KnowsTheNamesWindowsKeepsForItsDevices)

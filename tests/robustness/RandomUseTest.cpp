@@ -152,6 +152,7 @@ private:
     int firstUnder(QPoint point) const;
     QList<QWidget*> visibleWindows() const;
     QList<QWidget*> boxesOf(QWidget* window) const;
+    QPushButton* okButton(QWidget* window) const;
     void activate(QWidget* window);
     void watchConfirmations();
     QList<RecordingReporter::Box> newBoxes() const { return reporter.boxes.mid(boxesBefore_); }
@@ -287,11 +288,12 @@ void RandomUseTest::startProgram()
     watchedButtons_.clear();
     store = SettingsStore::open(folder + "/kavrel/kavrel.sqlite3").store;
     program = std::make_unique<Program>(*store, reporter);
-    // The script goes to the working directory; "Ordner" lets map names with a folder succeed.
+    // The script goes to the working directory, or beside the map file once the map is
+    // saved; "Ordner" lets map names with a folder succeed.
     maps_ = folder + "/maps";
     ASSERT_TRUE(QDir().mkpath(maps_ + "/Ordner"));
     savedMaps_ = folder + "/karten";
-    ASSERT_TRUE(QDir().mkpath(savedMaps_));
+    ASSERT_TRUE(QDir().mkpath(savedMaps_ + "/Ordner"));
     savedScripts_.clear();
     mark_ = {};
     ASSERT_TRUE(QDir::setCurrent(maps_));
@@ -563,10 +565,20 @@ QList<QWidget*> RandomUseTest::boxesOf(QWidget* window) const
     for (QComboBox* combo : window->findChildren<QComboBox*>())
         boxes << combo;
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
-        if (!qobject_cast<QComboBox*>(edit->parentWidget()))
+        // The map options' script folder is no text of the map: where scripts go has a test of its own.
+        if (!qobject_cast<QComboBox*>(edit->parentWidget()) && edit->objectName() != "skriptordner_karte")
             boxes << edit;
     }
     return boxes;
+}
+
+// The button that confirms a window: its only one, or the map options' OK beside "Wählen…".
+QPushButton* RandomUseTest::okButton(QWidget* window) const
+{
+    if (auto* ok = window->findChild<QPushButton*>("ok_button"))
+        return ok;
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    return buttons.size() == 1 ? buttons.first() : nullptr;
 }
 
 // A user's click into a window makes it the active one first.
@@ -874,9 +886,9 @@ void RandomUseTest::moveSlider(QWidget* window)
 
 void RandomUseTest::confirmWindow(QWidget* window)
 {
-    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
-    ASSERT_EQ(buttons.size(), 1) << window->objectName().toStdString();
-    describe("press " + buttons.first()->objectName() + " in " + window->objectName());
+    QPushButton* ok = okButton(window);
+    ASSERT_NE(ok, nullptr) << window->objectName().toStdString();
+    describe("press " + ok->objectName() + " in " + window->objectName());
     activate(window);
     pressOk(window);
 }
@@ -897,7 +909,7 @@ void RandomUseTest::pressOk(QWidget* window)
     if (const auto* slider = window->findChild<QSlider*>())
         shownTexts["Slider1"] = QString::number(slider->value());
 
-    click(window->findChild<QPushButton*>());
+    click(okButton(window));
     if (refusable && !window->isVisible())
         return fail("a text the store cannot hold as shown was confirmed");
     if (!stores || window->isVisible())
@@ -968,7 +980,9 @@ void RandomUseTest::exportScript()
     const QString name = program->document().entries().read(u"mapoption", u"name");
     const bool byKey = below(2) == 0; // "Erstellen" is the main window's default button
     describe((byKey ? "Enter" : "Erstellen") + QStringLiteral(" with map name ") + shown(name));
-    const QString path = QDir::current().filePath(name + ".txt");
+    const QString mapFile = program->document().filePath();
+    const QDir folder = mapFile.isEmpty() ? QDir::current() : QFileInfo(mapFile).dir();
+    const QString path = folder.filePath(name + ".txt");
     // An earlier script gets a mark of its own, so that a new one is told from it.
     QFile earlier(path);
     const bool existed = earlier.exists();
@@ -1025,10 +1039,12 @@ void RandomUseTest::exportScript()
             fail("the map name line is missing");
     }
     // Neither a failed nor a done export leaves a temporary file behind.
-    for (QDirIterator it(maps_, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
-        const QString left = it.next();
-        if (!left.endsWith(".txt"))
-            fail("a file was left behind: " + shown(left));
+    for (const QString& where : {maps_, savedMaps_}) {
+        for (QDirIterator it(where, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString left = it.next();
+            if (!left.endsWith(".txt") && !(where == savedMaps_ && left.endsWith(".tolmarix")))
+                fail("a file was left behind: " + shown(left));
+        }
     }
 }
 

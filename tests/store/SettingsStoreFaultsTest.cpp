@@ -1,4 +1,5 @@
 #include "store/SettingsStore.h"
+#include "support/AsOrdinaryUser.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -15,31 +16,6 @@
 namespace {
 
 using Entries = QList<std::pair<QString, QString>>;
-
-// Permissions do not hold for root: where they matter, the test runs as "nobody".
-class AsOrdinaryUser {
-public:
-    explicit AsOrdinaryUser(const QString& folder) : root_(geteuid() == 0)
-    {
-        if (!root_)
-            return;
-        ::chmod(QFile::encodeName(folder).constData(), 0777);
-        EXPECT_EQ(setegid(65534), 0);
-        EXPECT_EQ(seteuid(65534), 0);
-    }
-    ~AsOrdinaryUser()
-    {
-        if (root_) {
-            EXPECT_EQ(seteuid(0), 0);
-            EXPECT_EQ(setegid(0), 0);
-        }
-    }
-    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-
-private:
-    bool root_;
-};
 
 // Public: the tables of cases act on it.
 class SettingsStoreFaultsTest : public ::testing::Test {
@@ -339,6 +315,39 @@ TEST_F(SettingsStoreFaultsTest, FileWithoutPermissionStaysAndGetsTheConfirmation
     }
 }
 
+// A file of the earlier layout (version 0, without the column "born") that may not be
+// written is read as it is, kept in memory like any read-only file, and never moved aside.
+TEST_F(SettingsStoreFaultsTest, ReadOnlyFileOfTheEarlierLayoutIsUsedAsItIs)
+{
+    for (const char* journal : {"DELETE", "WAL"}) {
+        SCOPED_TRACE(journal);
+        for (const QString& file : QDir(dir.path()).entryList(QDir::Files))
+            QFile::remove(dir.file(file));
+        fillEarlierRun();
+        runSql(QByteArray("PRAGMA journal_mode=" + QByteArray(journal)
+                          + "; ALTER TABLE entries DROP COLUMN born; PRAGMA user_version=0")
+                   .constData());
+        const QByteArray before = bytes(path);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+        const AsOrdinaryUser user(dir.path());
+
+        SettingsStore::Opened opened = SettingsStore::open(path);
+        EXPECT_EQ(opened.notice.toStdString(),
+                  QStringLiteral("Die Einstellungsdatei „%1“ darf nicht geschrieben werden (keine Schreibberechtigung). "
+                                 "Der Editor liest ihre Einträge. Der Editor hält neue Eingaben im Speicher, bis er sie "
+                                 "dort speichern kann; bis dahin gelten sie nur bis zum Ende dieses Programmlaufs.")
+                      .arg(shown())
+                      .toStdString());
+        EXPECT_EQ(opened.store->read(u"Hütte 1", u"homezeile"), "alt");
+        const WriteResult kept = opened.store->write("Hütte 1", "homezeile", "neu");
+        EXPECT_TRUE(kept.ok()) << kept.error.toStdString();
+        EXPECT_EQ(opened.store->read(u"Hütte 1", u"homezeile"), "neu");
+        opened.store.reset();
+        EXPECT_TRUE(asideFiles().isEmpty());
+        EXPECT_EQ(bytes(path), before);
+    }
+}
+
 // While the file could not be written, another copy that may write it changed entries:
 // when memory's confirmations go in, what the other copy wrote later stays.
 TEST_F(SettingsStoreFaultsTest, EntriesWrittenMeanwhileByAnotherCopyAreNotOverwrittenWithOlderOnes)
@@ -474,6 +483,29 @@ TEST_F(SettingsStoreFaultsTest, DamageFoundAtTheStartIsHandledLikeADamagedFile)
          },
          "database disk image is malformed",
          {{"homezeile", "alt"}, {"C1", "Dorfzentrum 1"}},
+         "3 Einträge; verloren: 0 Einträge"},
+        {"a log whose pages pass the quick check, beside a file restored from a backup",
+         [](SettingsStoreFaultsTest& t) {
+             const QString backup = t.dir.file("backup.sqlite3");
+             ASSERT_TRUE(QFile::copy(t.path, backup));
+             // A later run changes an entry; at its end the file takes the change.
+             ASSERT_TRUE(SettingsStore::open(t.path).store->write("Hütte 1", "homezeile", "neu").ok());
+             // The run after it changes a value alone: its log holds a page of the table, none of the index.
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(t.path.toUtf8().constData(), &db), SQLITE_OK);
+             sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
+             ASSERT_EQ(sqlite3_exec(db, "UPDATE entries SET value = 'neuer' WHERE key = 'homezeile'", nullptr, nullptr,
+                                    nullptr),
+                       SQLITE_OK);
+             const QString log = t.dir.file("log");
+             ASSERT_TRUE(QFile::copy(t.path + "-wal", log));
+             sqlite3_close(db);
+             ASSERT_TRUE(QFile::remove(t.path));
+             ASSERT_TRUE(QFile::rename(backup, t.path));
+             ASSERT_TRUE(QFile::rename(log, t.path + "-wal"));
+         },
+         "die Prüfung meldet „row 3 missing from index entries_by_revision“",
+         {{"homezeile", "neuer"}, {"C1", "Dorfzentrum 1"}},
          "3 Einträge; verloren: 0 Einträge"},
     };
     for (const Case& c : cases) {

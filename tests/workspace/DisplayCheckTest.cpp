@@ -4,7 +4,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +51,27 @@ private:
     QList<Saved> saved_;
 };
 
+// A folder of the user's running programs, in which a Wayland compositor listens as "wayland-0".
+class RuntimeFolder {
+public:
+    RuntimeFolder()
+    {
+        socket_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(folder_.filePath("wayland-0"));
+        std::copy(path.begin(), path.end(), address.sun_path);
+        EXPECT_EQ(::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(::listen(socket_, 4), 0);
+    }
+    ~RuntimeFolder() { ::close(socket_); }
+    QString path() const { return folder_.path(); }
+
+private:
+    QTemporaryDir folder_;
+    int socket_;
+};
+
 struct Case {
     const char* what;
     QString platform, display, wayland; // null: not set
@@ -61,14 +86,20 @@ const Case kCases[] = {
     {"the X platform chosen, a display that does not run", "xcb", kSilentDisplay, {}, false},
     {"another platform chosen", "offscreen", kSilentDisplay, {}, true},
     {"a Wayland display", {}, {}, "wayland-0", true},
+    {"a Wayland display that does not run", {}, {}, "wayland-9", false},
+    {"a Wayland display that does not run, an X display that does not run", {}, kSilentDisplay, "wayland-9", false},
+    {"a Wayland display by its whole path, that does not run", {}, {}, "/nowhere/wayland-0", false},
 };
 
 TEST(DisplayCheck, ReachesOnlyADisplayThatRuns)
 {
     ASSERT_FALSE(QFile::exists("/tmp/.X11-unix/X4711"));
+    const RuntimeFolder runtime;
     for (const Case& c : kCases) {
-        const Environment environment(
-            {{"QT_QPA_PLATFORM", c.platform}, {"DISPLAY", c.display}, {"WAYLAND_DISPLAY", c.wayland}});
+        const Environment environment({{"QT_QPA_PLATFORM", c.platform},
+                                       {"DISPLAY", c.display},
+                                       {"WAYLAND_DISPLAY", c.wayland},
+                                       {"XDG_RUNTIME_DIR", runtime.path()}});
         EXPECT_EQ(displayReachable(), c.reachable) << c.what;
     }
 }
@@ -76,6 +107,7 @@ TEST(DisplayCheck, ReachesOnlyADisplayThatRuns)
 // The program itself, started as a user would start it without a desktop.
 TEST(DisplayCheck, TheProgramSaysSoAndEndsWithoutACoreDump)
 {
+    const RuntimeFolder runtime;
     for (const Case& c : kCases) {
         if (c.reachable)
             continue;
@@ -90,6 +122,7 @@ TEST(DisplayCheck, TheProgramSaysSoAndEndsWithoutACoreDump)
                 environment.insert(name, value);
         }
         environment.insert("XDG_CONFIG_HOME", folder.path());
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
         QProcess program;
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(folder.path());

@@ -1,6 +1,7 @@
 #include "document/MapDocument.h"
 #include "document/MapFile.h"
 #include "editors/EditorWindow.h"
+#include "export/MapOptionsWindow.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapChoiceWindow.h"
@@ -11,6 +12,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -227,6 +230,70 @@ TEST_F(MapFilesTest, StartingWithAMapFileSkipsTheMapChoice)
     program->startWith(dir.file("Fehlt.tolmarix"));
     ASSERT_EQ(reporter.errors().size(), 1);
     EXPECT_TRUE(waitActive(&program->mapChoice()));
+}
+
+TEST_F(MapFilesTest, ErstellenWritesBesideTheMapFileOrIntoTheFolderOfTheMapOptions)
+{
+    const QString saved = QDir::currentPath();
+    const QString working = dir.file("arbeit"), maps = dir.file("karten"), scripts = dir.file("skripte");
+    for (const QString& folder : {working, maps, scripts})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QDir::setCurrent(working));
+    ASSERT_TRUE(store->write("mapoption", "scape", "FourGods").ok());
+    MapOptionsWindow& options = program->mapOptions();
+    auto* folderBox = control<QLineEdit>(&options, "skriptordner_karte");
+    const auto confirmOptions = [&] {
+        options.show();
+        ASSERT_TRUE(waitActive(&options));
+        typeInto(control<QLineEdit>(&options, "name_karte"), "Insel");
+        click(control<QPushButton>(&options, "ok_button"));
+    };
+    const auto erstellen = [&] {
+        click(control<QPushButton>(form1, "Command1"));
+        return QStringList{QDir(working).entryList(QDir::Files).join(u','),
+                           QDir(maps).entryList({"*.txt"}, QDir::Files).join(u','),
+                           QDir(scripts).entryList(QDir::Files).join(u',')};
+    };
+    changeTheMap();
+    confirmOptions();
+
+    // A map never saved: the working folder, as always; the entries hold no folder.
+    EXPECT_EQ(folderBox->placeholderText(), QDir::toNativeSeparators(working));
+    EXPECT_EQ(erstellen(), (QStringList{"Insel.txt", "", ""}));
+    EXPECT_EQ(store->entriesOf(u"mapoption").size(), 33) << "scape, name, message and 30 chances";
+
+    // Saved: beside the map file.
+    reporter.chosenFiles = {QDir(maps).filePath("Insel.tolmarix")};
+    entry("DateiSpeichernUnter")->trigger();
+    ASSERT_TRUE(QFile::remove(QDir(working).filePath("Insel.txt")));
+    options.show();
+    ASSERT_TRUE(waitActive(&options));
+    EXPECT_EQ(folderBox->placeholderText(), QDir::toNativeSeparators(maps));
+    EXPECT_EQ(folderBox->text(), QString());
+    options.hide();
+    EXPECT_EQ(erstellen(), (QStringList{"", "Insel.txt", ""}));
+
+    // A folder chosen in the map options wins, is one step and is kept in the map file.
+    ASSERT_TRUE(QFile::remove(QDir(maps).filePath("Insel.txt")));
+    options.show();
+    ASSERT_TRUE(waitActive(&options));
+    reporter.chosenFiles = {scripts};
+    click(control<QPushButton>(&options, "skriptordner_waehlen"));
+    EXPECT_EQ(reporter.fileDialogs.last().kind, Reporter::FileChoice::ScriptFolder);
+    EXPECT_EQ(reporter.fileDialogs.last().start, maps);
+    EXPECT_EQ(folderBox->text(), QDir::toNativeSeparators(scripts));
+    click(control<QPushButton>(&options, "ok_button"));
+    EXPECT_EQ(erstellen(), (QStringList{"", "", "Insel.txt"}));
+    entry("DateiSpeichern")->trigger();
+    QFile mapFile(QDir(maps).filePath("Insel.tolmarix"));
+    ASSERT_TRUE(mapFile.open(QIODevice::ReadOnly));
+    const std::optional<QJsonObject> root = MapFile::parse(mapFile.readAll(), nullptr);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->value("mapOptions").toObject().value("folder").toString(), scripts);
+
+    ASSERT_TRUE(document().undo().ok());
+    EXPECT_EQ(folderBox->text(), QString());
+    QDir::setCurrent(saved);
 }
 
 } // namespace

@@ -1,0 +1,29 @@
+#include "workspace/BackupWarning.h"
+
+#include "store/SettingsStore.h"
+#include "workspace/Reporter.h"
+
+#include <QDir>
+
+BackupWarning::BackupWarning(const SettingsStore& store, Reporter& reporter) : store_(store), reporter_(reporter) {}
+
+void BackupWarning::recoveryWritten(const QString& problem)
+{
+    // Told once; every later failure only keeps the status bar's note up to date.
+    if (recoveryProblem_.isEmpty() && !problem.isEmpty())
+        reporter_.error(problem
+                        + QStringLiteral(" Bis wieder eine Sicherungskopie geschrieben werden kann, ginge bei einem "
+                                         "Absturz verloren, was nicht gespeichert ist."));
+    recoveryProblem_ = problem;
+}
+
+QString BackupWarning::reason() const
+{
+    if (!recoveryProblem_.isEmpty())
+        return recoveryProblem_;
+    if (store_.keepsOnlyInMemory())
+        return QStringLiteral("Die Einstellungsdatei „%1“ lässt sich nicht schreiben; Eingaben stehen nur im "
+                              "Speicher.")
+            .arg(QDir::toNativeSeparators(store_.path()));
+    return {};
+}
