@@ -24,6 +24,8 @@ public:
     const std::vector<MapProblem>& problems() const { return problems_; }
     // Whether the problems are those of the map as it is now.
     bool isCurrent() const { return shown_ == changes_; }
+    // Whether a check of the map now edited has finished.
+    bool hasChecked() const { return shown_ != 0; }
 
     // Starts a check of the map as it is now, without waiting for more changes.
     void checkNow();

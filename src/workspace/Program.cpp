@@ -198,7 +198,7 @@ MainWindow& Program::mainWindow()
         auto* live = new LiveCheck(*document_, window);
         QObject::connect(live, &LiveCheck::problemsChanged, window, [this, live] {
             checkPane_->showProblems(live->problems());
-            mainWindow().showProblemCount(live->isCurrent() ? problemCountText(live->problems()) : QString());
+            mainWindow().showProblemCount(live->hasChecked() ? problemCountText(live->problems()) : QString());
         });
         QObject::connect(window, &MainWindow::problemCountClicked, window, [this] {
             checkPane_->show();
