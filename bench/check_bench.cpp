@@ -66,7 +66,7 @@ void composeLargestMap(benchmark::State& state)
 void liveCheckHold(benchmark::State& state)
 {
     MapDocument& document = *largestMap().opened;
-    LiveCheck live(document);
+    LiveCheck live(document, {});
     qint16 x = 100;
     for (auto _ : state) {
         state.PauseTiming();

@@ -3,19 +3,24 @@
 #include "document/MapDocument.h"
 #include "document/MapEntries.h"
 #include "export/MapCheck.h"
+#include "landscape/Ground.h"
 #include "model/SharedState.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
 // What the check reads, copied so that another thread can read it while the map changes.
 // A map that reads the store gets the entries of its objects as its own.
 struct MapCopy {
-    explicit MapCopy(const MapDocument& document)
+    MapCopy(const MapDocument& document, const Ground* ground)
         : state(document.state()), entries(ownEntries(document)), keptLines(document.keptLines()),
           importNotes(document.importNotes())
     {
+        // The landscape may be read anew while the check runs.
+        if (ground)
+            this->ground.emplace(*ground);
     }
 
     static MapEntries ownEntries(const MapDocument& document)
@@ -38,11 +43,13 @@ struct MapCopy {
     MapEntries entries;
     QStringList keptLines;
     std::vector<MapProblem> importNotes;
+    std::optional<Ground> ground;
 };
 
 } // namespace
 
-LiveCheck::LiveCheck(const MapDocument& document, QObject* parent) : QObject(parent), document_(document)
+LiveCheck::LiveCheck(const MapDocument& document, std::function<const Ground*()> ground, QObject* parent)
+    : QObject(parent), document_(document), ground_(std::move(ground))
 {
     pool_.setMaxThreadCount(1);
     burst_.setSingleShot(true);
@@ -78,11 +85,12 @@ void LiveCheck::checkNow()
         return;
     running_ = true;
     started_ = changes_;
-    auto copy = std::make_shared<const MapCopy>(document_);
+    auto copy = std::make_shared<const MapCopy>(document_, ground_ ? ground_() : nullptr);
     const quint64 change = started_;
     pool_.start([this, copy, change] {
         std::vector<MapProblem> problems =
-            checkMap(MapToCheck{copy->state, copy->entries, copy->keptLines, copy->importNotes});
+            checkMap(MapToCheck{copy->state, copy->entries, copy->keptLines, copy->importNotes,
+                                copy->ground ? &*copy->ground : nullptr});
         QMetaObject::invokeMethod(
             this, [this, change, problems = std::move(problems)]() mutable { finished(change, std::move(problems)); },
             Qt::QueuedConnection);

@@ -5,8 +5,10 @@
 #include <QObject>
 #include <QThreadPool>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
+class Ground;
 class MapDocument;
 
 // The map check kept up with every change of the map. A change starts a check of a copy
@@ -18,7 +20,8 @@ class LiveCheck : public QObject {
     Q_OBJECT
 
 public:
-    explicit LiveCheck(const MapDocument& document, QObject* parent = nullptr);
+    // `ground` gives the ground of the map's landscape when it is known, or none.
+    LiveCheck(const MapDocument& document, std::function<const Ground*()> ground, QObject* parent = nullptr);
     ~LiveCheck() override;
 
     const std::vector<MapProblem>& problems() const { return problems_; }
@@ -39,6 +42,7 @@ private:
     void finished(quint64 change, std::vector<MapProblem> problems);
 
     const MapDocument& document_;
+    std::function<const Ground*()> ground_;
     QTimer burst_;
     QThreadPool pool_;
     quint64 changes_ = 0; // counts every change of the map

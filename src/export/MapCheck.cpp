@@ -12,6 +12,7 @@
 #include "export/ScriptStatement.h"
 #include "export/ScriptWriter.h"
 #include "export/SpellChances.h"
+#include "landscape/WaterCheck.h"
 #include "model/Coordinates.h"
 #include "model/NameIndex.h"
 #include "model/ObjectKinds.h"
@@ -119,6 +120,7 @@ public:
         , entries_(map.entries)
         , objects_(state_.objects, entries_)
         , names_(state_.objects)
+        , ground_(map.ground)
     {
     }
 
@@ -552,6 +554,8 @@ private:
         if (x < 0 || y < 0 || x >= kPictureWidth || y >= kPictureHeight)
             add(Severity::Warning, index,
                 QStringLiteral("Das Objekt liegt außerhalb der Landschaft (Bildpunkt %1, %2).").arg(x).arg(y));
+        else if (ground_ && standsInWater(*ground_, state_, index))
+            add(Severity::Warning, index, QStringLiteral("%1 steht im Wasser.").arg(state_.objects[index].name));
     }
 
     // The first citadel is the human player's and writes no statement: where it lies, or
@@ -580,6 +584,7 @@ private:
     QSet<qint64> towns_; // made by CREATE_TOWN so far
     LineAt at_{};
     int keptCitadels_ = 0;
+    const Ground* ground_;
     std::vector<MapProblem> problems_;
 };
 
@@ -590,9 +595,10 @@ std::vector<MapProblem> checkMap(const MapToCheck& map)
     return Checker(map).run();
 }
 
-std::vector<MapProblem> checkMap(const MapDocument& document)
+std::vector<MapProblem> checkMap(const MapDocument& document, const Ground* ground)
 {
-    return checkMap(MapToCheck{document.state(), document.entries(), document.keptLines(), document.importNotes()});
+    return checkMap(
+        MapToCheck{document.state(), document.entries(), document.keptLines(), document.importNotes(), ground});
 }
 
 QString problemCountText(const std::vector<MapProblem>& problems)

@@ -1,9 +1,12 @@
 #include "workspace/MainWindow.h"
 
 #include "document/MapDocument.h"
+#include "landscape/GroundText.h"
+#include "landscape/WaterCheck.h"
 #include "model/Coordinates.h"
 #include "model/DialogPlacement.h"
 #include "model/ObjectReveal.h"
+#include "workspace/LandscapeBackdrop.h"
 #include "workspace/MapStatusBar.h"
 #include "workspace/MapView.h"
 #include "workspace/Palette.h"
@@ -42,7 +45,8 @@ QScrollBar* makeScrollBar(QWidget* parent, const QString& name, Qt::Orientation 
 
 } // namespace
 
-MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(document), reporter_(reporter)
+MainWindow::MainWindow(MapDocument& document, Reporter& reporter, LandscapeBackdrop& backdrop)
+    : document_(document), reporter_(reporter), backdrop_(backdrop)
 {
     setObjectName(QStringLiteral("Form1"));
 
@@ -89,8 +93,12 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(do
         SharedState& state = document_.state();
         state.mousex = recordedMouse(position.x());
         state.mousey = recordedMouse(position.y());
-        // Where an object placed here would stand in the game.
-        statusBar_->showMouse(state.mousex, state.mousey, hscroll_->value(), vscroll_->value());
+        // Where an object placed here would stand in the game, and on what.
+        const int h = hscroll_->value();
+        const int v = vscroll_->value();
+        const Ground* ground = backdrop_.ground();
+        statusBar_->showMouse(state.mousex, state.mousey, h, v,
+                              ground ? groundText(*ground, worldx(state.mousex, h), worldy(state.mousey, v)) : QString());
     });
     connect(view_, &MapView::mouseLeft, statusBar_, &MapStatusBar::clearMouse);
     connect(view_, &MapView::buttonPressed, this, &MainWindow::mouseButton);
@@ -108,8 +116,16 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(do
     connect(&document_, &MapDocument::modifiedChanged, this, &MainWindow::updateTitle);
     connect(&document_, &MapDocument::replaced, this, [this] {
         updateTitle();
+        checkAllWater();
         repaintMap();
     });
+    connect(&document_, &MapDocument::objectAdded, this, &MainWindow::checkWater);
+    connect(&document_, &MapDocument::objectChanged, this, &MainWindow::checkWater);
+    connect(&document_, &MapDocument::objectRemoved, this, [this](int index) {
+        inWater_.remove(index);
+        markWater();
+    });
+    connect(&backdrop_, &LandscapeBackdrop::changed, this, &MainWindow::landscapeChanged);
     connect(&document_, &MapDocument::historyChanged, this, &MainWindow::updateHistoryEntries);
     connect(&document_, &MapDocument::changed, this, &MainWindow::markCurrent);
 
@@ -120,6 +136,8 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(do
     timer_->start();
 
     WindowActivation::watch(this, [this] { activated(); });
+    statusBar_->showSample(backdrop_.showsSample());
+    checkAllWater();
     paintLandscape();
 }
 
@@ -151,6 +169,8 @@ void MainWindow::buildMenus()
              {QKeySequence(Qt::CTRL | Qt::Key_O)});
     addEntry(file, QStringLiteral("DateiImportieren"), QStringLiteral("Skript importieren…"),
              [this] { Q_EMIT importRequested(); });
+    addEntry(file, QStringLiteral("DateiSpielordner"), QStringLiteral("Spielordner…"),
+             [this] { Q_EMIT gameFolderRequested(); });
     addEntry(file, QStringLiteral("DateiSpeichern"), QStringLiteral("Speichern"), [this] { Q_EMIT saveRequested(); },
              {QKeySequence(Qt::CTRL | Qt::Key_S)});
     addEntry(file, QStringLiteral("DateiSpeichernUnter"), QStringLiteral("Speichern unter…"),
@@ -170,10 +190,15 @@ void MainWindow::buildMenus()
 
     // Panes put their toggles here as they are docked.
     viewMenu_ = topMenu(QStringLiteral("MenuAnsicht"), QStringLiteral("&Ansicht"));
+    QAction* lines = addEntry(viewMenu_, QStringLiteral("AnsichtHoehenlinien"), QStringLiteral("Höhenlinien"),
+                              [this](bool on) { backdrop_.setHeightLines(on); });
+    lines->setCheckable(true);
+    lines->setChecked(backdrop_.heightLines());
 
     QMenu* map = topMenu(QStringLiteral("MenuMap"), QStringLiteral("&Map"));
     addEntry(map, QStringLiteral("MapOption"), QStringLiteral("Mapoptionen"), [this] { Q_EMIT mapOptionsRequested(); });
     addEntry(map, QStringLiteral("MapPruefen"), QStringLiteral("Karte prüfen"), [this] { Q_EMIT checkRequested(); });
+    addEntry(map, QStringLiteral("MapLandschaft"), QStringLiteral("Landschaft…"), [this] { Q_EMIT landscapeRequested(); });
 
     QMenu* help = topMenu(QStringLiteral("MenuHelp"), QStringLiteral("&?"));
     addEntry(
@@ -274,12 +299,51 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::paintLandscape()
 {
-    view_->paintLandscape(hscroll_->value(), vscroll_->value());
+    view_->paintLandscape(backdrop_.picture(), hscroll_->value(), vscroll_->value());
+}
+
+void MainWindow::landscapeChanged()
+{
+    statusBar_->showSample(backdrop_.showsSample());
+    checkAllWater();
+    repaintMap();
+}
+
+void MainWindow::checkWater(int index)
+{
+    const Ground* ground = backdrop_.ground();
+    if (ground && standsInWater(*ground, document_.state(), index))
+        inWater_.insert(index);
+    else
+        inWater_.remove(index);
+    markWater();
+}
+
+void MainWindow::checkAllWater()
+{
+    inWater_.clear();
+    if (const Ground* ground = backdrop_.ground()) {
+        for (int index = 1; index <= document_.state().co(); ++index) {
+            if (standsInWater(*ground, document_.state(), index))
+                inWater_.insert(index);
+        }
+    }
+    markWater();
+}
+
+void MainWindow::markWater()
+{
+    QList<QPointF> corners;
+    corners.reserve(inWater_.size());
+    for (const int index : std::as_const(inWater_))
+        corners.append(QPointF(document_.objects()[index].x, document_.objects()[index].y));
+    view_->markWater(std::move(corners));
 }
 
 void MainWindow::iconPass(int size)
 {
     view_->paintIcons(document_.objects(), *pictures_, size);
+    markWater();
     markCurrent();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSet>
 #include <QStringList>
 #include <optional>
 
 class ImageList;
+class LandscapeBackdrop;
 class MapDocument;
 class MapStatusBar;
 class MapView;
@@ -23,7 +25,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    MainWindow(MapDocument& document, Reporter& reporter);
+    MainWindow(MapDocument& document, Reporter& reporter, LandscapeBackdrop& backdrop);
 
     // Paints every record's palette picture, scaled to size x size, at its position.
     void iconPass(int size);
@@ -50,11 +52,15 @@ Q_SIGNALS:
     void openRecentRequested(const QString& path);
     // "Skript importieren…": a script made a new map.
     void importRequested();
+    // "Spielordner…": the user wants to choose the game's folder.
+    void gameFolderRequested();
     void saveRequested();
     void saveAsRequested();
     // "Ende" or the window's close button.
     void endRequested();
     void mapOptionsRequested();
+    // "Map → Landschaft…".
+    void landscapeRequested();
     void creditsRequested();
     // An object was placed or right-clicked: the action dialog opens at `position` (a
     // point of the screen beside the object); after a placement the editor of the current
@@ -89,9 +95,15 @@ private:
     void paintLandscape();
     // Frames the current object's picture on the map.
     void markCurrent();
+    // Which objects stand in the sea: one object anew, or all of them.
+    void checkWater(int index);
+    void checkAllWater();
+    void markWater();
+    void landscapeChanged();
 
     MapDocument& document_;
     Reporter& reporter_;
+    LandscapeBackdrop& backdrop_;
     ImageList* pictures_;
     Palette* palette_;
     QLabel* label_;
@@ -105,4 +117,5 @@ private:
     QMenu* viewMenu_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
+    QSet<int> inWater_;
 };

@@ -16,11 +16,15 @@ MapStatusBar::MapStatusBar(QWidget* parent, const MapDocument& document) : QStat
     position_ = makeLabel(this, QStringLiteral("StatusPosition"), QString());
     // As wide as the widest position: the texts beside it stay where they are.
     position_->setMinimumWidth(fontMetrics().horizontalAdvance(mousePositionText(0, 0, 0, 0) + QStringLiteral("0")));
+    ground_ = makeLabel(this, QStringLiteral("StatusGelaende"), QString());
+    ground_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Höhe 170.85 ")));
     count_ = makeLabel(this, QStringLiteral("StatusObjekte"), QString());
     script_ = makeLabel(this, QStringLiteral("StatusSkript"), QString());
+    sample_ = makeLabel(this, QStringLiteral("StatusLandschaft"), QString());
     backup_ = makeLabel(this, QStringLiteral("StatusSicherung"), QString());
     backup_->hide();
     addWidget(position_);
+    addWidget(ground_);
     addWidget(count_);
     problems_ = new QPushButton(this);
     problems_->setObjectName(QStringLiteral("StatusPruefung"));
@@ -30,6 +34,7 @@ MapStatusBar::MapStatusBar(QWidget* parent, const MapDocument& document) : QStat
     connect(problems_, &QPushButton::clicked, this, &MapStatusBar::problemCountClicked);
     addWidget(script_, 1);
     addPermanentWidget(problems_);
+    addPermanentWidget(sample_);
     addPermanentWidget(backup_);
     countDeleted();
     // A placement and its undoing change the number, never the deleted ones: a new
@@ -40,14 +45,22 @@ MapStatusBar::MapStatusBar(QWidget* parent, const MapDocument& document) : QStat
     connect(&document_, &MapDocument::replaced, this, &MapStatusBar::countDeleted);
 }
 
-void MapStatusBar::showMouse(float x, float y, int h, int v)
+void MapStatusBar::showMouse(float x, float y, int h, int v, const QString& ground)
 {
     position_->setText(mousePositionText(x, y, h, v));
+    ground_->setText(ground);
 }
 
 void MapStatusBar::clearMouse()
 {
     position_->clear();
+    ground_->clear();
+}
+
+void MapStatusBar::showSample(bool sample)
+{
+    sample_->setText(sample ? QStringLiteral("Beispielbild – für die echte Landschaft den Spielordner wählen")
+                            : QString());
 }
 
 void MapStatusBar::showScript(const QString& path)

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QtMath>
 #include <QPainter>
+#include <QPen>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstring>
@@ -21,10 +22,10 @@ MapView::MapView(QWidget* parent) : QWidget(parent), buffer_(kWidth, kHeight, QI
     buffer_.fill(Qt::black);
 }
 
-void MapView::paintLandscape(int h, int v)
+void MapView::paintLandscape(const QImage& landscape, int h, int v)
 {
     QPainter painter(&buffer_);
-    painter.drawImage(QPoint(0, 0), landscapePicture(), QRect(h, v, kWidth, kHeight));
+    painter.drawImage(QPoint(0, 0), landscape, QRect(h, v, kWidth, kHeight));
     update();
 }
 
@@ -68,10 +69,24 @@ void MapView::markObject(std::optional<QPointF> corner)
     update();
 }
 
+void MapView::markWater(QList<QPointF> corners)
+{
+    if (corners == water_)
+        return;
+    water_ = std::move(corners);
+    update();
+}
+
 void MapView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, buffer_);
+    // A ring round the picture, in a red that no sea or ground has.
+    painter.setPen(QPen(QColor(255, 40, 40), 2));
+    for (const QPointF& corner : std::as_const(water_)) {
+        if (corner.x() > -20 && corner.y() > -20 && corner.x() < kWidth + 4 && corner.y() < kHeight + 4)
+            painter.drawEllipse(QRectF(corner - QPointF(4, 4), QSizeF(23, 23)));
+    }
     if (marked_) {
         // Around the steady 15 x 15 picture, dark outside and light inside: seen on any ground.
         const QPoint corner(qFloor(marked_->x()), qFloor(marked_->y()));

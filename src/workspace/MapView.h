@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QWidget>
 #include <optional>
 
@@ -19,7 +20,7 @@ public:
     explicit MapView(QWidget* parent);
 
     // The landscape with picture pixel (h, v) at the top-left corner; wipes every object picture.
-    void paintLandscape(int h, int v);
+    void paintLandscape(const QImage& landscape, int h, int v);
     // A picture with its top-left corner at (x, y); what falls outside the view is cut off.
     void paintPicture(const QImage& picture, float x, float y);
     // Every record's picture of its type, scaled to size x size, at the record's position.
@@ -29,6 +30,9 @@ public:
     // what the paints left, not into it: it leaves no traces when it moves.
     void markObject(std::optional<QPointF> corner);
     std::optional<QPointF> marked() const { return marked_; }
+    // Rings the pictures whose top-left corners are given: objects standing in the sea.
+    void markWater(QList<QPointF> corners);
+    const QList<QPointF>& markedWater() const { return water_; }
 
     // What the paints left, without the frame.
     const QImage& shown() const { return buffer_; }
@@ -51,6 +55,7 @@ protected:
 private:
     QImage buffer_;
     std::optional<QPointF> marked_;
+    QList<QPointF> water_;
     // What fine-grained wheels turned short of a notch.
     int wheelRest_ = 0;
 };

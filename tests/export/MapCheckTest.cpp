@@ -2,6 +2,8 @@
 #include "export/MapCheck.h"
 #include "import/ScriptImport.h"
 #include "ScriptFixture.h"
+#include "landscape/GroundReader.h"
+#include "support/SampleGround.h"
 
 #include <functional>
 
@@ -370,6 +372,41 @@ TEST_F(MapCheckTest, ErrorsComeFirst)
     EXPECT_EQ(found[1].index, 4);
     EXPECT_EQ(found[2].severity, MapProblem::Severity::Warning);
     EXPECT_EQ(errorCount(found), 2);
+}
+
+// With the landscape's ground known, an object in the sea or off the land is named; the
+// sample island's land lies in picture columns 266-746 and rows 731-1211.
+TEST_F(MapCheckTest, NamesObjectsStandingInTheSea)
+{
+    soundMap();
+    const Ground ground = *readGround(sampleIslandFile().bytes).ground;
+    const struct {
+        const char* what;
+        qint16 x, y;
+        const char* warning; // none: nothing about the ground
+    } cases[] = {
+        {"on land", 346, 1091, nullptr},
+        {"on the island's water", 296, 1211, "Warnung: Feld 1: Feld 1 steht im Wasser."},
+        {"where no block lies", 50, 50, "Warnung: Feld 1: Feld 1 steht im Wasser."},
+        {"outside the picture", 1700, 1091, "Warnung: Feld 1: Das Objekt liegt außerhalb der Landschaft (Bildpunkt 1700, 1091)."},
+    };
+    // The sound map's objects onto the land.
+    for (int index = 1; index <= state().co(); ++index)
+        document->moveObject(index, qint16(300 + 20 * index), 1000);
+    const int field = place(TypeKey::Feld);
+    set("Feld 1", "homezeile", R"(CREATE_FIELD("1734.28,3271.23", 0))");
+    for (const auto& c : cases) {
+        document->moveObject(field, c.x, c.y);
+        QStringList found;
+        for (const MapProblem& problem : checkMap(*document, &ground))
+            found << problemLine(problem);
+        EXPECT_EQ(found, c.warning ? QStringList{c.warning} : QStringList()) << c.what;
+    }
+    // Without the ground nothing is known of the sea; a deleted object stands nowhere.
+    document->moveObject(field, 50, 50);
+    EXPECT_EQ(problems(), QStringList());
+    deleteObject(field);
+    EXPECT_TRUE(checkMap(*document, &ground).empty());
 }
 
 } // namespace
