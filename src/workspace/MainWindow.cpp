@@ -75,6 +75,7 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter, LandscapeBackd
     setCentralWidget(central);
     statusBar_ = new MapStatusBar(this, document_);
     setStatusBar(statusBar_);
+    connect(statusBar_, &MapStatusBar::problemCountClicked, this, &MainWindow::problemCountClicked);
     buildMenus();
     updateTitle();
 
@@ -351,6 +352,11 @@ void MainWindow::markCurrent()
     const ObjectRecord* current = document_.state().current();
     view_->markObject(current && !current->deleted ? std::optional(QPointF(current->x, current->y)) : std::nullopt);
     Q_EMIT currentObjectChanged(current ? current->index : 0);
+}
+
+void MainWindow::showProblemCount(const QString& text)
+{
+    statusBar_->showProblemCount(text);
 }
 
 void MainWindow::showWrittenScript(const QString& path)

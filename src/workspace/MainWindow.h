@@ -41,6 +41,8 @@ public:
     std::optional<QPoint> revealObject(int index);
     // The status bar names the script just written.
     void showWrittenScript(const QString& path);
+    // The status bar shows the counts of the map check ("2 Fehler, 5 Warnungen").
+    void showProblemCount(const QString& text);
     // The status bar says why a crash would lose work, for as long as it would.
     void showBackupProblem(const QString& reason);
 
@@ -69,6 +71,8 @@ Q_SIGNALS:
     void createRequested();
     // "Map" → "Karte prüfen".
     void checkRequested();
+    // The counts of the map check in the status bar were clicked.
+    void problemCountClicked();
     // Another object became current (0: none).
     void currentObjectChanged(int index);
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QTime>
 #include <algorithm>
 
@@ -25,7 +26,14 @@ MapStatusBar::MapStatusBar(QWidget* parent, const MapDocument& document) : QStat
     addWidget(position_);
     addWidget(ground_);
     addWidget(count_);
+    problems_ = new QPushButton(this);
+    problems_->setObjectName(QStringLiteral("StatusPruefung"));
+    problems_->setFlat(true);
+    problems_->setToolTip(QStringLiteral("Kartenprüfung zeigen"));
+    problems_->hide();
+    connect(problems_, &QPushButton::clicked, this, &MapStatusBar::problemCountClicked);
     addWidget(script_, 1);
+    addPermanentWidget(problems_);
     addPermanentWidget(sample_);
     addPermanentWidget(backup_);
     countDeleted();
@@ -58,6 +66,12 @@ void MapStatusBar::showSample(bool sample)
 void MapStatusBar::showScript(const QString& path)
 {
     script_->setText(scriptWrittenText(QDir::toNativeSeparators(path), QTime::currentTime()));
+}
+
+void MapStatusBar::showProblemCount(const QString& text)
+{
+    problems_->setText(text);
+    problems_->setVisible(!text.isEmpty());
 }
 
 void MapStatusBar::showBackupProblem(const QString& reason)

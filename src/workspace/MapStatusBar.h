@@ -3,6 +3,7 @@
 #include <QStatusBar>
 
 class MapDocument;
+class QPushButton;
 class QLabel;
 
 // StatusBar1 of the main window: the game position and the ground under the mouse, the
@@ -19,10 +20,15 @@ public:
     // The mouse left the map.
     void clearMouse();
     void showScript(const QString& path);
+    // "2 Fehler, 5 Warnungen": the counts of the map check, a button that opens its pane.
+    void showProblemCount(const QString& text);
     // The map shows the built-in picture, not the game's landscape.
     void showSample(bool sample);
     // Shown for as long as a crash would lose work; empty when nothing would be lost.
     void showBackupProblem(const QString& reason);
+
+Q_SIGNALS:
+    void problemCountClicked();
 
 private:
     void countDeleted();
@@ -33,6 +39,7 @@ private:
     QLabel* ground_;
     QLabel* count_;
     QLabel* script_;
+    QPushButton* problems_;
     QLabel* sample_;
     QLabel* backup_;
     int deleted_ = 0;

@@ -14,6 +14,7 @@
 #include "workspace/MainWindow.h"
 #include "workspace/ScriptPreviewPane.h"
 #include "workspace/MapCheckPane.h"
+#include "export/LiveCheck.h"
 #include "export/MapCheck.h"
 #include "export/ExportAction.h"
 #include "export/ScriptFolder.h"
@@ -229,6 +230,15 @@ MainWindow& Program::mainWindow()
         window->addPane(checkPane_, Qt::BottomDockWidgetArea);
         checkPane_->hide();
         QObject::connect(checkPane_, &MapCheckPane::objectChosen, window, [this](int index) { openEditorOf(index); });
+        auto* live = new LiveCheck(*document_, [this] { return backdrop_->ground(); }, window);
+        QObject::connect(live, &LiveCheck::problemsChanged, window, [this, live] {
+            checkPane_->showProblems(live->problems());
+            mainWindow().showProblemCount(live->hasChecked() ? problemCountText(live->problems()) : QString());
+        });
+        QObject::connect(window, &MainWindow::problemCountClicked, window, [this] {
+            checkPane_->show();
+            checkPane_->raise();
+        });
         previewPane_ = new ScriptPreviewPane(*document_);
         window->addPane(previewPane_, Qt::RightDockWidgetArea);
         previewPane_->hide();
