@@ -1,7 +1,8 @@
 // "Skript importieren…" of the largest map's script (32,767 objects, every statement
 // stored, 4.9 MB), beside reading the same file and splitting it into lines. Prints both
 // times and their ratio. Also the peak memory of importing a script near the largest size
-// a script may have, in a process of its own, against the size of the file.
+// a script may have, and of importing the largest map's script, each in a process of its
+// own, against the size of the file.
 #include "BenchReport.h"
 #include "LargestMap.h"
 #include "document/MapEntries.h"
@@ -123,13 +124,13 @@ int printPeakOfImport(const QString& path)
     return 0;
 }
 
-void importPeakMemory(benchmark::State& state)
+// The peak of importing the script at `path` in a process of its own, against the file's size.
+void measurePeak(benchmark::State& state, const QString& path)
 {
-    static HugeScript script;
     double peakMb = 0;
     for (auto _ : state) {
         QProcess probe;
-        probe.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak-of"), script.path});
+        probe.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak-of"), path});
         probe.waitForFinished(300000);
         const QList<QByteArray> words = probe.readAllStandardOutput().trimmed().split(' ');
         if (probe.exitCode() != 0 || words.size() != 2 || words[0] != "peak_mb") {
@@ -138,20 +139,33 @@ void importPeakMemory(benchmark::State& state)
         }
         peakMb = words[1].toDouble();
     }
-    const double fileMb = double(QFileInfo(script.path).size()) / (1024.0 * 1024.0);
+    const double fileMb = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
     state.counters["file_MB"] = fileMb;
     state.counters["peak_MB"] = peakMb;
     // At most 4.
     state.counters["peak_over_file_x"] = peakMb / fileMb;
 }
 
+void importPeakMemory(benchmark::State& state)
+{
+    static HugeScript script;
+    measurePeak(state, script.path);
+}
+
+void importPeakMemoryLargestScript(benchmark::State& state)
+{
+    measurePeak(state, largestScript().path);
+}
+
 } // namespace
 
 BENCHMARK(importPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(importPeakMemoryLargestScript)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(importLargestScript)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
 BENCHMARK(readAndSplitLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
 namespace {
 const int kPeakOnly = bench::countersOnly("importPeakMemory");
+const int kLargestPeakOnly = bench::countersOnly("importPeakMemoryLargestScript");
 // The goal of 300 ms, over the floor's 4 to 5 ms on the machine of docs/performance.md.
 const int kImport = bench::ratio("import_vs_read_and_split", "importLargestScript", "readAndSplitLines", 70);
 } // namespace

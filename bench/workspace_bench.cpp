@@ -8,6 +8,7 @@
 #include "workspace/MainWindow.h"
 #include "workspace/MapView.h"
 #include "workspace/Palette.h"
+#include "workspace/Pictures.h"
 #include "workspace/Program.h"
 #include "workspace/SilentReporter.h"
 
@@ -99,7 +100,7 @@ void BM_PaintLandscapeAlone(benchmark::State& state)
     FullMapAt run(100);
     auto* view = run.program.mainWindow().findChild<MapView*>(QStringLiteral("Pic1"));
     for (auto _ : state)
-        view->paintLandscape(0, 0);
+        view->paintLandscape(landscapePicture(), 0, 0);
 }
 BENCHMARK(BM_PaintLandscapeAlone)->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,7 @@
 
 #include "document/MapDocument.h"
 #include "model/Coordinates.h"
-#include "workspace/Pictures.h"
+#include "workspace/LandscapeBackdrop.h"
 #include "workspace/WindowActivation.h"
 
 #include <QCloseEvent>
@@ -51,7 +51,8 @@ private:
 
 } // namespace
 
-MoveWindow::MoveWindow(MapDocument& document) : document_(document)
+MoveWindow::MoveWindow(MapDocument& document, const LandscapeBackdrop& backdrop)
+    : document_(document), backdrop_(backdrop)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Verschiebefenster"));
@@ -80,7 +81,7 @@ MoveWindow::MoveWindow(MapDocument& document) : document_(document)
 
 void MoveWindow::pickPosition()
 {
-    static_cast<PictureBox*>(picture_)->setPicture(landscapePicture());
+    static_cast<PictureBox*>(picture_)->setPicture(backdrop_.picture());
     show();
     raise();
     activateWindow();

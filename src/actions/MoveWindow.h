@@ -2,16 +2,17 @@
 
 #include <QWidget>
 
+class LandscapeBackdrop;
 class MapDocument;
 class QScrollArea;
 
-// "Verschiebefenster": the landscape from its top-left corner, scrollable to every
+// "Verschiebefenster": the landscape the map shows, from its top-left corner, scrollable to every
 // part; a click picks the moved object's new place in picture pixels.
 class MoveWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit MoveWindow(MapDocument& document);
+    MoveWindow(MapDocument& document, const LandscapeBackdrop& backdrop);
 
     // Shows the window for the current object, the main window being hidden.
     void pickPosition();
@@ -27,6 +28,7 @@ private:
     void picked();
 
     MapDocument& document_;
+    const LandscapeBackdrop& backdrop_;
     QScrollArea* area_;
     QWidget* picture_;
 };

@@ -251,6 +251,15 @@ WriteResult MapDocument::confirmMapOptions(const StoreBatch& batch, const Carrie
     return confirmStep(stepName(StepKind::MapOptions), kMapSection, batch, carried);
 }
 
+WriteResult MapDocument::changeLandscape(const QString& landscape)
+{
+    if (entries_->read(kMapSection, kLandscapeKey) == landscape)
+        return WriteResult::done();
+    StoreBatch batch;
+    batch.set(kMapSection, kLandscapeKey, landscape);
+    return confirmStep(stepName(StepKind::Landscape, landscape), kMapSection, batch, {});
+}
+
 WriteResult MapDocument::confirmStep(const QString& name, const QString& section, const StoreBatch& batch,
                                      const CarriedValues& carried)
 {

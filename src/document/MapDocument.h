@@ -52,6 +52,8 @@ public:
     [[nodiscard]] WriteResult confirm(const QString& objectName, const StoreBatch& batch,
                                       const CarriedValues& carried);
     [[nodiscard]] WriteResult confirmMapOptions(const StoreBatch& batch, const CarriedValues& carried);
+    // "Map → Landschaft…": another landscape under the same objects; the script's line follows.
+    [[nodiscard]] WriteResult changeLandscape(const QString& landscape);
 
     // Not steps: scrolling shifts the records; the landscape is chosen as a map begins.
     void scrollHorizontally(qint16 value);

@@ -87,6 +87,9 @@ public:
     // Takes stored changes into the map's own entries.
     void apply(const EntryChanges& changes);
 
+    // Entries of the same store that hold `own` as the map's own.
+    MapEntries withOwn(OwnSections own) const { return MapEntries(*store_, std::move(own)); }
+
     // The map's own sections as they are now; empty for a map that reads the store.
     const OwnSections& own() const;
 

@@ -13,6 +13,8 @@ QString stepName(StepKind kind, const QString& objectName)
         return QStringLiteral("Eigenschaften von %1").arg(objectName);
     case StepKind::MapOptions:
         return QStringLiteral("Mapoptionen");
+    case StepKind::Landscape:
+        return QStringLiteral("Landschaft %1").arg(objectName);
     }
     return {};
 }

@@ -55,10 +55,14 @@ QStringList hutEntries(int count)
 
 int chosenHut(const ObjectTable& objects, QStringView hutText)
 {
+    const QString name = chosenHutName(hutText);
+    return name.isEmpty() ? 0 : lastIndexNamed(objects, name);
+}
+
+QString chosenHutName(QStringView hutText)
+{
     const QStringView number = hutNumber(hutText);
-    if (number.isEmpty())
-        return 0;
-    return lastIndexNamed(objects, kHutPrefix + number.toString());
+    return number.isEmpty() ? QString() : kHutPrefix + number.toString();
 }
 
 VillagerConfirmation confirmVillager(int villager, const VillagerChoice& choice, const SharedState& state,

@@ -19,6 +19,8 @@ QString hutEntry(int number);
 // between word and number ("Hütte  3" and "Hütte 3" name "Hütte 3"): the last record of
 // that name, 0 for none.
 int chosenHut(const ObjectTable& objects, QStringView hutText);
+// The exact name that a villager's hut text names ("Hütte 3"); empty when it names none.
+QString chosenHutName(QStringView hutText);
 
 // Kept from the last stored confirmation for a tribe or profession text outside its
 // table.

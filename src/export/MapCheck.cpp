@@ -5,35 +5,122 @@
 #include "editors/CitadelStatements.h"
 #include "editors/TextRules.h"
 #include "editors/VillagerStatement.h"
+#include "export/GameCommands.h"
+#include "export/GameLineReader.h"
 #include "export/MapName.h"
+#include "export/ObjectsByType.h"
 #include "export/ScriptStatement.h"
 #include "export/ScriptWriter.h"
+#include "export/SpellChances.h"
+#include "landscape/WaterCheck.h"
 #include "model/Coordinates.h"
+#include "model/NameIndex.h"
 #include "model/ObjectKinds.h"
 #include "model/SpellTable.h"
 
+#include <QHash>
 #include <QSet>
-#include <QStringDecoder>
+#include <QStringBuilder>
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <string_view>
+#include <unordered_map>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 using Severity = MapProblem::Severity;
 
 const QString kMapName = QStringLiteral("name");
-const QString kMessage = QStringLiteral("message");
 
-bool isGameNumber(QStringView text)
+
+// What the check looks at in a statement's arguments, by command.
+struct CommandRoles {
+    bool town = false;     // its first argument is a town made earlier by CREATE_TOWN
+    int player = -1;       // the argument that names a player
+    int tribeType = -1;    // the argument that names a type "<TRIBE>_…"
+};
+
+CommandRoles rolesOf(QByteArrayView name)
 {
-    const StatementParse parse = parseStatement(QStringLiteral("N(") + text.toString() + QLatin1Char(')'));
-    return parse.statement && parse.statement->arguments.size() == 1
-        && parse.statement->arguments[0].kind == StatementArgument::Kind::Number;
+    static const std::unordered_map<std::string_view, CommandRoles> roles = [] {
+        std::unordered_map<std::string_view, CommandRoles> made;
+        for (const char* command :
+             {"SET_A_TOWNS_INFLUENCE_MULTIPLIER", "SET_TOWN_BELIEF", "SET_TOWN_BELIEF_CAP", "SET_TOWN_UNINHABITABLE",
+              "SET_TOWN_CONGREGATION_POS", "CREATE_ABODE", "CREATE_PLANNED_ABODE", "CREATE_TOWN_CENTRE",
+              "CREATE_TOWN_SPELL", "CREATE_NEW_TOWN_SPELL", "CREATE_TOWN_CENTRE_SPELL_ICON",
+              "CREATE_PLANNED_SPELL_ICON", "CREATE_TOWN_VILLAGER", "CREATE_SPECIAL_TOWN_VILLAGER",
+              "CREATE_PLANNED_CITADEL", "CREATE_TOWN_FIELD", "CREATE_TOWN_FISH_FARM", "CREATE_SCAFFOLD",
+              "TOWN_NEEDS_POS", "TOWN_DESIRE_BOOST", "CREATE_NEW_TOWN_FIELD", "CREATE_SPELL_DISPENSER",
+              "CREATE_TOWN_TEMPORARY_POTS", "SET_TOWN_BALANCE_BELIEF_SCALE"})
+            made[command].town = true;
+        for (const char* command : {"CREATE_TOWN", "CREATE_CITADEL"})
+            made[command].player = 2;
+        for (const char* command : {"SET_TOWN_BELIEF", "SET_TOWN_BELIEF_CAP"})
+            made[command].player = 1;
+        for (const char* command :
+             {"CREATE_CREATURE_FROM_FILE", "SET_COMPUTER_PLAYER_CREATURE_LIKE", "TOGGLE_COMPUTER_PLAYER"})
+            made[command].player = 0;
+        for (const char* command : {"CREATE_ABODE", "CREATE_PLANNED_ABODE", "CREATE_TOWN_CENTRE",
+                                    "CREATE_SPELL_DISPENSER", "CREATE_VILLAGER", "CREATE_VILLAGER_POS",
+                                    "CREATE_TOWN_VILLAGER"})
+            made[command].tribeType = 2;
+        return made;
+    }();
+    const auto found = roles.find(std::string_view(name.data(), std::size_t(name.size())));
+    return found == roles.end() ? CommandRoles() : found->second;
+}
+
+qint64 wholeNumber(QByteArrayView token)
+{
+    qint64 value = 0;
+    std::from_chars(token.data(), token.data() + token.size(), value);
+    return value;
+}
+
+bool isBelief(QByteArrayView name, int argument)
+{
+    return argument == 2 && (name == "SET_TOWN_BELIEF" || name == "SET_TOWN_BELIEF_CAP");
+}
+
+QString typeName(char type)
+{
+    switch (type) {
+    case 'N':
+        return QStringLiteral("eine ganze Zahl");
+    case 'F':
+        return QStringLiteral("eine Dezimalzahl");
+    case 'V':
+        return QStringLiteral("eine Position");
+    default:
+        return QStringLiteral("ein Text");
+    }
+}
+
+// A number typed with a decimal comma outside a quoted text: "2,5".
+bool hasDecimalComma(QByteArrayView text)
+{
+    bool quoted = false;
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+        quoted = quoted != (text[i - 1] == '"');
+        if (!quoted && text[i] == ',' && std::isdigit(uchar(text[i - 1])) && std::isdigit(uchar(text[i + 1])))
+            return true;
+    }
+    return false;
 }
 
 class Checker {
 public:
-    explicit Checker(const MapDocument& document)
-        : document_(document), state_(document.state()), entries_(document.entries())
+    explicit Checker(const MapToCheck& map)
+        : map_(map)
+        , state_(map.state)
+        , entries_(map.entries)
+        , objects_(state_.objects, entries_)
+        , names_(state_.objects)
+        , ground_(map.ground)
     {
     }
 
@@ -41,22 +128,24 @@ public:
     {
         mapName();
         landscape();
-        scriptLines();
+        spellChances();
         for (int index = 1; index <= state_.co(); ++index) {
             const ObjectRecord& record = state_.objects[index];
-            const std::optional<TypeKey> type = typeOfName(record.name);
+            const std::optional<TypeKey> type = objects_.type(index);
             if (record.deleted || !type)
                 continue;
             if (*type == TypeKey::DorfZ)
                 village(index);
             if (*type == TypeKey::Zitadelle)
                 creature(index);
-            references(index, *type);
-            confirmed(index, *type);
+            const bool stated = confirmedStatements(index, objectKind(*type));
+            references(index, *type, stated);
+            confirmed(index, *type, stated);
             outside(index);
         }
+        scriptLines();
         citadels();
-        for (const MapProblem& note : document_.importNotes())
+        for (const MapProblem& note : map_.importNotes)
             problems_.push_back(note);
         std::stable_sort(problems_.begin(), problems_.end(), [](const MapProblem& a, const MapProblem& b) {
             return std::tie(a.severity, a.index, a.line) < std::tie(b.severity, b.index, b.line);
@@ -69,7 +158,7 @@ private:
     {
         problems_.push_back({severity, text, index ? state_.objects[index].name : QString(), index, line});
     }
-    QString read(int index, QStringView key) const { return entries_.read(state_.objects[index].name, key); }
+    QString read(int index, QStringView key) const { return objects_.section(index).read(key); }
 
     void mapName()
     {
@@ -93,11 +182,28 @@ private:
                     .arg(chosen));
     }
 
-    // Every text of the script: what cannot stand in it at all, and every line the game
-    // cannot read or that holds a control character.
+    // No statement carries the chances of the map options: set otherwise than the game's
+    // own, they do nothing.
+    void spellChances()
+    {
+        const std::span<const SpellChance> chances = ::spellChances();
+        for (std::size_t i = 0; i < chances.size(); ++i) {
+            const QString stored = entries_.read(kMapSection, chanceKey(int(i) + 1));
+            if (!stored.isEmpty() && stored != chances[i].percent) {
+                add(Severity::Warning, 0,
+                    QStringLiteral("Die Chancen der Einweg-Zauber in den Kartenoptionen schreibt keine Anweisung ins "
+                                   "Skript: Das Spiel nimmt seine eigenen."));
+                return;
+            }
+        }
+    }
+
+    // Every line of the script, the kept lines of an imported script too, read as the
+    // game's reader reads it.
     void scriptLines()
     {
-        const ComposedScript script = composeScript(entries_, state_, document_.keptLines(), true);
+        const QStringList& kept = map_.keptLines;
+        const ComposedScript script = composeScript(objects_, entries_, state_, kept, true);
         qsizetype keptLeftOut = 0;
         for (const ScriptLines::Problem& problem : script.problems) {
             if (problem.section == kKeptLinesSection) {
@@ -107,44 +213,178 @@ private:
                 ++keptLeftOut;
             } else if (problem.section == kMapSection)
                 add(Severity::Error, 0, QStringLiteral("%1 enthält %2.").arg(mapField(problem.key), problem.what));
-            else if (const int index = lastIndexNamed(state_.objects, problem.section))
-                add(Severity::Error, index, QStringLiteral("Der Eintrag „%1“ enthält %2.").arg(problem.key, problem.what));
+            else if (const int index = names_.lastNamed(problem.section))
+                add(Severity::Error, index,
+                    QStringLiteral("Der Eintrag „%1“ enthält %2.").arg(problem.key, problem.what));
         }
-        const QString text = QStringDecoder("windows-1252")(script.bytes);
-        const QStringList lines = text.split(QStringLiteral("\r\n"));
-        // The lines kept from an imported script stand as they came; the import noted them.
-        const qsizetype own = qsizetype(script.lineObjects.size()) - (document_.keptLines().size() - keptLeftOut);
-        for (qsizetype i = 0; i < own; ++i)
-            line(lines[i], int(i) + 1, script.lineObjects[std::size_t(i)]);
+        const QByteArrayView bytes(script.bytes);
+        const std::size_t own = script.lineObjects.size() - std::size_t(kept.size() - keptLeftOut);
+        qsizetype start = 0;
+        for (std::size_t i = 0; i < script.lineObjects.size(); ++i) {
+            const qsizetype end = bytes.indexOf("\r\n", start);
+            line(bytes.sliced(start, end - start), int(i) + 1, script.lineObjects[i], i >= own);
+            start = end + 2;
+        }
     }
 
-    void line(const QString& text, int number, int index)
+    // The line being read, named in a problem only when there is one.
+    struct LineAt {
+        QByteArrayView text;
+        int number;
+        int index;
+        bool kept;
+    };
+
+    QString where() const
+    {
+        const QString number = QString::number(at_.number);
+        if (at_.kept)
+            return QStringLiteral("Die übernommene Zeile ") % number % QStringLiteral(" des Skripts");
+        if (!at_.index && at_.text.startsWith("START_GAME_MESSAGE("))
+            return QStringLiteral("Der Kartenname (Zeile ") % number % QStringLiteral(" des Skripts)");
+        if (!at_.index && at_.text.startsWith("ADD_GAME_MESSAGE_LINE("))
+            return QStringLiteral("Die Startnachricht (Zeile ") % number % QStringLiteral(" des Skripts)");
+        return QStringLiteral("Zeile ") % number % QStringLiteral(" des Skripts");
+    }
+
+    void line(QByteArrayView text, int number, int index, bool kept)
     {
         if (text.isEmpty())
             return;
-        const QString where = index ? QStringLiteral("Zeile %1 des Skripts").arg(number) : mapLine(text, number);
-        const auto control = std::find_if(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
-        if (control != text.end()) {
-            add(Severity::Error, index,
-                QStringLiteral("%1 enthält %2; das Spiel liest die Zeile nicht so, wie sie gemeint ist.")
-                    .arg(where, controlCharacterName(*control)));
+        at_ = {text, number, index, kept};
+        // A village centre's beliefs are named by the village check.
+        const bool belief = !kept && index && text.startsWith("SET_TOWN_BELIEF")
+            && objects_.type(index) == TypeKey::DorfZ;
+        const GameLine read = readGameLine(text);
+        if (!read.refusal.isEmpty()) {
+            if (!belief)
+                add(Severity::Error, index,
+                    QStringLiteral("%1 kann das Spiel nicht lesen: %2.").arg(where(), read.refusal));
             return;
         }
-        // A belief that is no number is named by the village check.
-        const StatementParse parse = parseStatement(text);
-        if (!parse.statement && !text.startsWith(QLatin1String("SET_TOWN_BELIEF")))
+        if (read.controlInText)
+            add(Severity::Warning, index,
+                QStringLiteral("%1 enthält in einem Text %2; das Spiel liest die Zeile womöglich nicht so, wie sie "
+                               "gemeint ist.")
+                    .arg(where(), controlCharacterName(QChar(read.controlInText))));
+        if (!read.droppedStatement.isEmpty())
             add(Severity::Error, index,
-                QStringLiteral("%1 kann das Spiel nicht lesen: %2.").arg(where, parse.problem), 0);
+                QStringLiteral("%1 enthält nach der ersten Anweisung eine zweite („%2“), deren Namen das Spiel "
+                               "überliest. Bitte jede Anweisung in eine eigene Zeile schreiben.")
+                    .arg(where(), gameText(read.droppedStatement)));
+        for (const GameStatement& statement : read.statements) {
+            if (arguments(statement, belief))
+                values(statement);
+        }
     }
 
-    // The map's own lines that carry what the user typed.
-    static QString mapLine(const QString& text, int number)
+    // Whether the game takes the statement's name and arguments; tells what it refuses.
+    bool arguments(const GameStatement& statement, bool belief)
     {
-        if (text.startsWith(QLatin1String("START_GAME_MESSAGE(")))
-            return QStringLiteral("Der Kartenname (Zeile %1 des Skripts)").arg(number);
-        if (text.startsWith(QLatin1String("ADD_GAME_MESSAGE_LINE(")))
-            return QStringLiteral("Die Startnachricht (Zeile %1 des Skripts)").arg(number);
-        return QStringLiteral("Zeile %1 des Skripts").arg(number);
+        const ArgumentMismatch mismatch = argumentMismatch(statement);
+        const auto name = [&] { return gameText(statement.name); };
+        switch (mismatch.kind) {
+        case ArgumentMismatch::Kind::None:
+            return true;
+        case ArgumentMismatch::Kind::UnknownName:
+            add(Severity::Error, at_.index,
+                QStringLiteral("%1 kann das Spiel nicht lesen: Die Anweisung „%2“ kennt es nicht.").arg(where(), name()));
+            return false;
+        case ArgumentMismatch::Kind::Count:
+            if (!belief)
+                add(Severity::Error, at_.index,
+                    QStringLiteral("%1 kann das Spiel nicht lesen: „%2“ verlangt %3 Argumente, die Zeile hat %4.%5")
+                        .arg(where(), name())
+                        .arg(mismatch.wanted.size())
+                        .arg(statement.arguments.size())
+                        .arg(hasDecimalComma(at_.text) ? QStringLiteral(
+                                 " Steht dort eine Zahl mit Dezimalkomma? Bitte einen Punkt schreiben.")
+                                                   : QString()));
+            return false;
+        case ArgumentMismatch::Kind::Type:
+            break;
+        }
+        const GameArgument& argument = statement.arguments[std::size_t(mismatch.argument)];
+        const char wanted = mismatch.wanted[std::size_t(mismatch.argument)];
+        if (isBelief(statement.name, mismatch.argument) && argument.type == 'N' && wanted == 'F') {
+            if (!belief)
+                add(Severity::Warning, at_.index,
+                    QStringLiteral("%1: Der Glaube %2 ist eine ganze Zahl, wo das Spiel eine Dezimalzahl erwartet; ein "
+                                   "strengeres Lesen weist die Zeile ab. Bitte „%2.0“ schreiben.")
+                        .arg(where(), gameText(argument.token)));
+            return true;
+        }
+        if (belief)
+            return false;
+        if (argument.type == 'V' && wanted == 'S')
+            add(Severity::Error, at_.index,
+                QStringLiteral("%1 kann das Spiel nicht lesen: Der Text „%2“ besteht aus zwei Zahlen mit einem Komma "
+                               "und wird als Position gelesen; dort muss ein Text stehen.")
+                    .arg(where(), gameText(argument.token)));
+        else
+            add(Severity::Error, at_.index,
+                QStringLiteral("%1 kann das Spiel nicht lesen: Das %2. Argument von „%3“ („%4“) ist %5, dort verlangt "
+                               "das Spiel %6.")
+                    .arg(where())
+                    .arg(mismatch.argument + 1)
+                    .arg(name(), gameText(argument.token), typeName(argument.type), typeName(wanted)));
+        return false;
+    }
+
+    // The values the game looks at when it carries out a statement it has read.
+    void values(const GameStatement& statement)
+    {
+        const std::vector<GameArgument>& arguments = statement.arguments;
+        const CommandRoles roles = rolesOf(statement.name);
+        keptCitadels_ += at_.kept && statement.name == "CREATE_CITADEL";
+        if (statement.name == "CREATE_TOWN") {
+            towns_.insert(wholeNumber(arguments[0].token));
+            if (!isReaderTribe(arguments[4].token))
+                add(Severity::Error, at_.index,
+                    QStringLiteral("%1 nennt das Volk „%2“, das das Spiel nicht kennt; die Stadt hat so kein Volk. "
+                                   "Bitte im Dorfzentrum ein Volk der Liste wählen.")
+                        .arg(where(), gameText(arguments[4].token)));
+        } else if (roles.town && arguments[0].type == 'N' && !towns_.contains(wholeNumber(arguments[0].token))) {
+            // A box naming a centre that is gone says more than the town number.
+            if (const QString centre = missingCentres_.take(at_.index); !centre.isEmpty())
+                add(Severity::Error, at_.index, centre);
+            else if (!missingCentres_.contains(at_.index))
+                add(Severity::Error, at_.index,
+                    QStringLiteral("%1 nennt die Stadt %2, die das Skript nicht vorher erstellt: Ihr Dorfzentrum "
+                                   "wurde nie bestätigt. Bitte bestätigen Sie zuerst das Dorfzentrum.")
+                        .arg(where(), gameText(arguments[0].token)));
+        }
+        if (roles.player >= 0)
+            player(statement, arguments[std::size_t(roles.player)].token);
+        if (roles.tribeType >= 0) {
+            const QByteArrayView type = arguments[std::size_t(roles.tribeType)].token;
+            const qsizetype cut = type.indexOf('_');
+            if (cut < 0 || cut + 1 >= type.size() || !isReaderTribe(type.first(cut)))
+                add(Severity::Error, at_.index,
+                    QStringLiteral("%1 nennt den Typ „%2“, den es im Spiel nicht gibt: Das Volk davor fehlt oder ist "
+                                   "unbekannt. Bitte das Dorfzentrum mit einem Volk der Liste bestätigen.")
+                        .arg(where(), gameText(type)));
+        }
+    }
+
+    void player(const GameStatement& statement, QByteArrayView name)
+    {
+        const int player = playerOfName(name);
+        if (player && name == playerName(player))
+            return;
+        if (player)
+            add(Severity::Warning, at_.index,
+                QStringLiteral("%1: Den Spieler „%2“ in Kleinbuchstaben kennt ein strengeres Lesen des Spiels nicht. "
+                               "Bitte „%3“ schreiben.")
+                    .arg(where(), gameText(name), QLatin1String(playerName(player))));
+        else if (!(statement.name == "CREATE_TOWN" && name == "NEUTRAL"))
+            add(Severity::Error, at_.index,
+                QStringLiteral("%1 nennt den Spieler „%2“, den das Spiel nicht kennt%3. Gültig sind „PLAYER_ONE“ bis "
+                               "„PLAYER_EIGHT“.")
+                    .arg(where(), gameText(name),
+                         statement.name == "CREATE_CREATURE_FROM_FILE"
+                             ? QStringLiteral(": Es gibt die Kreatur Spieler 8")
+                             : QString()));
     }
 
     static QString mapField(const QString& key)
@@ -152,35 +392,78 @@ private:
         return key == kMapName ? QStringLiteral("Der Kartenname") : QStringLiteral("Die Startnachricht");
     }
 
-    // A village centre's beliefs are numbers, its spells name spells of the list.
+    // A village centre's beliefs are numbers the game reads, its spells name spells of the
+    // list.
     void village(int index)
     {
-        for (int player = 1; player <= 4; ++player) {
-            if (read(index, QStringLiteral("Bel%1code").arg(player)).isEmpty())
+        static const QString spellCodes[] = {u"Spell1code"_s, u"Spell2code"_s, u"Spell3code"_s,
+                                             u"Spell4code"_s, u"Spell5code"_s, u"Spell6code"_s};
+        static const QString spells[] = {u"mag1"_s, u"mag2"_s, u"mag3"_s, u"mag4"_s, u"mag5"_s, u"mag6"_s};
+        static const QString beliefCodes[] = {u"Bel1code"_s, u"Bel2code"_s, u"Bel3code"_s, u"Bel4code"_s};
+        static const QString beliefs[] = {u"glauben_plyr1"_s, u"glauben_plyr2"_s, u"glauben_plyr3"_s,
+                                          u"glauben_plyr4"_s};
+        // The statements first, then the boxes, in the order they are stored: each key is
+        // then found beside the one before.
+        const MapEntries::Section& section = objects_.section(index);
+        std::array<QStringView, 6> statements;
+        for (std::size_t slot = 0; slot < statements.size(); ++slot)
+            statements[slot] = section.view(spellCodes[slot]);
+        std::array<bool, 4> believed;
+        for (std::size_t player = 0; player < believed.size(); ++player)
+            believed[player] = !section.view(beliefCodes[player]).isEmpty();
+        for (std::size_t slot = 0; slot < statements.size(); ++slot) {
+            // Only a statement with an empty text can name no spell.
+            if (!statements[slot].contains(u"\"\""))
                 continue;
-            const QString belief = read(index, QStringLiteral("glauben_plyr%1").arg(player));
-            if (belief.isEmpty())
-                add(Severity::Error, index, QStringLiteral("Der Glaube an Player%1 ist leer; das Spiel kann die Zeile "
-                                                           "nicht lesen.").arg(player));
-            else if (!isGameNumber(belief))
-                add(Severity::Error, index, QStringLiteral("Der Glaube an Player%1 („%2“) ist keine Zahl.")
-                                                .arg(player)
-                                                .arg(belief));
-        }
-        for (int slot = 1; slot <= 6; ++slot) {
-            const QString statement = read(index, QStringLiteral("Spell%1code").arg(slot));
-            const QString typed = read(index, QStringLiteral("mag%1").arg(slot));
-            if (statement.isEmpty() || lookupSpell(typed))
+            const QString typed = section.read(spells[slot]);
+            if (lookupSpell(typed))
                 continue;
-            const StatementParse parse = parseStatement(statement);
+            const StatementParse parse = parseStatement(statements[slot]);
             if (parse.statement && parse.statement->arguments.size() > 1
-                && parse.statement->text(statement, 1).isEmpty())
+                && parse.statement->text(statements[slot], 1).isEmpty())
                 add(Severity::Error, index,
                     QStringLiteral("Der %1. Zauber („%2“) ist kein Zauber der Liste; das Skript nennt dort keinen "
                                    "Zauber.")
-                        .arg(slot)
+                        .arg(slot + 1)
                         .arg(typed));
         }
+        for (std::size_t player = 0; player < believed.size(); ++player) {
+            if (believed[player])
+                belief(index, int(player) + 1, section.read(beliefs[player]));
+        }
+    }
+
+    void belief(int index, int player, const QString& typed)
+    {
+        const QByteArray bytes = typed.toLatin1();
+        bool decimal = false;
+        if (typed.isEmpty())
+            add(Severity::Error, index,
+                QStringLiteral("Der Glaube an Player%1 ist leer; das Spiel kann die Zeile nicht lesen.").arg(player));
+        else if (isGameNumber(bytes, &decimal) && !decimal)
+            add(Severity::Warning, index,
+                QStringLiteral("Der Glaube an Player%1 („%2“) ist eine ganze Zahl, wo das Spiel eine Dezimalzahl "
+                               "erwartet; ein strengeres Lesen weist die Zeile ab. Bitte „%2.0“ schreiben.")
+                    .arg(player)
+                    .arg(typed));
+        else if (isGameNumber(bytes))
+            return;
+        else if (hasDecimalComma(bytes))
+            add(Severity::Error, index,
+                QStringLiteral("Der Glaube an Player%1 („%2“) hat ein Dezimalkomma; das Spiel liest dort zwei Zahlen. "
+                               "Bitte „%3“ schreiben.")
+                    .arg(player)
+                    .arg(typed, QString(typed).replace(QLatin1Char(','), QLatin1Char('.'))));
+        else if (std::all_of(bytes.begin() + (bytes.startsWith('-') ? 1 : 0), bytes.end(),
+                             [](char c) { return std::isdigit(uchar(c)); }))
+            add(Severity::Error, index,
+                QStringLiteral("Der Glaube an Player%1 („%2“) ist größer, als das Spiel lesen kann (höchstens "
+                               "2147483647).")
+                    .arg(player)
+                    .arg(typed));
+        else
+            add(Severity::Error, index,
+                QStringLiteral("Der Glaube an Player%1 („%2“) ist keine Zahl.").arg(player).arg(typed));
     }
 
     void creature(int index)
@@ -199,22 +482,25 @@ private:
                     .arg(read(index, u"creature"), number));
     }
 
-    // Buildings and villagers belong to a village centre, a villager lives in a hut: the
-    // script names the town and the hut's position, so both must be on the map.
-    void references(int index, TypeKey type)
+    // Buildings and villagers belong to a village centre, a villager lives in a hut. A
+    // building's statement names the centre's town; a villager's carries no town, so for
+    // it only the hut counts and a missing centre is a warning.
+    void references(int index, TypeKey type, bool stated)
     {
-        static const QSet<EditorId> withCentre = {EditorId::Hut,      EditorId::BigHut,   EditorId::Graveyard,
-                                                  EditorId::Field,    EditorId::StoragePit, EditorId::Workshop,
-                                                  EditorId::Villager, EditorId::Wonder,   EditorId::Creche};
+        static const QSet<EditorId> withCentre
+            = {EditorId::Hut,      EditorId::BigHut,   EditorId::Graveyard, EditorId::Field, EditorId::StoragePit,
+               EditorId::Workshop, EditorId::Villager, EditorId::Wonder,    EditorId::Creche};
         const ObjectKind& kind = objectKind(type);
-        if (!withCentre.contains(kind.editor) || !confirmedStatements(index, kind))
+        if (!stated || !withCentre.contains(kind.editor))
             return;
+        const bool villager = kind.editor == EditorId::Villager;
         const QString centre = read(index, u"c1");
         if (const std::optional<double> number = centreNumber(centre))
-            reference(index, QStringLiteral("DorfZ %1").arg(*number), centre, QStringLiteral("das Dorfzentrum"));
-        if (kind.editor == EditorId::Villager) {
+            reference(index, QStringLiteral("DorfZ %1").arg(*number), centre,
+                      villager ? Severity::Warning : Severity::Error);
+        if (villager) {
             const QString hut = read(index, u"c2");
-            const int found = chosenHut(state_.objects, hut);
+            const int found = names_.lastNamed(chosenHutName(hut));
             if (found == 0)
                 add(Severity::Error, index, QStringLiteral("Die Hütte „%1“ gibt es nicht.").arg(hut));
             else if (state_.objects[found].deleted)
@@ -222,31 +508,38 @@ private:
         }
     }
 
-    void reference(int index, const QString& name, const QString& chosen, const QString& what)
+    void reference(int index, const QString& name, const QString& chosen, Severity severity)
     {
-        const int found = lastIndexNamed(state_.objects, name);
-        if (found == 0)
-            add(Severity::Error, index, QStringLiteral("„%1“ nennt %2 „%3“, das es nicht gibt.").arg(chosen, what, name));
-        else if (state_.objects[found].deleted)
-            add(Severity::Error, index, QStringLiteral("„%1“ nennt %2 „%3“, das gelöscht ist.").arg(chosen, what, name));
+        const int found = names_.lastNamed(name);
+        const bool missing = found == 0 || state_.objects[found].deleted;
+        if (!missing)
+            return;
+        const QString what = found == 0 ? QStringLiteral("das es nicht gibt") : QStringLiteral("das gelöscht ist");
+        if (severity == Severity::Error)
+            missingCentres_.insert(index, QStringLiteral("„%1“ nennt das Dorfzentrum „%2“, %3.").arg(chosen, name, what));
+        else
+            add(severity, index,
+                QStringLiteral("„%1“ nennt das Dorfzentrum „%2“, %3; die Anweisung des Dorfbewohners nennt keine "
+                               "Stadt, er gehört nur zu seiner Hütte.")
+                    .arg(chosen, name, what));
     }
 
     bool confirmedStatements(int index, const ObjectKind& kind) const
     {
         return std::any_of(kind.statements.begin(), kind.statements.end(),
-                           [&](const KindStatement& s) { return !read(index, s.key).isEmpty(); });
+                           [&](const KindStatement& s) { return !objects_.section(index).view(s.key).isEmpty(); });
     }
 
-    void confirmed(int index, TypeKey type)
+    void confirmed(int index, TypeKey type, bool stated)
     {
         const ObjectKind& kind = objectKind(type);
         if (type == TypeKey::WSpender) {
-            add(Severity::Warning, index, QStringLiteral("Die Anweisung eines Wunderspenders wird nicht ins Skript "
-                                                         "geschrieben."));
+            add(Severity::Warning, index,
+                QStringLiteral("Die Anweisung eines Wunderspenders wird nicht ins Skript geschrieben."));
             return;
         }
         if (kind.statements.empty() || state_.objects[index].name == QLatin1String("Zitadelle 1")
-            || confirmedStatements(index, kind))
+            || stated)
             return;
         add(Severity::Warning, index,
             type == TypeKey::DorfZ
@@ -261,12 +554,18 @@ private:
         if (x < 0 || y < 0 || x >= kPictureWidth || y >= kPictureHeight)
             add(Severity::Warning, index,
                 QStringLiteral("Das Objekt liegt außerhalb der Landschaft (Bildpunkt %1, %2).").arg(x).arg(y));
+        else if (ground_ && standsInWater(*ground_, state_, index))
+            add(Severity::Warning, index, QStringLiteral("%1 steht im Wasser.").arg(state_.objects[index].name));
     }
 
+    // The first citadel is the human player's and writes no statement: where it lies, or
+    // whether an import left it off the landscape, changes nothing the game reads. A
+    // citadel of the kept lines is one as well.
     void citadels()
     {
-        const int count = int(std::count_if(state_.objects.begin(), state_.objects.end(), [](const ObjectRecord& r) {
-            return !r.deleted && typeOfName(r.name) == TypeKey::Zitadelle;
+        const int count = keptCitadels_ + int(std::count_if(state_.objects.begin(), state_.objects.end(), [&](const ObjectRecord& r) {
+            return objects_.type(r.index) == TypeKey::Zitadelle
+                && (!r.deleted || r.name == QLatin1String("Zitadelle 1"));
         }));
         if (count < 2)
             add(Severity::Warning, 0,
@@ -274,17 +573,43 @@ private:
                     .arg(count == 0 ? QStringLiteral("keine") : QStringLiteral("nur eine")));
     }
 
-    const MapDocument& document_;
+    const MapToCheck& map_;
     const SharedState& state_;
     const MapEntries& entries_;
+    const ObjectsByType objects_;
+    const NameIndex names_;
+    // Buildings whose village centre is missing, with what to say when their statement
+    // names a town the script never made.
+    QHash<int, QString> missingCentres_;
+    QSet<qint64> towns_; // made by CREATE_TOWN so far
+    LineAt at_{};
+    int keptCitadels_ = 0;
+    const Ground* ground_;
     std::vector<MapProblem> problems_;
 };
 
 } // namespace
 
-std::vector<MapProblem> checkMap(const MapDocument& document)
+std::vector<MapProblem> checkMap(const MapToCheck& map)
 {
-    return Checker(document).run();
+    return Checker(map).run();
+}
+
+std::vector<MapProblem> checkMap(const MapDocument& document, const Ground* ground)
+{
+    return checkMap(
+        MapToCheck{document.state(), document.entries(), document.keptLines(), document.importNotes(), ground});
+}
+
+QString problemCountText(const std::vector<MapProblem>& problems)
+{
+    const int errors = errorCount(problems);
+    const int warnings = int(std::count_if(problems.begin(), problems.end(),
+                                           [](const MapProblem& p) { return p.severity == Severity::Warning; }));
+    return QStringLiteral("%1 Fehler, %2 %3")
+        .arg(errors)
+        .arg(warnings)
+        .arg(warnings == 1 ? QStringLiteral("Warnung") : QStringLiteral("Warnungen"));
 }
 
 int errorCount(const std::vector<MapProblem>& problems)
@@ -295,8 +620,8 @@ int errorCount(const std::vector<MapProblem>& problems)
 
 QString problemLine(const MapProblem& problem)
 {
-    static const QString severities[] = {QStringLiteral("Fehler"), QStringLiteral("Warnung"),
-                                         QStringLiteral("Hinweis")};
+    static const QString severities[]
+        = {QStringLiteral("Fehler"), QStringLiteral("Warnung"), QStringLiteral("Hinweis")};
     QString line = severities[int(problem.severity)] + QStringLiteral(": ");
     if (!problem.object.isEmpty())
         line += problem.object + QStringLiteral(": ");

@@ -69,6 +69,12 @@ MapOptionsWindow::MapOptionsWindow(MapDocument& document, Reporter& reporter)
         ++row;
     }
     layout->addWidget(frame);
+    // The game's script has no statement for them: the map check warns when they differ.
+    auto* note = makeLabel(this, QStringLiteral("ChancenHinweis"),
+                           QStringLiteral("Keine Anweisung des Skripts trägt diese Chancen: Das Spiel nimmt seine "
+                                          "eigenen."));
+    note->setWordWrap(true);
+    layout->addWidget(note);
 
     QPushButton* ok = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
     layout->addWidget(ok, 0, Qt::AlignRight);

@@ -2,6 +2,7 @@
 
 #include "export/FileReplacement.h"
 #include "export/MapName.h"
+#include "export/ObjectsByType.h"
 #include "editors/VillagerStatement.h"
 #include "export/ScriptLayout.h"
 #include "export/ScriptLines.h"
@@ -45,37 +46,6 @@ void addLandscape(ScriptLines& lines, const QString& chosen)
         lines.add(landscape->line);
 }
 
-// The objects on the map by type, in table order: one walk over the table instead of one
-// per block. Deleted objects are none of them. Every name is its type key, a blank and the
-// serial, so the text before the last blank tells the type; "GrHütte 1" is no "Hütte".
-class ObjectsByType {
-public:
-    ObjectsByType(const ObjectTable& objects, const MapEntries& entries)
-    {
-        std::vector<QStringView> names;
-        names.reserve(std::size_t(objects.co()));
-        for (const ObjectRecord& record : objects) {
-            const std::optional<TypeKey> type = typeOfName(record.name);
-            hutMoved_ = hutMoved_ || (type == TypeKey::Huette && record.moved);
-            if (type && !record.deleted)
-                indices_[std::size_t(*type)].push_back(record.index);
-            names.push_back(record.name);
-        }
-        // In one go and in table order: sought block by block, they lie all over memory.
-        sections_ = entries.sections(names);
-    }
-    const std::vector<int>& operator[](TypeKey type) const { return indices_[std::size_t(type)]; }
-    // The entries of the object at `index`.
-    const MapEntries::Section& section(int index) const { return sections_[std::size_t(index - 1)]; }
-    // Whether a hut, deleted or not, was moved: only then can a villager's statement change.
-    bool hutMoved() const { return hutMoved_; }
-
-private:
-    std::array<std::vector<int>, kTypeKeyCount> indices_;
-    std::vector<MapEntries::Section> sections_;
-    bool hutMoved_ = false;
-};
-
 // The statement with the quoted text of one of its arguments made `position`; unchanged
 // when it has no such argument.
 QString placedAt(QString statement, int argument, const QString& position)
@@ -98,7 +68,7 @@ QString positionOf(const SharedState& state, int index)
 // hut moved, stand at their current positions; nothing else of it changes. A statement
 // that changes is made in `changed`; the others are read where they are stored.
 QStringView statementOf(const MapEntries::Section& entries, const SharedState& state, int index,
-                        const KindStatement& statement, bool hutMoved, QString& changed)
+                        const KindStatement& statement, const ObjectsByType& objects, QString& changed)
 {
     const ObjectRecord& record = state.objects[index];
     QStringView text = entries.view(statement.key);
@@ -106,9 +76,8 @@ QStringView statementOf(const MapEntries::Section& entries, const SharedState& s
         return text;
     if (record.moved && statement.position >= 0)
         text = changed = placedAt(text.toString(), statement.position, positionOf(state, index));
-    // Finding the hut walks the table, for every villager: only when it can matter.
-    if (statement.hutPosition >= 0 && hutMoved) {
-        const int hut = chosenHut(state.objects, entries.view(u"c2"));
+    if (statement.hutPosition >= 0 && objects.hutMoved()) {
+        const int hut = objects.names().lastNamed(chosenHutName(entries.view(u"c2")));
         if (hut != 0 && state.objects[hut].moved)
             text = changed = placedAt(text.toString(), statement.hutPosition, positionOf(state, hut));
     }
@@ -129,7 +98,7 @@ void addStatements(ScriptLines& lines, const ObjectsByType& objects, const Share
         const QString& name = state.objects[index].name;
         const MapEntries::Section& section = objects.section(index);
         QString changed;
-        const QStringView text = statementOf(section, state, index, statement, objects.hutMoved(), changed);
+        const QStringView text = statementOf(section, state, index, statement, objects, changed);
         lines.setObject(index);
         if (statement.block == ScriptBlock::Towns)
             writeTownSection(section, name, text, lines);
@@ -139,8 +108,8 @@ void addStatements(ScriptLines& lines, const ObjectsByType& objects, const Share
     lines.setObject(0);
 }
 
-void addScriptLines(ScriptLines& lines, const MapEntries& entries, const SharedState& state,
-                    const QStringList& keptLines)
+void addScriptLines(ScriptLines& lines, const ObjectsByType& byType, const MapEntries& entries,
+                    const SharedState& state, const QStringList& keptLines)
 {
     addAll(lines, kHeadBeforeLandscape);
     addLandscape(lines, entries.read(kMapSection, kLandscapeKey));
@@ -149,7 +118,6 @@ void addScriptLines(ScriptLines& lines, const MapEntries& entries, const SharedS
     lines.add(kMessageLine.before, entries.read(kMapSection, kMessageKey), kMessageLine.after,
               {kMapSection, kMessageKey});
 
-    const ObjectsByType byType(state.objects, entries);
     for (int block = 0; block < kScriptBlockCount; ++block) {
         if (ScriptBlock(block) == ScriptBlock::Citadels)
             addAll(lines, kComputerPlayers);
@@ -170,8 +138,14 @@ void addScriptLines(ScriptLines& lines, const MapEntries& entries, const SharedS
 ComposedScript composeScript(const MapEntries& entries, const SharedState& state, const QStringList& keptLines,
                              bool collectProblems)
 {
+    return composeScript(ObjectsByType(state.objects, entries), entries, state, keptLines, collectProblems);
+}
+
+ComposedScript composeScript(const ObjectsByType& objects, const MapEntries& entries, const SharedState& state,
+                             const QStringList& keptLines, bool collectProblems)
+{
     ScriptLines lines(collectProblems);
-    addScriptLines(lines, entries, state, keptLines);
+    addScriptLines(lines, objects, entries, state, keptLines);
     return {lines.bytes(), lines.problem(), lines.lineObjects(), lines.problems()};
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 class MapEntries;
+class ObjectsByType;
 class SharedState;
 
 // The script of a map: a fixed header, the statements the editors stored, block by block
@@ -32,6 +33,9 @@ struct ComposedScript {
 };
 ComposedScript composeScript(const MapEntries& entries, const SharedState& state, const QStringList& keptLines = {},
                              bool collectProblems = false);
+// The same from the objects found already.
+ComposedScript composeScript(const ObjectsByType& objects, const MapEntries& entries, const SharedState& state,
+                             const QStringList& keptLines, bool collectProblems);
 
 // "Erstellen": writes the map's script to "<map name>.txt" in `folder` (a map name with
 // folder separators names a file below it). The store and the table are only read.

@@ -49,7 +49,7 @@ std::optional<int> digitOf(QStringView first, QStringView second)
 
 std::optional<CreatureLine> readCreature(const ScriptItem& item)
 {
-    CreatureLine creature{&item, {}, {}, 0};
+    CreatureLine creature{item, {}, {}, 0};
     std::optional<int> digit;
     // A number that was never remembered leaves an argument empty, which the grammar refuses.
     if (const auto parts = partsBetween(item.text, {u"CREATE_CREATURE_FROM_FILE(\"", u"\", ",
@@ -96,7 +96,7 @@ std::optional<CitadelConfirmation> confirmCitadelLines(const CreatureLine& creat
 {
     const CitadelConfirmation confirmation = confirmCitadel(section, *creatureText(creature.creatureNumber), gameX,
                                                             gameZ, {creature.creatureNumber, creature.playerText});
-    if (!creature.item->says(confirmation.batch.value(u"Zeile"))
+    if (!creature.item.says(confirmation.batch.value(u"Zeile"))
         || !citadel.says(confirmation.batch.value(u"Zeile2"), {0}))
         return std::nullopt;
     return confirmation;

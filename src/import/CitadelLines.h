@@ -12,7 +12,7 @@
 
 // CREATE_CREATURE_FROM_FILE("player", number, "ComputerControlledCreature", " p, p")
 struct CreatureLine {
-    const ScriptItem* item = nullptr;
+    ScriptItem item; // its own: the lines around it are gone when its citadel comes
     QString playerText;
     QString creatureNumber; // empty when the editor never had one to remember
     int digit = 0;          // the first digit of the citadel's serial; p is four times it

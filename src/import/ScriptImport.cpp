@@ -19,8 +19,10 @@
 #include <QDir>
 #include <QHash>
 #include <algorithm>
+#include <deque>
 #include <list>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -48,18 +50,17 @@ const std::vector<QStringView>& fixedLines()
 
 class Importer {
 public:
-    explicit Importer(const ScriptText& text) : map_(int(text.lines.size()))
-    {
-        for (std::size_t i = 0; i < text.lines.size(); ++i) {
-            if (!text.lines[i].trimmed().isEmpty())
-                items_.push_back(readItem(text.lines[i], int(i + 1)));
-        }
-        kept_.assign(items_.size(), false);
-    }
+    explicit Importer(ScriptText text) : text_(std::move(text)), map_(int(text_.lines.size())) {}
 
     ImportedScript run();
 
 private:
+    // The non-empty line `at` (from 0), taken apart when first asked for; nullptr past the
+    // last. Only the lines from the one being read on are held.
+    const ScriptItem* itemAt(std::size_t at);
+    // The lines before `at` are read: they go, and so do the pieces of the text that hold
+    // only lines that went.
+    void dropBefore(std::size_t at);
     // Each reads the line at `at` and those that belong to it, and returns how many it took.
     std::size_t readTown(std::size_t at);
     std::size_t readObject(std::size_t at);
@@ -84,6 +85,9 @@ private:
     // The line stays as it is. `why` says why a line that looks like a statement of the
     // program is none.
     std::size_t keep(std::size_t at, const QString& why);
+    void keep(const ScriptItem& item, const QString& why);
+    // The kept lines in the order of the script.
+    QStringList keptInOrder();
     // Adds the object a line makes, with a note when its position is no pixel's exactly.
     int add(TypeKey type, int serial, const PositionReading& position, const ScriptItem& item, std::size_t argument);
     // Notes a position that no pixel gives exactly; `subject` is what stands at the nearest.
@@ -92,10 +96,22 @@ private:
     void finishMapOptions();
     void carryMemories();
 
-    std::vector<ScriptItem> items_;
-    std::vector<bool> kept_;
+    ScriptText text_;
+    std::size_t piecesGone_ = 0;
+    std::size_t nextLine_ = 0; // the lines of the text taken apart so far
+    // The lines taken apart and not yet read, from line `first_` on, and whether each is kept.
+    std::deque<std::pair<ScriptItem, bool>> window_;
+    std::size_t first_ = 0;
+    std::size_t statements_ = 0; // lines read that the game reads, or that made part of the map
+    QStringList kept_;
+    std::vector<int> keptNumbers_; // of the kept lines, in the order they were kept
     ImportedMap map_;
-    std::list<CreatureLine> creatures_; // waiting for their citadels
+    // A creature waiting for its citadel holds its line itself, as the text goes meanwhile.
+    struct WaitingCreature {
+        QString line;
+        CreatureLine creature;
+    };
+    std::list<WaitingCreature> creatures_;
     QHash<int, QString> hutCentres_;      // the centre entry of each hut, by record
     std::optional<QString> landscape_;
     std::optional<QString> mapName_;
@@ -133,22 +149,46 @@ Importer::Reader Importer::readerOf(const QString& name)
     return readers.value(name, nullptr);
 }
 
+const ScriptItem* Importer::itemAt(std::size_t at)
+{
+    while (first_ + window_.size() <= at && !text_.lines.empty()) {
+        const QStringView line = text_.lines.front();
+        text_.lines.pop_front();
+        ++nextLine_;
+        if (!line.trimmed().isEmpty())
+            window_.push_back({readItem(line, int(nextLine_)), false});
+    }
+    return at < first_ + window_.size() ? &window_[at - first_].first : nullptr;
+}
+
+void Importer::dropBefore(std::size_t at)
+{
+    for (; first_ < at && !window_.empty(); ++first_) {
+        const auto& [item, kept] = window_.front();
+        statements_ += item.parsed || !kept ? 1 : 0;
+        window_.pop_front();
+    }
+    const std::size_t firstHeld = window_.empty() ? nextLine_ : std::size_t(window_.front().first.number - 1);
+    for (; piecesGone_ < text_.pieces.size() && text_.piecesEnd[piecesGone_] <= firstHeld; ++piecesGone_)
+        text_.pieces[piecesGone_] = QString();
+}
+
 ImportedScript Importer::run()
 {
-    for (std::size_t at = 0; at < items_.size();) {
-        const Reader reader = items_[at].comment ? nullptr : readerOf(items_[at].name);
+    std::size_t at = 0;
+    for (const ScriptItem* line = itemAt(at); line; line = itemAt(at)) {
+        const Reader reader = line->comment ? nullptr : readerOf(line->name);
         at += reader ? (this->*reader)(at) : keep(at, {});
+        dropBefore(at);
     }
-    for (const CreatureLine& creature : creatures_)
-        keep(std::size_t(creature.item - items_.data()),
+    for (const WaitingCreature& waiting : creatures_)
+        keep(waiting.creature.item,
              QStringLiteral("Zu dieser Kreatur steht keine Zitadelle im Skript, wie Tolmarix sie schreibt."));
+    creatures_.clear();
 
     ImportedScript imported;
-    std::size_t statements = 0;
-    for (std::size_t i = 0; i < items_.size(); ++i)
-        statements += items_[i].parsed || !kept_[i] ? 1 : 0;
-    if (statements == 0) {
-        imported.error = items_.empty() ? QStringLiteral("Die Datei ist leer.")
+    if (statements_ == 0) {
+        imported.error = at == 0 ? QStringLiteral("Die Datei ist leer.")
                                         : QStringLiteral("Sie enthält keine einzige Anweisung des Spieles; sie ist "
                                                          "wohl kein Skript.");
         return imported;
@@ -160,22 +200,16 @@ ImportedScript Importer::run()
     finishMapOptions();
     carryMemories();
 
-    // The lines taken apart go before the kept ones are copied: both at once were the peak.
-    std::vector<QStringView> keptLines;
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (kept_[i])
-            keptLines.push_back(items_[i].text);
-    }
-    creatures_.clear();
-    items_ = {};
     MapContent& content = map_.content();
-    content.keptLines.reserve(qsizetype(keptLines.size()));
-    for (QStringView line : keptLines)
-        content.keptLines << line.toString();
+    content.keptLines = keptInOrder();
     std::vector<MapProblem>& notes = map_.notes();
     const auto byLine = [](const MapProblem& a, const MapProblem& b) { return a.line < b.line; };
-    // Mostly noted in the order of the lines already; sorting would take a copy of them all.
-    if (!std::is_sorted(notes.begin(), notes.end(), byLine))
+    // Noted in the order of the lines but for the creatures' at the end; sorting would take
+    // a copy of half of them, merging only one of the short run.
+    const auto creatures = std::is_sorted_until(notes.begin(), notes.end(), byLine);
+    if (std::is_sorted(creatures, notes.end(), byLine))
+        std::inplace_merge(notes.begin(), creatures, notes.end(), byLine);
+    else
         std::stable_sort(notes.begin(), notes.end(), byLine);
     if (!content.keptLines.isEmpty())
         map_.note(Severity::Information,
@@ -218,10 +252,38 @@ void Importer::carryMemories()
     }
 }
 
+QStringList Importer::keptInOrder()
+{
+    // Kept in the order of the lines but for the creatures still waiting for their citadels
+    // at the end, a short run in order too: it is merged into place from the back.
+    const auto creatures = std::is_sorted_until(keptNumbers_.begin(), keptNumbers_.end());
+    const std::size_t split = std::size_t(creatures - keptNumbers_.begin());
+    std::vector<std::pair<int, QString>> tail;
+    for (std::size_t i = split; i < keptNumbers_.size(); ++i)
+        tail.emplace_back(keptNumbers_[i], std::move(kept_[qsizetype(i)]));
+    std::stable_sort(tail.begin(), tail.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    qsizetype write = kept_.size();
+    qsizetype read = qsizetype(split);
+    for (auto line = tail.rbegin(); line != tail.rend(); ++line) {
+        while (read > 0 && keptNumbers_[std::size_t(read - 1)] > line->first)
+            kept_[--write] = std::move(kept_[--read]);
+        kept_[--write] = std::move(line->second);
+    }
+    return std::exchange(kept_, {});
+}
+
 std::size_t Importer::keep(std::size_t at, const QString& why)
 {
-    kept_[at] = true;
-    const ScriptItem& item = items_[at];
+    auto& [item, kept] = window_[at - first_];
+    kept = true;
+    keep(item, why);
+    return 1;
+}
+
+void Importer::keep(const ScriptItem& item, const QString& why)
+{
+    kept_ << item.text.toString();
+    keptNumbers_.push_back(item.number);
     if (!item.comment && !item.parsed)
         map_.note(Severity::Error,
                   QStringLiteral("Zeile %1 lässt sich nicht lesen: %2. %3").arg(item.number).arg(item.problem, kKeptAfter),
@@ -230,7 +292,6 @@ std::size_t Importer::keep(std::size_t at, const QString& why)
         map_.note(Severity::Warning,
                   QStringLiteral("Zeile %1 („%2“): %3 %4").arg(item.number).arg(item.name, why, kKeptAfter), 0,
                   item.number);
-    return 1;
 }
 
 int Importer::add(TypeKey type, int serial, const PositionReading& position, const ScriptItem& item,
@@ -257,15 +318,15 @@ void Importer::notePosition(int record, const ScriptItem& item, std::size_t argu
 
 std::size_t Importer::readTown(std::size_t at)
 {
-    const std::optional<TownSection> section = readTownSection(std::span(items_).subspan(at));
+    const std::optional<TownSection> section = readTownSection([&](std::size_t line) { return itemAt(at + line); });
     if (!section)
         return keep(at, QStringLiteral("Das Dorfzentrum steht nicht so im Skript, wie Tolmarix es schreibt: die "
                                        "Stadt, danach ihre sechs Zauber und der Glaube der vier Spieler."));
     // A whole section that makes no village centre stays as it is, with one note.
     const auto keepSection = [&](const QString& why) {
+        keep(at, why);
         for (std::size_t line = 1; line < section->lines.size(); ++line)
             keep(at + line, {});
-        keep(at, why);
         return section->lines.size();
     };
     if (!map_.takes(TypeKey::DorfZ, section->serial))
@@ -277,7 +338,7 @@ std::size_t Importer::readTown(std::size_t at)
         section->texts, section->memory, ImportedMap::nameOf(TypeKey::DorfZ, section->serial), game.x, game.z);
     if (!writesAgain(*section, confirmation.batch))
         return keepSection(kNotAsWritten);
-    add(TypeKey::DorfZ, section->serial, section->position, items_[at], 1);
+    add(TypeKey::DorfZ, section->serial, section->position, *itemAt(at), 1);
     map_.store(confirmation.batch);
     town_ = confirmation.memory;
     return section->lines.size();
@@ -285,7 +346,7 @@ std::size_t Importer::readTown(std::size_t at)
 
 std::size_t Importer::readObject(std::size_t at)
 {
-    const ScriptItem& item = items_[at];
+    const ScriptItem& item = *itemAt(at);
     const std::optional<ObjectLine> line = readObjectLine(item);
     if (!line)
         return keep(at, kNotAsWritten);
@@ -306,43 +367,44 @@ std::size_t Importer::readObject(std::size_t at)
 
 std::size_t Importer::readCreature(std::size_t at)
 {
-    const std::optional<CreatureLine> creature = ::readCreature(items_[at]);
+    const std::optional<CreatureLine> creature = ::readCreature(*itemAt(at));
     if (!creature)
         return keep(at, kNotAsWritten);
-    creatures_.push_back(*creature);
+    WaitingCreature& waiting = creatures_.emplace_back(WaitingCreature{itemAt(at)->text.toString(), *creature});
+    waiting.creature.item.text = waiting.line;
     return 1;
 }
 
 std::size_t Importer::readCitadel(std::size_t at)
 {
-    const ScriptItem& item = items_[at];
+    const ScriptItem& item = *itemAt(at);
     const std::optional<CitadelLine> citadel = ::readCitadel(item);
     if (!citadel)
         return keep(at, kNotAsWritten);
     // Its creature: the first one waiting of the same player, as the blocks keep the order.
-    const auto creature = std::find_if(creatures_.begin(), creatures_.end(), [&](const CreatureLine& waiting) {
-        return waiting.playerText == citadel->playerText;
+    const auto waiting = std::find_if(creatures_.begin(), creatures_.end(), [&](const WaitingCreature& creature) {
+        return creature.creature.playerText == citadel->playerText;
     });
-    if (creature == creatures_.end())
+    if (waiting == creatures_.end())
         return keep(at, QStringLiteral("Zu dieser Zitadelle steht keine Kreatur davor, wie Tolmarix sie schreibt."));
-    const int serial = citadelSerial(creature->digit, map_.nextSerial(TypeKey::Zitadelle) - 1);
+    const int serial = citadelSerial(waiting->creature.digit, map_.nextSerial(TypeKey::Zitadelle) - 1);
     if (!map_.takes(TypeKey::Zitadelle, serial))
         return keep(at, kFull);
     const GamePoint game = gamePoint(citadel->position.point);
     const std::optional<CitadelConfirmation> confirmation =
-        confirmCitadelLines(*creature, item, ImportedMap::nameOf(TypeKey::Zitadelle, serial), game.x, game.z);
+        confirmCitadelLines(waiting->creature, item, ImportedMap::nameOf(TypeKey::Zitadelle, serial), game.x, game.z);
     if (!confirmation)
         return keep(at, kNotAsWritten);
     add(TypeKey::Zitadelle, serial, citadel->position, item, 0);
     map_.store(confirmation->batch);
     citadel_ = confirmation->memory;
-    creatures_.erase(creature);
+    creatures_.erase(waiting);
     return 1;
 }
 
 std::size_t Importer::readVillager(std::size_t at)
 {
-    const ScriptItem& item = items_[at];
+    const ScriptItem& item = *itemAt(at);
     const std::optional<VillagerLine> line = ::readVillager(item);
     if (!line)
         return keep(at, kNotAsWritten);
@@ -382,7 +444,7 @@ std::size_t Importer::readVillager(std::size_t at)
 
 std::size_t Importer::readLandscape(std::size_t at)
 {
-    const ScriptItem& item = items_[at];
+    const ScriptItem& item = *itemAt(at);
     for (const Landscape& landscape : kLandscapes) {
         if (!item.says(landscape.line))
             continue;
@@ -399,7 +461,7 @@ std::size_t Importer::readLandscape(std::size_t at)
 
 std::size_t Importer::readText(std::size_t at, TextLine layout, std::optional<QString>& text)
 {
-    const ScriptItem& item = items_[at];
+    const ScriptItem& item = *itemAt(at);
     std::optional<QString> read;
     // The program writes the text as typed, so it may hold what the grammar cannot read.
     if (const auto parts = partsBetween(item.text, {layout.before, layout.after}))
@@ -418,7 +480,7 @@ std::size_t Importer::readText(std::size_t at, TextLine layout, std::optional<QS
 std::size_t Importer::readFixed(std::size_t at)
 {
     for (QStringView line : fixedLines()) {
-        if (items_[at].says(line))
+        if (itemAt(at)->says(line))
             return 1;
     }
     return keep(at, kNotAsWritten);
@@ -428,11 +490,11 @@ std::size_t Importer::readFixed(std::size_t at)
 
 ImportedScript importScript(QByteArray bytes)
 {
-    const ScriptText text = scriptText(bytes);
+    ScriptText text = scriptText(bytes);
     bytes = QByteArray();
     if (!text.problem.isEmpty())
         return {std::nullopt, {}, text.problem};
-    return Importer(text).run();
+    return Importer(std::move(text)).run();
 }
 
 ImportedScript importScriptFile(const QString& path)

@@ -30,10 +30,11 @@ bool storableOwner(QStringView code)
 }
 
 // The spell statements that follow the town line, of the same town.
-std::vector<const ScriptItem*> spellLines(std::span<const ScriptItem> items, double town)
+std::vector<const ScriptItem*> spellLines(const ScriptItems& items, double town)
 {
     std::vector<const ScriptItem*> spells;
-    for (const ScriptItem& item : items) {
+    for (std::size_t at = 1; const ScriptItem* line = items(at); ++at) {
+        const ScriptItem& item = *line;
         if (item.name != u"CREATE_NEW_TOWN_SPELL" || item.argumentCount() != 2 || !item.has(0, Kind::Number)
             || !item.has(1, Kind::Text) || item.numberAt(0) != town)
             break;
@@ -106,9 +107,9 @@ std::optional<QString> ownerText(const std::array<Belief, kPlayers>& beliefs)
 
 } // namespace
 
-std::optional<TownSection> readTownSection(std::span<const ScriptItem> items)
+std::optional<TownSection> readTownSection(const ScriptItems& items)
 {
-    const ScriptItem& town = items.front();
+    const ScriptItem& town = *items(0);
     // CREATE_TOWN(town, "x,z", "owner", 7, "tribe")
     if (town.argumentCount() != 5 || !town.has(0, Kind::Number) || !town.has(1, Kind::Text)
         || !town.has(2, Kind::Text) || !town.has(4, Kind::Text))
@@ -129,7 +130,7 @@ std::optional<TownSection> readTownSection(std::span<const ScriptItem> items)
     section.texts.tribe = tribeName(tribe).value_or(QString());
     section.lines.push_back(&town);
 
-    const std::vector<const ScriptItem*> spells = spellLines(items.subspan(1), number);
+    const std::vector<const ScriptItem*> spells = spellLines(items, number);
     const auto spellSlots = slotsIn(spells);
     if (!spellSlots)
         return std::nullopt;
@@ -142,12 +143,12 @@ std::optional<TownSection> readTownSection(std::span<const ScriptItem> items)
     }
     section.lines.insert(section.lines.end(), spells.begin(), spells.begin() + qsizetype(spellSlots->second));
 
-    const std::span<const ScriptItem> rest = items.subspan(1 + spellSlots->second);
-    if (rest.size() < kPlayers)
-        return std::nullopt;
     std::array<Belief, kPlayers> beliefs;
     for (int player = 1; player <= kPlayers; ++player) {
-        const ScriptItem& line = rest[std::size_t(player - 1)];
+        const ScriptItem* const item = items(spellSlots->second + std::size_t(player));
+        if (!item)
+            return std::nullopt;
+        const ScriptItem& line = *item;
         const std::optional<Belief> belief = beliefOf(line, player, number);
         if (!belief)
             return std::nullopt;

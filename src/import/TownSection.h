@@ -4,7 +4,7 @@
 #include "import/PositionReading.h"
 #include "import/ScriptItem.h"
 
-#include <span>
+#include <functional>
 #include <vector>
 
 // A village centre's lines as the town section writer writes them: the town statement,
@@ -20,9 +20,13 @@ struct TownSection {
     std::vector<const ScriptItem*> lines; // in the order the writer writes them
 };
 
-// The section that begins with `items[0]`, a CREATE_TOWN line; none when the lines that
+// The non-empty lines from a CREATE_TOWN line on: item(0) is that line; nullptr past the
+// last. The lines stay where they are while the section is used.
+using ScriptItems = std::function<const ScriptItem*(std::size_t)>;
+
+// The section that begins with item(0), a CREATE_TOWN line; none when the lines that
 // follow are not a whole section of that town.
-std::optional<TownSection> readTownSection(std::span<const ScriptItem> items);
+std::optional<TownSection> readTownSection(const ScriptItems& item);
 
 // Whether the village centre editor's confirmation `batch` writes the section's lines again.
 bool writesAgain(const TownSection& section, const StoreBatch& batch);

@@ -1,11 +1,14 @@
 #include "workspace/MainWindow.h"
 
 #include "document/MapDocument.h"
+#include "landscape/GroundText.h"
+#include "landscape/WaterCheck.h"
 #include "model/Coordinates.h"
 #include "model/DialogPlacement.h"
 #include "model/DragShift.h"
 #include "model/ObjectReveal.h"
 #include "model/ViewZoom.h"
+#include "workspace/LandscapeBackdrop.h"
 #include "workspace/MapStatusBar.h"
 #include "workspace/MapView.h"
 #include "workspace/Palette.h"
@@ -51,7 +54,8 @@ QRect spanning(QPoint a, QPoint b)
 
 } // namespace
 
-MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(document), reporter_(reporter)
+MainWindow::MainWindow(MapDocument& document, Reporter& reporter, LandscapeBackdrop& backdrop)
+    : document_(document), reporter_(reporter), backdrop_(backdrop)
 {
     setObjectName(QStringLiteral("Form1"));
 
@@ -80,6 +84,7 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(do
     setCentralWidget(central);
     statusBar_ = new MapStatusBar(this, document_);
     setStatusBar(statusBar_);
+    connect(statusBar_, &MapStatusBar::problemCountClicked, this, &MainWindow::problemCountClicked);
     buildMenus();
     updateTitle();
 
@@ -97,8 +102,12 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(do
         SharedState& state = document_.state();
         state.mousex = recordedMouseAt(position.x(), view_->zoom());
         state.mousey = recordedMouseAt(position.y(), view_->zoom());
-        // Where an object placed here would stand in the game.
-        statusBar_->showMouse(state.mousex, state.mousey, hscroll_->value(), vscroll_->value());
+        // Where an object placed here would stand in the game, and on what.
+        const int h = hscroll_->value();
+        const int v = vscroll_->value();
+        const Ground* ground = backdrop_.ground();
+        statusBar_->showMouse(state.mousex, state.mousey, h, v,
+                              ground ? groundText(*ground, worldx(state.mousex, h), worldy(state.mousey, v)) : QString());
         if (dragStart_)
             dragTo(QPoint(state.mousex, state.mousey));
         if (bandStart_) {
@@ -137,8 +146,16 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(do
     connect(&document_, &MapDocument::modifiedChanged, this, &MainWindow::updateTitle);
     connect(&document_, &MapDocument::replaced, this, [this] {
         updateTitle();
+        checkAllWater();
         repaintMap();
     });
+    connect(&document_, &MapDocument::objectAdded, this, &MainWindow::checkWater);
+    connect(&document_, &MapDocument::objectChanged, this, &MainWindow::checkWater);
+    connect(&document_, &MapDocument::objectRemoved, this, [this](int index) {
+        inWater_.remove(index);
+        markWater();
+    });
+    connect(&backdrop_, &LandscapeBackdrop::changed, this, &MainWindow::landscapeChanged);
     connect(&document_, &MapDocument::historyChanged, this, &MainWindow::updateHistoryEntries);
     connect(&document_, &MapDocument::changed, this, &MainWindow::markCurrent);
     // Objects taken away or deleted leave the selection.
@@ -161,6 +178,8 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter) : document_(do
     timer_->start();
 
     WindowActivation::watch(this, [this] { activated(); });
+    statusBar_->showSample(backdrop_.showsSample());
+    checkAllWater();
     paintLandscape();
 }
 
@@ -192,6 +211,8 @@ void MainWindow::buildMenus()
              {QKeySequence(Qt::CTRL | Qt::Key_O)});
     addEntry(file, QStringLiteral("DateiImportieren"), QStringLiteral("Skript importieren…"),
              [this] { Q_EMIT importRequested(); });
+    addEntry(file, QStringLiteral("DateiSpielordner"), QStringLiteral("Spielordner…"),
+             [this] { Q_EMIT gameFolderRequested(); });
     addEntry(file, QStringLiteral("DateiSpeichern"), QStringLiteral("Speichern"), [this] { Q_EMIT saveRequested(); },
              {QKeySequence(Qt::CTRL | Qt::Key_S)});
     addEntry(file, QStringLiteral("DateiSpeichernUnter"), QStringLiteral("Speichern unter…"),
@@ -224,10 +245,15 @@ void MainWindow::buildMenus()
     });
     // Panes put their toggles here as they are docked.
     viewMenu_->addSeparator();
+    QAction* lines = addEntry(viewMenu_, QStringLiteral("AnsichtHoehenlinien"), QStringLiteral("Höhenlinien"),
+                              [this](bool on) { backdrop_.setHeightLines(on); });
+    lines->setCheckable(true);
+    lines->setChecked(backdrop_.heightLines());
 
     QMenu* map = topMenu(QStringLiteral("MenuMap"), QStringLiteral("&Map"));
     addEntry(map, QStringLiteral("MapOption"), QStringLiteral("Mapoptionen"), [this] { Q_EMIT mapOptionsRequested(); });
     addEntry(map, QStringLiteral("MapPruefen"), QStringLiteral("Karte prüfen"), [this] { Q_EMIT checkRequested(); });
+    addEntry(map, QStringLiteral("MapLandschaft"), QStringLiteral("Landschaft…"), [this] { Q_EMIT landscapeRequested(); });
 
     QMenu* help = topMenu(QStringLiteral("MenuHelp"), QStringLiteral("&?"));
     addEntry(
@@ -328,12 +354,51 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::paintLandscape()
 {
-    view_->paintLandscape(hscroll_->value(), vscroll_->value());
+    view_->paintLandscape(backdrop_.picture(), hscroll_->value(), vscroll_->value());
+}
+
+void MainWindow::landscapeChanged()
+{
+    statusBar_->showSample(backdrop_.showsSample());
+    checkAllWater();
+    repaintMap();
+}
+
+void MainWindow::checkWater(int index)
+{
+    const Ground* ground = backdrop_.ground();
+    if (ground && standsInWater(*ground, document_.state(), index))
+        inWater_.insert(index);
+    else
+        inWater_.remove(index);
+    markWater();
+}
+
+void MainWindow::checkAllWater()
+{
+    inWater_.clear();
+    if (const Ground* ground = backdrop_.ground()) {
+        for (int index = 1; index <= document_.state().co(); ++index) {
+            if (standsInWater(*ground, document_.state(), index))
+                inWater_.insert(index);
+        }
+    }
+    markWater();
+}
+
+void MainWindow::markWater()
+{
+    QList<QPointF> corners;
+    corners.reserve(inWater_.size());
+    for (const int index : std::as_const(inWater_))
+        corners.append(QPointF(document_.objects()[index].x, document_.objects()[index].y));
+    view_->markWater(std::move(corners));
 }
 
 void MainWindow::iconPass(int size)
 {
     view_->paintIcons(document_.objects(), *pictures_, size, selection_, dragShift_);
+    markWater();
     markCurrent();
 }
 
@@ -471,6 +536,11 @@ void MainWindow::selectionDone()
 {
     markCurrent();
     Q_EMIT selectionChanged(selection_.indices());
+}
+
+void MainWindow::showProblemCount(const QString& text)
+{
+    statusBar_->showProblemCount(text);
 }
 
 void MainWindow::showWrittenScript(const QString& path)

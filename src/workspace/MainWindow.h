@@ -4,11 +4,13 @@
 #include "model/Selection.h"
 
 #include <QPoint>
+#include <QSet>
 #include <QStringList>
 #include <optional>
 #include <vector>
 
 class ImageList;
+class LandscapeBackdrop;
 class MapDocument;
 class MapStatusBar;
 class MapView;
@@ -27,7 +29,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    MainWindow(MapDocument& document, Reporter& reporter);
+    MainWindow(MapDocument& document, Reporter& reporter, LandscapeBackdrop& backdrop);
 
     // Paints every record's palette picture, scaled to size x size, at its position.
     void iconPass(int size);
@@ -46,6 +48,8 @@ public:
     // Selects the objects at `indices` (in table order) on the map, as the Objekte pane asks.
     void select(std::vector<int> indices);
     const Selection& selection() const { return selection_; }
+    // The status bar shows the counts of the map check ("2 Fehler, 5 Warnungen").
+    void showProblemCount(const QString& text);
     // The status bar says why a crash would lose work, for as long as it would.
     void showBackupProblem(const QString& reason);
 
@@ -55,11 +59,15 @@ Q_SIGNALS:
     void openRecentRequested(const QString& path);
     // "Skript importieren…": a script made a new map.
     void importRequested();
+    // "Spielordner…": the user wants to choose the game's folder.
+    void gameFolderRequested();
     void saveRequested();
     void saveAsRequested();
     // "Ende" or the window's close button.
     void endRequested();
     void mapOptionsRequested();
+    // "Map → Landschaft…".
+    void landscapeRequested();
     void creditsRequested();
     // An object was placed or right-clicked: the action dialog opens at `position` (a
     // point of the screen beside the object); after a placement the editor of the current
@@ -70,6 +78,8 @@ Q_SIGNALS:
     void createRequested();
     // "Map" → "Karte prüfen".
     void checkRequested();
+    // The counts of the map check in the status bar were clicked.
+    void problemCountClicked();
     // Another object became current (0: none).
     void currentObjectChanged(int index);
     // Other objects are selected on the map.
@@ -109,9 +119,15 @@ private:
     void nudge(int dx, int dy);
     void deleteSelection();
     void selectionDone();
+    // Which objects stand in the sea: one object anew, or all of them.
+    void checkWater(int index);
+    void checkAllWater();
+    void markWater();
+    void landscapeChanged();
 
     MapDocument& document_;
     Reporter& reporter_;
+    LandscapeBackdrop& backdrop_;
     ImageList* pictures_;
     Palette* palette_;
     QLabel* label_;
@@ -132,4 +148,5 @@ private:
     // Where the drag of the selection began, in picture pixels, and how far it got.
     std::optional<QPoint> dragStart_;
     QPoint dragShift_;
+    QSet<int> inWater_;
 };

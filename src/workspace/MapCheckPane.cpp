@@ -1,51 +1,50 @@
 #include "workspace/MapCheckPane.h"
 
 #include "workspace/EnterOpens.h"
+#include "workspace/ProblemList.h"
 
 #include <QHeaderView>
-#include <QTreeWidget>
-
-namespace {
-constexpr int kIndexRole = Qt::UserRole;
-} // namespace
+#include <QScrollBar>
+#include <QTreeView>
+#include <algorithm>
+#include <optional>
 
 MapCheckPane::MapCheckPane()
 {
     setObjectName(QStringLiteral("Kartenpruefung"));
     setWindowTitle(QStringLiteral("Kartenprüfung"));
-    list_ = new QTreeWidget(this);
-    list_->setObjectName(QStringLiteral("Probleme"));
-    list_->setRootIsDecorated(false);
-    list_->setHeaderLabels({QStringLiteral("Art"), QStringLiteral("Objekt"), QStringLiteral("Problem")});
-    list_->setWordWrap(true);
-    list_->header()->setStretchLastSection(true);
-    list_->setColumnWidth(0, list_->fontMetrics().horizontalAdvance(QStringLiteral("Warnung")) + 16);
-    list_->setColumnWidth(1, list_->fontMetrics().horizontalAdvance(QStringLiteral("Zitadelle 32767")) + 16);
-    setWidget(list_);
-    const auto open = [this](const QModelIndex& row) {
-        if (const int index = row.siblingAtColumn(0).data(kIndexRole).toInt(); index != 0)
-            Q_EMIT objectChosen(index);
+    list_ = new ProblemList(this);
+    view_ = new QTreeView(this);
+    view_->setObjectName(QStringLiteral("Probleme"));
+    view_->setModel(list_);
+    view_->setRootIsDecorated(false);
+    // Rows of one height: a list of thousands of problems is laid out at once.
+    view_->setUniformRowHeights(true);
+    view_->header()->setStretchLastSection(true);
+    view_->setColumnWidth(0, view_->fontMetrics().horizontalAdvance(QStringLiteral("Warnung")) + 16);
+    view_->setColumnWidth(1, view_->fontMetrics().horizontalAdvance(QStringLiteral("Zitadelle 32767")) + 16);
+    setWidget(view_);
+    const auto open = [this](const QModelIndex& index) {
+        if (const int object = index.siblingAtColumn(0).data(Qt::UserRole).toInt(); object != 0)
+            Q_EMIT objectChosen(object);
     };
-    connect(list_, &QTreeWidget::doubleClicked, this, open);
-    openWithEnter(list_, open);
+    connect(view_, &QTreeView::doubleClicked, this, open);
+    openWithEnter(view_, open);
 }
 
 void MapCheckPane::showProblems(const std::vector<MapProblem>& problems)
 {
-    static const QString severities[] = {QStringLiteral("Fehler"), QStringLiteral("Warnung"),
-                                         QStringLiteral("Hinweis")};
-    list_->clear();
-    QList<QTreeWidgetItem*> items;
-    for (const MapProblem& problem : problems) {
-        const QString where = !problem.object.isEmpty() ? problem.object
-                            : problem.line > 0          ? QStringLiteral("Zeile %1").arg(problem.line)
-                                                        : QStringLiteral("Karte");
-        auto* item = new QTreeWidgetItem({severities[int(problem.severity)], where, problem.text});
-        item->setData(0, kIndexRole, problem.index);
-        item->setToolTip(2, problem.text);
-        items << item;
+    const int scrolled = view_->verticalScrollBar()->value();
+    const QModelIndex current = view_->currentIndex();
+    std::optional<MapProblem> chosen;
+    if (current.isValid() && std::size_t(current.row()) < list_->problems().size())
+        chosen = list_->problems()[std::size_t(current.row())];
+    list_->setProblems(problems);
+    if (chosen) {
+        const auto found = std::find(problems.begin(), problems.end(), *chosen);
+        if (found != problems.end())
+            view_->selectionModel()->setCurrentIndex(list_->index(int(found - problems.begin()), current.column()),
+                                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
-    list_->addTopLevelItems(items);
-    if (problems.empty())
-        list_->addTopLevelItem(new QTreeWidgetItem({QString(), QString(), QStringLiteral("Keine Probleme gefunden.")}));
+    view_->verticalScrollBar()->setValue(scrolled);
 }

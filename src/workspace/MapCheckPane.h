@@ -5,10 +5,13 @@
 #include <QDockWidget>
 #include <vector>
 
-class QTreeWidget;
+class ProblemList;
+class QTreeView;
 
 // "Kartenprüfung": every problem the map check found, as an error, a warning or a note,
-// with the object it is about. A double click on a problem asks for its object.
+// with the object it is about. A double click on a problem asks for its object. New
+// problems keep the list where it was scrolled to and the chosen problem chosen, while
+// it is still there.
 class MapCheckPane : public QDockWidget {
     Q_OBJECT
 
@@ -22,5 +25,6 @@ Q_SIGNALS:
     void objectChosen(int index);
 
 private:
-    QTreeWidget* list_;
+    QTreeView* view_;
+    ProblemList* list_;
 };

@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
 MapChoiceWindow::MapChoiceWindow()
@@ -23,15 +26,60 @@ MapChoiceWindow::MapChoiceWindow()
     ok->setDefault(true);
     cancel->setAutoDefault(false);
 
+    folder_ = makeTextBox(this, QStringLiteral("txtSpielordner"));
+    QLabel* folderLabel = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Spielordner:"), folder_);
+    QPushButton* browse = makeButton(this, QStringLiteral("cmdSpielordner"), QStringLiteral("…"));
+    browse->setAutoDefault(false);
+    auto* pictures = new QHBoxLayout;
+    for (int i = 0; i < combo_->count(); ++i) {
+        QLabel* picture = makeLabel(this, QStringLiteral("pic") + combo_->itemText(i), QString());
+        picture->setToolTip(combo_->itemText(i));
+        picture->hide();
+        pictures->addWidget(picture);
+        thumbnails_.append(picture);
+    }
+
     auto* layout = new QGridLayout(this);
     layout->addWidget(label, 0, 0);
     layout->addWidget(combo_, 0, 1, 1, 2);
-    layout->addWidget(ok, 1, 1);
-    layout->addWidget(cancel, 1, 2);
+    layout->addWidget(folderLabel, 1, 0);
+    layout->addWidget(folder_, 1, 1);
+    layout->addWidget(browse, 1, 2);
+    layout->addLayout(pictures, 2, 0, 1, 3);
+    layout->addWidget(ok, 3, 1);
+    layout->addWidget(cancel, 3, 2);
 
     connect(ok, &QPushButton::clicked, this, [this] { Q_EMIT chosen(combo_->currentText()); });
     connect(cancel, &QPushButton::clicked, this, &MapChoiceWindow::reject);
+    connect(folder_, &QLineEdit::editingFinished, this, [this] {
+        if (folder_->isModified())
+            Q_EMIT gameFolderTyped(folder_->text());
+        folder_->setModified(false);
+    });
+    connect(browse, &QPushButton::clicked, this, &MapChoiceWindow::gameFolderBrowse);
     WindowActivation::watch(this);
+}
+
+void MapChoiceWindow::showGameFolder(const QString& folder)
+{
+    folder_->setText(folder);
+}
+
+void MapChoiceWindow::showThumbnails(const QList<QImage>& pictures)
+{
+    for (qsizetype i = 0; i < thumbnails_.size(); ++i) {
+        const QImage picture = pictures.value(i);
+        thumbnails_[i]->setPixmap(QPixmap::fromImage(picture));
+        thumbnails_[i]->setVisible(!picture.isNull());
+    }
+}
+
+QStringList MapChoiceWindow::landscapes() const
+{
+    QStringList names;
+    for (int i = 0; i < combo_->count(); ++i)
+        names.append(combo_->itemText(i));
+    return names;
 }
 
 void MapChoiceWindow::reject()

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QTime>
 #include <algorithm>
 
@@ -15,15 +16,31 @@ MapStatusBar::MapStatusBar(QWidget* parent, const MapDocument& document) : QStat
     position_ = makeLabel(this, QStringLiteral("StatusPosition"), QString());
     // As wide as the widest position: the texts beside it stay where they are.
     position_->setMinimumWidth(fontMetrics().horizontalAdvance(mousePositionText(0, 0, 0, 0) + QStringLiteral("0")));
+    ground_ = makeLabel(this, QStringLiteral("StatusGelaende"), QString());
+    ground_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Höhe 170.85 ")));
     count_ = makeLabel(this, QStringLiteral("StatusObjekte"), QString());
     script_ = makeLabel(this, QStringLiteral("StatusSkript"), QString());
+    sample_ = makeLabel(this, QStringLiteral("StatusLandschaft"), QString());
     backup_ = makeLabel(this, QStringLiteral("StatusSicherung"), QString());
     backup_->hide();
+    // Long texts are cut rather than widening the main window past its first size, which
+    // would change what the map view shows; their tooltips hold them whole.
+    for (QLabel* label : {script_, sample_})
+        label->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Beispielbild")));
     addWidget(position_);
+    addWidget(ground_);
     addWidget(count_);
+    problems_ = new QPushButton(this);
+    problems_->setObjectName(QStringLiteral("StatusPruefung"));
+    problems_->setFlat(true);
+    problems_->setToolTip(QStringLiteral("Kartenprüfung zeigen"));
+    problems_->hide();
+    connect(problems_, &QPushButton::clicked, this, &MapStatusBar::problemCountClicked);
     addWidget(script_, 1);
     zoom_ = makeLabel(this, QStringLiteral("StatusZoom"), zoomText(100));
+    addPermanentWidget(problems_);
     addPermanentWidget(zoom_);
+    addPermanentWidget(sample_);
     addPermanentWidget(backup_);
     countDeleted();
     // A placement and its undoing change the number, never the deleted ones: a new
@@ -49,24 +66,40 @@ MapStatusBar::MapStatusBar(QWidget* parent, const MapDocument& document) : QStat
     connect(&document_, &MapDocument::replaced, this, &MapStatusBar::countDeleted);
 }
 
-void MapStatusBar::showMouse(float x, float y, int h, int v)
+void MapStatusBar::showMouse(float x, float y, int h, int v, const QString& ground)
 {
     position_->setText(mousePositionText(x, y, h, v));
+    ground_->setText(ground);
 }
 
 void MapStatusBar::clearMouse()
 {
     position_->clear();
+    ground_->clear();
+}
+
+void MapStatusBar::showSample(bool sample)
+{
+    sample_->setText(sample ? QStringLiteral("Beispielbild – für die echte Landschaft den Spielordner wählen")
+                            : QString());
+    sample_->setToolTip(sample_->text());
 }
 
 void MapStatusBar::showScript(const QString& path)
 {
     script_->setText(scriptWrittenText(QDir::toNativeSeparators(path), QTime::currentTime()));
+    script_->setToolTip(script_->text());
 }
 
 void MapStatusBar::showZoom(int percent)
 {
     zoom_->setText(zoomText(percent));
+}
+
+void MapStatusBar::showProblemCount(const QString& text)
+{
+    problems_->setText(text);
+    problems_->setVisible(!text.isEmpty());
 }
 
 void MapStatusBar::showBackupProblem(const QString& reason)

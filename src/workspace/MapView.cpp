@@ -36,26 +36,27 @@ int MapView::shownSize(int size) const
     return shownPictureSize(size, zoom_);
 }
 
-void MapView::paintLandscape(int h, int v)
+void MapView::paintLandscape(const QImage& landscape, int h, int v)
 {
     // A view larger than the picture shows black beyond it.
     buffer_.fill(Qt::black);
     QPainter painter(&buffer_);
     if (zoom_ == 100) {
-        painter.drawImage(QPoint(0, 0), landscapePicture(), QRect(QPoint(h, v), buffer_.size()));
+        painter.drawImage(QPoint(0, 0), landscape, QRect(QPoint(h, v), buffer_.size()));
     } else if (zoom_ < 100) {
         // Shrunk smoothly once per zoom: the whole picture is small then, and shown often.
-        if (shrunkZoom_ != zoom_) {
-            shrunk_ = landscapePicture().scaled(landscapePicture().size() * zoom_ / 100, Qt::IgnoreAspectRatio,
-                                                Qt::SmoothTransformation);
+        if (shrunkZoom_ != zoom_ || shrunkKey_ != landscape.cacheKey()) {
+            shrunk_ = landscape.scaled(landscape.size() * zoom_ / 100, Qt::IgnoreAspectRatio,
+                                       Qt::SmoothTransformation);
             shrunkZoom_ = zoom_;
+            shrunkKey_ = landscape.cacheKey();
         }
         painter.drawImage(QPoint(0, 0), shrunk_,
                           QRect(QPoint(int(shownAt(float(h), zoom_)), int(shownAt(float(v), zoom_))), buffer_.size()));
     } else {
         // Enlarged pixels stay sharp squares.
         const qreal scale = zoom_ / 100.0;
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(buffer_.size())), landscapePicture(),
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(buffer_.size())), landscape,
                           QRectF(h, v, buffer_.width() / scale, buffer_.height() / scale));
     }
     update();
@@ -135,11 +136,26 @@ void MapView::showBand(std::optional<QRect> band)
     update();
 }
 
+void MapView::markWater(QList<QPointF> corners)
+{
+    if (corners == water_)
+        return;
+    water_ = std::move(corners);
+    update();
+}
+
 void MapView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, buffer_);
     const int side = shownSize(15);
+    // A ring round the picture, in a red that no sea or ground has.
+    painter.setPen(QPen(QColor(255, 40, 40), 2));
+    for (const QPointF& corner : std::as_const(water_)) {
+        const QPoint shown = shownCorner(corner);
+        if (shown.x() > -side - 8 && shown.y() > -side - 8 && shown.x() < width() + 4 && shown.y() < height() + 4)
+            painter.drawEllipse(QRectF(QPointF(shown) - QPointF(4, 4), QSizeF(side + 8, side + 8)));
+    }
     painter.setPen(QColor(40, 120, 255));
     for (const QPointF& corner : std::as_const(selected_)) {
         const QPoint shown = shownCorner(corner);

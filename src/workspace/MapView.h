@@ -36,7 +36,7 @@ public:
     int shownSize(int size) const;
 
     // The landscape with picture pixel (h, v) at the top-left corner; wipes every object picture.
-    void paintLandscape(int h, int v);
+    void paintLandscape(const QImage& landscape, int h, int v);
     // A picture, already of its shown size, with its top-left corner at map-view position
     // (x, y); what falls outside the view is cut off.
     void paintPicture(const QImage& picture, float x, float y);
@@ -49,6 +49,9 @@ public:
     // frame is drawn over what the paints left, not into it: it leaves no traces when it moves.
     void markObject(std::optional<QPointF> corner);
     std::optional<QPointF> marked() const { return marked_; }
+    // Rings the pictures whose top-left corners are given: objects standing in the sea.
+    void markWater(QList<QPointF> corners);
+    const QList<QPointF>& markedWater() const { return water_; }
 
     // Frames the selected pictures (top-left corners in map-view pixels) in blue, and the
     // rubber band being drawn (view pixels); over the paints like the current object's frame.
@@ -99,6 +102,8 @@ private:
     // The landscape picture shrunk to the zoom below 100 % it was last shown at.
     QImage shrunk_;
     int shrunkZoom_ = 0;
+    qint64 shrunkKey_ = 0;
+    QList<QPointF> water_;
     // What fine-grained wheels turned short of a notch.
     int wheelRest_ = 0;
     int zoomRest_ = 0;

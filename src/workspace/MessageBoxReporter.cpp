@@ -64,6 +64,8 @@ QString MessageBoxReporter::chooseFile(FileChoice kind, const QString& start)
                                             QStringLiteral("Skripte (*.txt);;Alle Dateien (*)"));
     case FileChoice::ScriptFolder:
         return QFileDialog::getExistingDirectory(parent, QStringLiteral("Ordner für das Skript wählen"), start);
+    case FileChoice::GameFolder:
+        return QFileDialog::getExistingDirectory(parent, QStringLiteral("Spielordner wählen"), start);
     }
     return {};
 }

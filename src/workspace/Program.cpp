@@ -9,9 +9,12 @@
 #include "model/DialogPlacement.h"
 #include "export/MapOptionsWindow.h"
 #include "workspace/CreditsWindow.h"
+#include "workspace/LandscapeBackdrop.h"
+#include "workspace/LandscapeWindow.h"
 #include "workspace/MainWindow.h"
 #include "workspace/ScriptPreviewPane.h"
 #include "workspace/MapCheckPane.h"
+#include "export/LiveCheck.h"
 #include "export/MapCheck.h"
 #include "export/ExportAction.h"
 #include "export/ScriptFolder.h"
@@ -65,7 +68,8 @@ void Program::own(QWidget& window)
 
 Program::Program(SettingsStore& store, Reporter& reporter)
     : store_(store), reporter_(reporter), document_(std::make_unique<MapDocument>(store)),
-      files_(std::make_unique<MapFiles>(*document_, store, reporter)), backup_(store, reporter)
+      files_(std::make_unique<MapFiles>(*document_, store, reporter)),
+      backdrop_(std::make_unique<LandscapeBackdrop>(store, *document_, reporter)), backup_(store, reporter)
 {
     // Every window of the run shows the program's icon.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tolmarix.png")));
@@ -139,8 +143,35 @@ MapChoiceWindow& Program::mapChoice()
             else
                 QCoreApplication::exit(0);
         });
+        QObject::connect(mapChoice_.get(), &MapChoiceWindow::gameFolderTyped, mapChoice_.get(),
+                         [this](const QString& folder) { useGameFolder(folder); });
+        QObject::connect(mapChoice_.get(), &MapChoiceWindow::gameFolderBrowse, mapChoice_.get(),
+                         [this] { chooseGameFolder(); });
+        showGameFolderInChoice();
     }
     return *mapChoice_;
+}
+
+void Program::chooseGameFolder()
+{
+    const QString folder = reporter_.chooseFile(Reporter::FileChoice::GameFolder, backdrop_->gameFolder());
+    if (!folder.isEmpty())
+        useGameFolder(folder);
+}
+
+void Program::useGameFolder(const QString& folder)
+{
+    if (backdrop_->setGameFolder(folder) && mapChoice_)
+        showGameFolderInChoice();
+}
+
+void Program::showGameFolderInChoice()
+{
+    mapChoice_->showGameFolder(backdrop_->gameFolder());
+    QList<QImage> thumbnails;
+    for (const QString& landscape : mapChoice_->landscapes())
+        thumbnails.append(backdrop_->thumbnail(landscape));
+    mapChoice_->showThumbnails(thumbnails);
 }
 
 void Program::landscapeChosen(const QString& landscape)
@@ -158,7 +189,7 @@ void Program::landscapeChosen(const QString& landscape)
 MainWindow& Program::mainWindow()
 {
     if (!mainWindow_) {
-        mainWindow_ = std::make_unique<MainWindow>(*document_, reporter_);
+        mainWindow_ = std::make_unique<MainWindow>(*document_, reporter_, *backdrop_);
         MainWindow* window = mainWindow_.get();
         window->setRecentMaps(files_->recent());
         QObject::connect(window, &MainWindow::newMapRequested, window, [this] { newMap(); });
@@ -173,6 +204,11 @@ MainWindow& Program::mainWindow()
         QObject::connect(window, &MainWindow::saveAsRequested, window, [this] { files_->saveAs(); });
         QObject::connect(window, &MainWindow::endRequested, window, [this] { end(); });
         QObject::connect(window, &MainWindow::mapOptionsRequested, window, [this] { present(mapOptions()); });
+        QObject::connect(window, &MainWindow::gameFolderRequested, window, [this] { chooseGameFolder(); });
+        QObject::connect(window, &MainWindow::landscapeRequested, window, [this] {
+            landscapeWindow().choose(document_->entries().read(kMapSection, kLandscapeKey));
+            present(landscapeWindow());
+        });
         QObject::connect(window, &MainWindow::creditsRequested, window, [this] { present(credits()); });
         QObject::connect(window, &MainWindow::objectPlaced, window,
                          [this](QPoint position) { showDialogAt(position, true); });
@@ -196,6 +232,15 @@ MainWindow& Program::mainWindow()
         window->addPane(checkPane_, Qt::BottomDockWidgetArea);
         checkPane_->hide();
         QObject::connect(checkPane_, &MapCheckPane::objectChosen, window, [this](int index) { openEditorOf(index); });
+        auto* live = new LiveCheck(*document_, [this] { return backdrop_->ground(); }, window);
+        QObject::connect(live, &LiveCheck::problemsChanged, window, [this, live] {
+            checkPane_->showProblems(live->problems());
+            mainWindow().showProblemCount(live->hasChecked() ? problemCountText(live->problems()) : QString());
+        });
+        QObject::connect(window, &MainWindow::problemCountClicked, window, [this] {
+            checkPane_->show();
+            checkPane_->raise();
+        });
         previewPane_ = new ScriptPreviewPane(*document_);
         window->addPane(previewPane_, Qt::RightDockWidgetArea);
         previewPane_->hide();
@@ -209,14 +254,14 @@ MainWindow& Program::mainWindow()
 
 void Program::check()
 {
-    checkPane_->showProblems(checkMap(*document_));
+    checkPane_->showProblems(checkMap(*document_, backdrop_->ground()));
     checkPane_->show();
     checkPane_->raise();
 }
 
 void Program::create()
 {
-    const std::vector<MapProblem> problems = checkMap(*document_);
+    const std::vector<MapProblem> problems = checkMap(*document_, backdrop_->ground());
     checkPane_->showProblems(problems);
     if (!problems.empty())
         checkPane_->show();
@@ -300,7 +345,7 @@ void Program::dispatchEditor()
 MoveWindow& Program::moveWindow()
 {
     if (!moveWindow_) {
-        moveWindow_ = std::make_unique<MoveWindow>(*document_);
+        moveWindow_ = std::make_unique<MoveWindow>(*document_, *backdrop_);
         own(*moveWindow_);
         QObject::connect(moveWindow_.get(), &MoveWindow::finished, moveWindow_.get(), [this] { showMainWindow(); });
     }
@@ -326,6 +371,20 @@ MapOptionsWindow& Program::mapOptions()
                          [this] { showMainWindow(); });
     }
     return *mapOptions_;
+}
+
+LandscapeWindow& Program::landscapeWindow()
+{
+    if (!landscapeWindow_) {
+        landscapeWindow_ = std::make_unique<LandscapeWindow>();
+        own(*landscapeWindow_);
+        QObject::connect(landscapeWindow_.get(), &LandscapeWindow::chosen, landscapeWindow_.get(),
+                         [this](const QString& landscape) {
+                             reporter_.tell(document_->changeLandscape(landscape));
+                             showMainWindow();
+                         });
+    }
+    return *landscapeWindow_;
 }
 
 EditorWindow* Program::editor(TypeKey key)

@@ -13,6 +13,8 @@
 class ActionDialog;
 class CreditsWindow;
 class EditorWindow;
+class LandscapeBackdrop;
+class LandscapeWindow;
 class MainWindow;
 class MapChoiceWindow;
 class MapDocument;
@@ -40,6 +42,7 @@ public:
     MapDocument& document() { return *document_; }
     SharedState& state();
     MapFiles& files() { return *files_; }
+    LandscapeBackdrop& backdrop() { return *backdrop_; }
 
     // Shows the map-choice window, the first thing a run shows.
     void start();
@@ -55,6 +58,7 @@ public:
     MoveWindow& moveWindow();
     CreditsWindow& credits();
     MapOptionsWindow& mapOptions();
+    LandscapeWindow& landscapeWindow();
     // The property editor of a type, or nullptr for a type that has none.
     EditorWindow* editor(TypeKey key);
 
@@ -83,6 +87,12 @@ private:
     void own(QWidget& window);
     // "Verschieben": the map and the windows above it make way for the move window.
     void moveAway();
+    // "Spielordner…" in the menu or the map choice: the folder is kept and the landscapes
+    // are shown from there.
+    void chooseGameFolder();
+    void useGameFolder(const QString& folder);
+    // The folder and the pictures of its landscapes in the map choice.
+    void showGameFolderInChoice();
     // The status bar says why a crash would lose work.
     void showBackupProblem();
 
@@ -90,6 +100,7 @@ private:
     Reporter& reporter_;
     std::unique_ptr<MapDocument> document_;
     std::unique_ptr<MapFiles> files_;
+    std::unique_ptr<LandscapeBackdrop> backdrop_;
     BackupWarning backup_;
     // The map choice asks for the landscape of the run's first map, or of a new one.
     bool choosingNewMap_ = false;
@@ -100,6 +111,7 @@ private:
     std::unique_ptr<MoveWindow> moveWindow_;
     std::unique_ptr<CreditsWindow> credits_;
     std::unique_ptr<MapOptionsWindow> mapOptions_;
+    std::unique_ptr<LandscapeWindow> landscapeWindow_;
     MapCheckPane* checkPane_ = nullptr;      // owned by the main window
     ScriptPreviewPane* previewPane_ = nullptr;
     std::array<std::unique_ptr<EditorWindow>, kTypeKeyCount> editors_;

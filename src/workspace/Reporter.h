@@ -31,8 +31,8 @@ public:
     virtual QString ask(const QString& text, const QStringList& buttons, const QString& preferred,
                         const QString& escape) = 0;
 
-    enum class FileChoice { OpenMap, SaveMap, ImportScript, ScriptFolder };
-    // A file (a folder for ScriptFolder) chosen in the system's file dialog, starting in
-    // `start` (a folder or a suggested path); empty when the user cancelled.
+    enum class FileChoice { OpenMap, SaveMap, ImportScript, ScriptFolder, GameFolder };
+    // A file (a folder for ScriptFolder and GameFolder) chosen in the system's file dialog,
+    // starting in `start` (a folder or a suggested path); empty when the user cancelled.
     virtual QString chooseFile(FileChoice kind, const QString& start) = 0;
 };

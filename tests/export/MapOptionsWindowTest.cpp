@@ -79,6 +79,8 @@ TEST_F(MapOptionsWindowTest, ShowsItsControlsWithTheDesignDefaults)
     EXPECT_EQ(control<QLabel>(window, "Label1")->text(), "Mapoptionen");
     EXPECT_EQ(control<QGroupBox>(window, "chance_zauber_gb")->title(),
               "Chance um einen Einwegzauber zu finden: (In Prozent)");
+    EXPECT_EQ(control<QLabel>(window, "ChancenHinweis")->text(),
+              "Keine Anweisung des Skripts trägt diese Chancen: Das Spiel nimmt seine eigenen.");
     EXPECT_EQ(control<QPushButton>(window, "ok_button")->text(), "&OK");
     EXPECT_EQ(box("name_karte")->text(), QString());
     EXPECT_EQ(box("startnachricht_karte")->text(), QString());

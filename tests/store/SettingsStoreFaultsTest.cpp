@@ -31,6 +31,22 @@ public:
         sqlite3_close(db);
     }
 
+    // Runs `sql` with its changes left in the log, then puts `backup` back in the store's
+    // place beside that log, as a user restoring a backup of the file alone does.
+    void restoreBesideTheLogOf(const char* sql, const QString& backup)
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+        sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        const QString log = dir.file("log");
+        ASSERT_TRUE(QFile::copy(path + "-wal", log));
+        sqlite3_close(db);
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QFile::rename(backup, path));
+        ASSERT_TRUE(QFile::rename(log, path + "-wal"));
+    }
+
     QByteArray bytes(const QString& file) const
     {
         QFile in(file);
@@ -470,16 +486,7 @@ TEST_F(SettingsStoreFaultsTest, DamageFoundAtTheStartIsHandledLikeADamagedFile)
                  more.set(QStringLiteral("Hütte %1").arg(i + 2), "homezeile", QString(100, QChar('y')));
              ASSERT_TRUE(SettingsStore::open(t.path).store->commit(more).ok());
              // Another run's writes, still in the log when the backup was put back.
-             sqlite3* db = nullptr;
-             ASSERT_EQ(sqlite3_open(t.path.toUtf8().constData(), &db), SQLITE_OK);
-             sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
-             ASSERT_EQ(sqlite3_exec(db, "UPDATE entries SET value = value || 'z'", nullptr, nullptr, nullptr), SQLITE_OK);
-             const QString log = t.dir.file("log");
-             ASSERT_TRUE(QFile::copy(t.path + "-wal", log));
-             sqlite3_close(db);
-             ASSERT_TRUE(QFile::remove(t.path));
-             ASSERT_TRUE(QFile::rename(backup, t.path));
-             ASSERT_TRUE(QFile::rename(log, t.path + "-wal"));
+             t.restoreBesideTheLogOf("UPDATE entries SET value = value || 'z'", backup);
          },
          "database disk image is malformed",
          {{"homezeile", "alt"}, {"C1", "Dorfzentrum 1"}},
@@ -491,18 +498,7 @@ TEST_F(SettingsStoreFaultsTest, DamageFoundAtTheStartIsHandledLikeADamagedFile)
              // A later run changes an entry; at its end the file takes the change.
              ASSERT_TRUE(SettingsStore::open(t.path).store->write("Hütte 1", "homezeile", "neu").ok());
              // The run after it changes a value alone: its log holds a page of the table, none of the index.
-             sqlite3* db = nullptr;
-             ASSERT_EQ(sqlite3_open(t.path.toUtf8().constData(), &db), SQLITE_OK);
-             sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
-             ASSERT_EQ(sqlite3_exec(db, "UPDATE entries SET value = 'neuer' WHERE key = 'homezeile'", nullptr, nullptr,
-                                    nullptr),
-                       SQLITE_OK);
-             const QString log = t.dir.file("log");
-             ASSERT_TRUE(QFile::copy(t.path + "-wal", log));
-             sqlite3_close(db);
-             ASSERT_TRUE(QFile::remove(t.path));
-             ASSERT_TRUE(QFile::rename(backup, t.path));
-             ASSERT_TRUE(QFile::rename(log, t.path + "-wal"));
+             t.restoreBesideTheLogOf("UPDATE entries SET value = 'neuer' WHERE key = 'homezeile'", backup);
          },
          "die Prüfung meldet „row 3 missing from index entries_by_revision“",
          {{"homezeile", "neuer"}, {"C1", "Dorfzentrum 1"}},

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -15,6 +16,8 @@
 
 ProgramFixture::ProgramFixture()
 {
+    // Landscape pictures are kept with the test's files, not in the user's cache.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.file("cache")));
     SettingsStore::Opened opened = SettingsStore::open(dir.file("kavrel/kavrel.sqlite3"));
     store = std::move(opened.store);
     program = std::make_unique<Program>(*store, reporter);

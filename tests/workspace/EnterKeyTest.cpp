@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 namespace {
@@ -52,9 +53,9 @@ TEST_F(EnterKeyTest, InTheCheckListItOpensTheObjectOfTheProblem)
     pane->show();
     QSignalSpy chosen(pane, &MapCheckPane::objectChosen);
     pane->showProblems({{MapProblem::Severity::Warning, "Nie bestätigt.", "Hütte 1", 2, 0}});
-    auto* list = control<QTreeWidget>(pane, "Probleme");
+    auto* list = control<QTreeView>(pane, "Probleme");
     list->setFocus();
-    list->setCurrentItem(list->topLevelItem(0));
+    list->setCurrentIndex(list->model()->index(0, 0));
     QTest::keyClick(list, Qt::Key_Return);
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.first().first().toInt(), 2);

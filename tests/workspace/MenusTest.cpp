@@ -25,12 +25,12 @@ TEST_F(MenusTest, MenuBarHoldsItsEntriesInOrder)
     const QList<QAction*> menus = form1->menuBar()->actions();
     ASSERT_EQ(menus.size(), 5);
     const std::pair<const char*, QStringList> expected[] = {
-        {"&Datei", {"Neu", "Öffnen…", "Skript importieren…", "Speichern", "Speichern unter…", "Zuletzt geöffnet", "",
-                    "Ende"}},
+        {"&Datei", {"Neu", "Öffnen…", "Skript importieren…", "Spielordner…", "Speichern", "Speichern unter…",
+                    "Zuletzt geöffnet", "", "Ende"}},
         {"&Bearbeiten", {"Rückgängig", "Wiederholen"}},
-        {"&Ansicht", {"Vergrößern", "Verkleinern", "Originalgröße", "Ganze Karte", "", "Objekte", "Kartenprüfung",
-                      "Skriptvorschau"}},
-        {"&Map", {"Mapoptionen", "Karte prüfen"}},
+        {"&Ansicht", {"Vergrößern", "Verkleinern", "Originalgröße", "Ganze Karte", "", "Höhenlinien", "Objekte",
+                      "Kartenprüfung", "Skriptvorschau"}},
+        {"&Map", {"Mapoptionen", "Karte prüfen", "Landschaft…"}},
         {"&?", {"Hilfe", "Info"}}};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(menus[i]->text(), QString(expected[i].first));

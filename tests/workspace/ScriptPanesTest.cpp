@@ -1,5 +1,6 @@
 #include "document/MapDocument.h"
 #include "editors/EditorWindow.h"
+#include "export/LiveCheck.h"
 #include "export/ScriptPreview.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
@@ -12,7 +13,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -28,16 +29,27 @@ protected:
     void TearDown() override { QDir::setCurrent(saved_); }
 
     QDockWidget* pane(const char* name) { return control<QDockWidget>(form1, name); }
-    QTreeWidget* problems() { return control<QTreeWidget>(pane("Kartenpruefung"), "Probleme"); }
+    QTreeView* problems() { return control<QTreeView>(pane("Kartenpruefung"), "Probleme"); }
     QStringList problemTexts()
     {
         QStringList texts;
-        for (int i = 0; i < problems()->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = problems()->topLevelItem(i);
-            texts << item->text(0) + " | " + item->text(1) + " | " + item->text(2);
-        }
+        const QAbstractItemModel* list = problems()->model();
+        for (int row = 0; row < list->rowCount(); ++row)
+            texts << list->index(row, 0).data().toString() + " | " + list->index(row, 1).data().toString() + " | "
+                         + list->index(row, 2).data().toString();
         return texts;
     }
+    // Waits for the check that follows the map to catch up with it.
+    void waitForTheCheck()
+    {
+        LiveCheck* live = form1->findChild<LiveCheck*>();
+        ASSERT_TRUE(live);
+        for (int i = 0; i < 500 && !live->isCurrent(); ++i)
+            QTest::qWait(10);
+        ASSERT_TRUE(live->isCurrent());
+        QCoreApplication::processEvents();
+    }
+    QString statusCount() { return control<QPushButton>(form1, "StatusPruefung")->text(); }
     void twoCitadelsAndAHutOfNoCentre()
     {
         placeAt("Zitadelle", 20, 20);
@@ -45,7 +57,7 @@ protected:
         program->editor(TypeKey::Zitadelle)->hide();
         placeAt("Hütte", 300, 300);
         program->editor(TypeKey::Huette)->hide();
-        ASSERT_TRUE(store->write("Hütte 1", "homezeile", "CREATE_ABODE(0, \"a\", \"B\", 0)").ok());
+        ASSERT_TRUE(store->write("Hütte 1", "homezeile", "CREATE_ABODE(3, \"1,1\", \"CELTIC_ABODE_A\", 0, 0, 0, 0)").ok());
         ASSERT_TRUE(store->write("Hütte 1", "c1", "Dorfzentrum 4").ok());
     }
 
@@ -64,8 +76,7 @@ TEST_F(ScriptPanesTest, TheCheckListsProblemsAndOpensTheEditorOfOne)
                                   "Warnung | Zitadelle 2 | Das Objekt wurde nie bestätigt: Das Skript enthält für es "
                                   "keine Zeile.",
                               }));
-    QTreeWidgetItem* hut = problems()->topLevelItem(0);
-    const QRect row = problems()->visualItemRect(hut);
+    const QRect row = problems()->visualRect(problems()->model()->index(0, 0));
     QTest::mouseDClick(problems()->viewport(), Qt::LeftButton, {}, row.center());
     EditorWindow* editor = program->editor(TypeKey::Huette);
     ASSERT_TRUE(waitActive(editor));
@@ -90,7 +101,7 @@ TEST_F(ScriptPanesTest, ErstellenAsksWhenTheMapHasErrors)
     EXPECT_TRUE(reporter.boxes.isEmpty()) << "a written script is named in the status bar, not in a box";
 
     // With warnings only, it writes without asking.
-    ASSERT_TRUE(store->write("Hütte 1", "c1", "Dorfzentrum 1").ok());
+    ASSERT_TRUE(store->write("Hütte 1", "homezeile", "").ok());
     placeAt("DorfZ", 400, 400);
     program->editor(TypeKey::DorfZ)->hide();
     reporter.questions.clear();
@@ -98,6 +109,51 @@ TEST_F(ScriptPanesTest, ErstellenAsksWhenTheMapHasErrors)
     click(create);
     EXPECT_TRUE(reporter.questions.isEmpty());
     EXPECT_TRUE(QFile::exists("Insel.txt"));
+}
+
+// The pane and the counts in the status bar follow every change of the map, and never
+// show what belongs to a map that is no longer open.
+TEST_F(ScriptPanesTest, TheCheckFollowsEveryChange)
+{
+    placeAt("Zitadelle", 20, 20);
+    waitForTheCheck();
+    EXPECT_EQ(statusCount(), "0 Fehler, 1 Warnung");
+    EXPECT_EQ(problemTexts(), QStringList{"Warnung | Karte | Die Karte hat nur eine Zitadelle; eine "
+                                          "Mehrspielerkarte braucht mindestens zwei."});
+    placeAt("Feld", 300, 300);
+    program->editor(TypeKey::Feld)->hide();
+    waitForTheCheck();
+    EXPECT_EQ(statusCount(), "0 Fehler, 2 Warnungen");
+    problems()->setCurrentIndex(problems()->model()->index(1, 2));
+
+    // The chosen problem stays chosen while it is there.
+    placeAt("Feld", 400, 400);
+    program->editor(TypeKey::Feld)->hide();
+    waitForTheCheck();
+    EXPECT_EQ(statusCount(), "0 Fehler, 3 Warnungen");
+    EXPECT_EQ(problems()->currentIndex().siblingAtColumn(1).data().toString(), "Feld 1");
+
+    // Deleted, the field is no problem; undone, it is again.
+    program->document().deleteObject(2);
+    waitForTheCheck();
+    EXPECT_EQ(statusCount(), "0 Fehler, 2 Warnungen");
+    ASSERT_TRUE(program->document().undo().ok());
+    waitForTheCheck();
+    EXPECT_EQ(statusCount(), "0 Fehler, 3 Warnungen");
+
+    // A click on the counts opens the pane.
+    EXPECT_FALSE(pane("Kartenpruefung")->isVisible());
+    click(control<QPushButton>(form1, "StatusPruefung"));
+    EXPECT_TRUE(pane("Kartenpruefung")->isVisible());
+
+    // Another map: nothing of the one before stays, not even for a moment.
+    program->document().replace(MapContent(), {}, false);
+    EXPECT_EQ(problemTexts(), QStringList{" |  | Keine Probleme gefunden."});
+    EXPECT_EQ(statusCount(), QString());
+    waitForTheCheck();
+    EXPECT_EQ(statusCount(), "2 Fehler, 1 Warnung");
+    EXPECT_EQ(problemTexts().last(),
+              "Warnung | Karte | Die Karte hat keine Zitadelle; eine Mehrspielerkarte braucht mindestens zwei.");
 }
 
 TEST_F(ScriptPanesTest, ThePreviewFollowsTheMapAndMarksTheCurrentObject)

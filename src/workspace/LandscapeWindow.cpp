@@ -1,0 +1,54 @@
+#include "workspace/LandscapeWindow.h"
+
+#include "export/ScriptLayout.h"
+#include "workspace/Controls.h"
+#include "workspace/WindowActivation.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QStringList landscapeNames()
+{
+    QStringList names;
+    for (const Landscape& landscape : kLandscapes)
+        names.append(landscape.name.toString());
+    return names;
+}
+
+} // namespace
+
+LandscapeWindow::LandscapeWindow()
+{
+    setObjectName(QStringLiteral("frmLandschaft"));
+    setWindowTitle(QStringLiteral("Landschaft"));
+    combo_ = new QComboBox(this);
+    combo_->setObjectName(QStringLiteral("cboLandschaft"));
+    combo_->addItems(landscapeNames());
+    QLabel* label = makeLabel(this, QStringLiteral("lblLandschaft"), QStringLiteral("Landschaft:"), combo_);
+    QPushButton* ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    QPushButton* cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Abbrechen"));
+    ok->setDefault(true);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(label, 0, 0);
+    layout->addWidget(combo_, 0, 1, 1, 2);
+    layout->addWidget(ok, 1, 1);
+    layout->addWidget(cancel, 1, 2);
+
+    connect(ok, &QPushButton::clicked, this, [this] {
+        hide();
+        Q_EMIT chosen(combo_->currentText());
+    });
+    connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
+    WindowActivation::watch(this);
+}
+
+void LandscapeWindow::choose(const QString& landscape)
+{
+    const int index = combo_->findText(landscape, Qt::MatchFixedString);
+    combo_->setCurrentIndex(index < 0 ? 0 : index);
+}
