@@ -152,6 +152,64 @@ private:
     Carried carriedAfter_;
 };
 
+// Pasting: records appended after the last one, and the entries of their sections with
+// what those entries were before.
+class MapDocument::PasteStep : public Step {
+public:
+    PasteStep(MapDocument& document, const QString& text, const PastedObjects& pasted)
+        : Step(document, text), records_(pasted.records), after_(pasted.entries)
+    {
+        before_.reserve(after_.size());
+        for (const EntryChange& change : after_)
+            before_.push_back({change.section, change.key, document.entries_->find(change.section, change.key)});
+    }
+
+    WriteResult storeUndo() const override { return document_.entries_->store(before_); }
+    WriteResult storeRedo() const override { return document_.entries_->store(after_); }
+
+    void redo() override
+    {
+        SharedState& state = document_.state_;
+        const int first = state.co() + 1;
+        for (const PlacedObject& record : records_) {
+            const int index = state.appendRecord(*typeOfName(record.name), record.x, record.y);
+            state.objects.setFlags(index, false, record.moved);
+        }
+        document_.entries_->apply(after_);
+        for (int index = first; index <= state.co(); ++index)
+            Q_EMIT document_.objectAdded(index);
+        entriesChanged();
+        Q_EMIT document_.changed();
+    }
+    void undo() override
+    {
+        SharedState& state = document_.state_;
+        document_.entries_->apply(before_);
+        entriesChanged();
+        for (std::size_t i = 0; i < records_.size(); ++i) {
+            const int index = state.co();
+            state.removeLastRecord();
+            Q_EMIT document_.objectRemoved(index);
+        }
+        Q_EMIT document_.changed();
+    }
+
+private:
+    void entriesChanged()
+    {
+        const QString* last = nullptr;
+        for (const EntryChange& change : after_) {
+            if (!last || *last != change.section)
+                Q_EMIT document_.entriesChanged(change.section);
+            last = &change.section;
+        }
+    }
+
+    std::vector<PlacedObject> records_;
+    EntryChanges before_;
+    EntryChanges after_;
+};
+
 MapDocument::MapDocument(SettingsStore& store, QObject* parent)
     : QObject(parent), store_(store), entries_(std::make_unique<MapEntries>(store))
 {
@@ -187,12 +245,8 @@ int MapDocument::place(TypeKey type)
 
 void MapDocument::deleteObject(int index)
 {
-    if (!state_.objects.contains(index))
-        return;
-    const ObjectRecord& record = state_.objects[index];
-    const PositionStep::Place after{SharedState::kDeletedPosition + float(state_.lasth),
-                                    SharedState::kDeletedPosition + float(state_.lastv), true, record.moved};
-    push(new PositionStep(*this, stepName(StepKind::Delete, record.name), index, after));
+    if (state_.objects.contains(index))
+        deleteObjects({index});
 }
 
 void MapDocument::moveObjects(const std::vector<int>& indices, qint16 dx, qint16 dy)
@@ -213,13 +267,10 @@ void MapDocument::moveObjects(const std::vector<int>& indices, qint16 dx, qint16
     push(new PositionStep(*this, severalStepName(StepKind::Move, int(indices.size())), std::move(changes)));
 }
 
-void MapDocument::deleteObjects(const std::vector<int>& indices)
+void MapDocument::deleteObjects(const std::vector<int>& indices, StepKind kind)
 {
-    if (indices.size() <= 1) {
-        for (const int index : indices)
-            deleteObject(index);
+    if (indices.empty())
         return;
-    }
     std::vector<PositionStep::Change> changes;
     changes.reserve(indices.size());
     for (const int index : indices) {
@@ -228,7 +279,23 @@ void MapDocument::deleteObjects(const std::vector<int>& indices)
                            {SharedState::kDeletedPosition + float(state_.lasth),
                             SharedState::kDeletedPosition + float(state_.lastv), true, before.moved}});
     }
-    push(new PositionStep(*this, severalStepName(StepKind::Delete, int(indices.size())), std::move(changes)));
+    const QString name = indices.size() == 1 ? stepName(kind, state_.objects[indices.front()].name)
+                                             : severalStepName(kind, int(indices.size()));
+    push(new PositionStep(*this, name, std::move(changes)));
+}
+
+WriteResult MapDocument::paste(const PastedObjects& pasted, StepKind kind)
+{
+    if (pasted.records.empty())
+        return WriteResult::done();
+    const QString name = pasted.records.size() == 1 ? stepName(kind, pasted.records.front().name)
+                                                    : severalStepName(kind, int(pasted.records.size()));
+    auto step = std::make_unique<PasteStep>(*this, name, pasted);
+    const WriteResult result = entries_->store(pasted.entries);
+    if (!result)
+        return result;
+    push(step.release());
+    return result;
 }
 
 void MapDocument::moveObject(int index, qint16 pictureX, qint16 pictureY)

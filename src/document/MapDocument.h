@@ -3,6 +3,8 @@
 #include "document/CarriedValues.h"
 #include "document/MapContent.h"
 #include "document/MapEntries.h"
+#include "document/PastedObjects.h"
+#include "document/StepNames.h"
 #include "export/MapProblem.h"
 #include "model/SharedState.h"
 #include "store/StoreBatch.h"
@@ -46,7 +48,10 @@ public:
     // pixels, or deleted, as one step; one object is moved or deleted as by the small
     // window. Moving by nothing is no step.
     void moveObjects(const std::vector<int>& indices, qint16 dx, qint16 dy);
-    void deleteObjects(const std::vector<int>& indices);
+    void deleteObjects(const std::vector<int>& indices, StepKind kind = StepKind::Delete);
+    // Pasted objects appended with their entries as one step named by `kind` (Paste or
+    // Duplicate); their indices follow the last record's. Refused by the store, nothing changes.
+    [[nodiscard]] WriteResult paste(const PastedObjects& pasted, StepKind kind);
     // An editor's OK: the object's entries and the carried values, one transaction in the
     // store. Refused by the store, nothing changes.
     [[nodiscard]] WriteResult confirm(const QString& objectName, const StoreBatch& batch,
@@ -106,6 +111,7 @@ private:
     class PlaceStep;
     class PositionStep;
     class ConfirmStep;
+    class PasteStep;
 
     void push(Step* step);
     void setCarried(const CarriedValues& values, const CarriedValues& removed);

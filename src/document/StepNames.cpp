@@ -15,6 +15,12 @@ QString stepName(StepKind kind, const QString& objectName)
         return QStringLiteral("Mapoptionen");
     case StepKind::Landscape:
         return QStringLiteral("Landschaft %1").arg(objectName);
+    case StepKind::Paste:
+        return QStringLiteral("%1 einfügen").arg(objectName);
+    case StepKind::Cut:
+        return QStringLiteral("%1 ausschneiden").arg(objectName);
+    case StepKind::Duplicate:
+        return QStringLiteral("%1 duplizieren").arg(objectName);
     }
     return {};
 }

@@ -3,10 +3,10 @@
 #include <QString>
 
 // The kinds of steps in a map's history, and how the menu names them.
-enum class StepKind { Place, Delete, Move, Confirm, MapOptions, Landscape };
+enum class StepKind { Place, Delete, Move, Confirm, MapOptions, Landscape, Paste, Cut, Duplicate };
 
 // "Hütte 3 verschieben", "Eigenschaften von DorfZ 2", "Mapoptionen", "Landschaft ThreeGods".
 QString stepName(StepKind kind, const QString& objectName = {});
 
-// "3 Objekte verschieben", "3 Objekte löschen": one step for several objects.
+// "3 Objekte verschieben", "3 Objekte löschen", "3 Objekte einfügen": one step for several objects.
 QString severalStepName(StepKind kind, int count);

@@ -3,6 +3,7 @@
 #include "editors/Confirmation.h"
 
 #include <QString>
+#include <optional>
 
 class ObjectTable;
 class MapEntries;
@@ -40,3 +41,9 @@ QString readDispenserCentre(const MapEntries& entries, const QString& section);
 DispenserConfirmation confirmDispenser(const DispenserTexts& texts, const DispenserMemory& before,
                                        const QString& section, float gameX, float gameZ,
                                        const ObjectTable& objects, const MapEntries& entries);
+// The same once the centre is looked for: `found` is the record the centre text names (0
+// for none), `tribe` the tribe code of the centre chosen (the found one, else the one
+// remembered), none when that centre is not placed.
+DispenserConfirmation dispenserConfirmation(const DispenserTexts& texts, const DispenserMemory& before,
+                                            const QString& section, int found, const std::optional<QString>& tribe,
+                                            float gameX, float gameZ);

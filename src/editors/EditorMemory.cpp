@@ -67,3 +67,13 @@ QString carriedText::mapOptionsBox(const QString& boxName)
 {
     return QStringLiteral("mapOptions.") + boxName;
 }
+
+QString dispenserSpellText(const CarriedValues& values)
+{
+    return values.value(carriedText::kDispenserSpell, QStringLiteral("keiner"));
+}
+
+QString dispenserRechargeTime(const CarriedValues& values)
+{
+    return values.value(carriedText::kDispenserRecharge, QStringLiteral("600"));
+}

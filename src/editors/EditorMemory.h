@@ -21,6 +21,11 @@ CarriedValues carried(const VillagerMemory& memory);
 DispenserMemory dispenserMemory(const CarriedValues& values);
 CarriedValues carried(const DispenserMemory& memory);
 
+// The spell and recharge time the wonder dispenser window shows: as last confirmed for
+// any dispenser, "keiner" and "600" before.
+QString dispenserSpellText(const CarriedValues& values);
+QString dispenserRechargeTime(const CarriedValues& values);
+
 // Texts that windows show again without storing them: the wonder dispenser's spell and
 // recharge time, the villager's age, the map options as last confirmed.
 namespace carriedText {

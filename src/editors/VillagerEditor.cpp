@@ -3,7 +3,6 @@
 
 #include "editors/CentreChoice.h"
 #include "editors/ProfessionTable.h"
-#include "model/NumberReading.h"
 #include "model/TribeTable.h"
 #include "workspace/Controls.h"
 #include "document/MapDocument.h"
@@ -15,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <algorithm>
 
 VillagerEditor::VillagerEditor(MapDocument& document, Reporter& reporter)
     : EditorWindow(document, reporter, QStringLiteral("AForm6"), QStringLiteral("Eigenschaften des Dorfbewohners"))
@@ -85,8 +83,7 @@ void VillagerEditor::restore()
     hut_->setEditText(entries.read(section(), u"c2"));
     tribe_->setEditText(entries.read(section(), u"stamm"));
     // A villager never confirmed keeps the age left by the previous one.
-    if (const auto age = readNumber(entries.read(section(), u"alter")))
-        age_->setValue(int(std::clamp(*age, 0.0, 100.0)));
+    age_->setValue(villagerAge(entries.read(section(), u"alter"), age_->value()));
     profession_->setEditText(entries.read(section(), u"beruf"));
 }
 

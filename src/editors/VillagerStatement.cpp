@@ -2,6 +2,7 @@
 
 #include "editors/CentreChoice.h"
 #include "editors/ProfessionTable.h"
+#include "model/NumberReading.h"
 #include "model/NumberText.h"
 #include "model/SharedState.h"
 #include "model/TribeTable.h"
@@ -63,6 +64,12 @@ QString chosenHutName(QStringView hutText)
 {
     const QStringView number = hutNumber(hutText);
     return number.isEmpty() ? QString() : kHutPrefix + number.toString();
+}
+
+int villagerAge(QStringView stored, int lastAge)
+{
+    const std::optional<double> age = readNumber(stored);
+    return age ? int(std::clamp(*age, 0.0, 100.0)) : lastAge;
 }
 
 VillagerConfirmation confirmVillager(int villager, const VillagerChoice& choice, const SharedState& state,

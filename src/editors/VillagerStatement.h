@@ -22,6 +22,10 @@ int chosenHut(const ObjectTable& objects, QStringView hutText);
 // The exact name that a villager's hut text names ("Hütte 3"); empty when it names none.
 QString chosenHutName(QStringView hutText);
 
+// The age a villager's window shows: its stored age within 0 to 100 years; for one never
+// confirmed, `lastAge`, the age confirmed last.
+int villagerAge(QStringView stored, int lastAge);
+
 // Kept from the last stored confirmation for a tribe or profession text outside its
 // table.
 struct VillagerMemory {

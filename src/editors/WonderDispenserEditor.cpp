@@ -65,8 +65,8 @@ void WonderDispenserEditor::ok()
 
 void WonderDispenserEditor::showCarried()
 {
-    spell_->setEditText(document_.carried().value(carriedText::kDispenserSpell, QStringLiteral("keiner")));
-    rechargeTime_->setText(document_.carried().value(carriedText::kDispenserRecharge, QStringLiteral("600")));
+    spell_->setEditText(dispenserSpellText(document_.carried()));
+    rechargeTime_->setText(dispenserRechargeTime(document_.carried()));
 }
 
 QStringList WonderDispenserEditor::carriedNames() const

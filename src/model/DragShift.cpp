@@ -19,6 +19,15 @@ QPoint shiftKeptOnPicture(const SharedState& state, const std::vector<int>& indi
         right = std::max(right, state.pictureX(index));
         bottom = std::max(bottom, state.pictureY(index));
     }
+    return shiftKeptOnPicture(QRectF(QPointF(left, top), QPointF(right, bottom)), shift);
+}
+
+QPoint shiftKeptOnPicture(const QRectF& corners, QPoint shift)
+{
+    const float left = float(corners.left());
+    const float top = float(corners.top());
+    const float right = float(corners.right());
+    const float bottom = float(corners.bottom());
     const auto cut = [](int wanted, float low, float high, int size) {
         const int lowest = int(std::ceil(std::min(0.0f, -low)));
         const int highest = int(std::floor(std::max(0.0f, float(size - 15) - high)));

@@ -3,9 +3,13 @@
 #include "model/SharedState.h"
 
 #include <QPoint>
+#include <QRectF>
 #include <vector>
 
 // The shift (dx, dy) in picture pixels cut down so that every picture of the objects at
 // `indices` stays whole on the landscape picture; objects already partly off it may not
 // go further off.
 QPoint shiftKeptOnPicture(const SharedState& state, const std::vector<int>& indices, QPoint shift);
+// The same for objects whose top-left corners (picture pixels) span `corners`, from the
+// leftmost and topmost to the rightmost and lowest.
+QPoint shiftKeptOnPicture(const QRectF& corners, QPoint shift);
