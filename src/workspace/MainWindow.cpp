@@ -1,6 +1,7 @@
 #include "workspace/MainWindow.h"
 
 #include "document/MapDocument.h"
+#include "editors/ObjectPaste.h"
 #include "landscape/GroundText.h"
 #include "landscape/WaterCheck.h"
 #include "model/Coordinates.h"
@@ -16,7 +17,10 @@
 #include "workspace/Reporter.h"
 #include "workspace/WindowActivation.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QDir>
 #include <QDockWidget>
 #include <QGridLayout>
@@ -28,6 +32,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
+#include <numeric>
 #include <cstdlib>
 
 namespace {
@@ -100,6 +105,7 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter, LandscapeBackd
     connect(vscroll_, &QScrollBar::valueChanged, this, [this] { scrolled(vscroll_); });
     connect(view_, &MapView::mouseMoved, this, [this](QPointF position) {
         SharedState& state = document_.state();
+        mouseOverMap_ = true;
         state.mousex = recordedMouseAt(position.x(), view_->zoom());
         state.mousey = recordedMouseAt(position.y(), view_->zoom());
         // Where an object placed here would stand in the game, and on what.
@@ -123,7 +129,10 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter, LandscapeBackd
     });
     connect(view_, &MapView::leftReleased, this, &MainWindow::finishSelecting);
     view_->setKeyHandler([this](QKeyCombination keys) { return selectionKey(keys); });
-    connect(view_, &MapView::mouseLeft, statusBar_, &MapStatusBar::clearMouse);
+    connect(view_, &MapView::mouseLeft, this, [this] {
+        mouseOverMap_ = false;
+        statusBar_->clearMouse();
+    });
     connect(view_, &MapView::buttonPressed, this, &MainWindow::mouseButton);
     connect(view_, &MapView::resized, this, &MainWindow::viewResized);
     connect(view_, &MapView::zoomTurned, this, [this](int notches, QPointF position) {
@@ -229,6 +238,15 @@ void MainWindow::buildMenus()
                            [this] { undoOrRedo(false); },
                            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     updateHistoryEntries();
+    edit->addSeparator();
+    addEntry(edit, QStringLiteral("BearbeitenAusschneiden"), QStringLiteral("Ausschneiden"), [this] { cutSelection(); },
+             {QKeySequence(Qt::CTRL | Qt::Key_X)});
+    addEntry(edit, QStringLiteral("BearbeitenKopieren"), QStringLiteral("Kopieren"), [this] { copySelection(); },
+             {QKeySequence(Qt::CTRL | Qt::Key_C)});
+    addEntry(edit, QStringLiteral("BearbeitenEinfuegen"), QStringLiteral("Einfügen"), [this] { pasteClipboard(); },
+             {QKeySequence(Qt::CTRL | Qt::Key_V)});
+    addEntry(edit, QStringLiteral("BearbeitenDuplizieren"), QStringLiteral("Duplizieren"),
+             [this] { duplicateSelection(); }, {QKeySequence(Qt::CTRL | Qt::Key_D)});
 
     viewMenu_ = topMenu(QStringLiteral("MenuAnsicht"), QStringLiteral("&Ansicht"));
     const auto middle = [this] { return QPointF(view_->width() / 2.0, view_->height() / 2.0); };
@@ -497,6 +515,73 @@ void MainWindow::deleteSelection()
     const std::vector<int> indices = selection_.indices();
     select({});
     document_.deleteObjects(indices);
+    repaintMap();
+}
+
+void MainWindow::copySelection()
+{
+    if (selection_.isEmpty()) {
+        statusBar_->showNote(QStringLiteral("Es ist nichts ausgewählt; es wurde nichts kopiert."));
+        return;
+    }
+    const CopiedObjects copies = copyObjects(document_, selection_.indices());
+    auto* data = new QMimeData;
+    data->setData(kObjectsMimeType, copiedObjectsData(copies));
+    data->setText(copiedScriptText(copies, document_.entries()));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void MainWindow::cutSelection()
+{
+    if (selection_.isEmpty()) {
+        statusBar_->showNote(QStringLiteral("Es ist nichts ausgewählt; es wurde nichts ausgeschnitten."));
+        return;
+    }
+    copySelection();
+    const std::vector<int> indices = selection_.indices();
+    select({});
+    document_.deleteObjects(indices, StepKind::Cut);
+    repaintMap();
+}
+
+void MainWindow::pasteClipboard()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const CopiedRead read =
+        readCopiedObjects(data && data->hasFormat(kObjectsMimeType) ? data->data(kObjectsMimeType) : QByteArray());
+    if (!read.objects) {
+        statusBar_->showNote(read.error);
+        return;
+    }
+    // At the landscape pixel under the mouse, or in the middle of what the view shows.
+    const SharedState& state = document_.state();
+    const QSize seen = view_->landscapeSize();
+    const QPoint landing = mouseOverMap_ ? QPoint(state.mousex + state.lasth, state.mousey + state.lastv)
+                                         : QPoint(hscroll_->value() + seen.width() / 2, vscroll_->value() + seen.height() / 2);
+    pasteCopies(*read.objects, shiftTo(*read.objects, landing), StepKind::Paste);
+}
+
+void MainWindow::duplicateSelection()
+{
+    if (!selection_.isEmpty())
+        pasteCopies(copyObjects(document_, selection_.indices()), QPoint(20, 20), StepKind::Duplicate);
+}
+
+void MainWindow::pasteCopies(const CopiedObjects& copies, QPoint shift, StepKind kind)
+{
+    const std::optional<PastedObjects> pasted = pastedObjects(document_, copies, shift);
+    if (!pasted) {
+        reporter_.error(QStringLiteral("Die Karte ist voll: Sie kann höchstens %1 Objekte aufnehmen. "
+                                       "Es wurde nichts eingefügt.")
+                            .arg(ObjectTable::kCapacity));
+        return;
+    }
+    const int first = document_.state().co() + 1;
+    if (!reporter_.tell(document_.paste(*pasted, kind)))
+        return;
+    std::vector<int> indices(std::size_t(document_.state().co() - first + 1));
+    std::iota(indices.begin(), indices.end(), first);
+    select(std::move(indices));
     repaintMap();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include "document/ObjectClipboard.h"
+#include "document/StepNames.h"
 #include "model/Selection.h"
 
 #include <QPoint>
@@ -118,6 +120,12 @@ private:
     bool selectionKey(QKeyCombination keys);
     void nudge(int dx, int dy);
     void deleteSelection();
+    // Strg+C, Strg+X, Strg+V, Strg+D: the selection through the clipboard, or beside itself.
+    void copySelection();
+    void cutSelection();
+    void pasteClipboard();
+    void duplicateSelection();
+    void pasteCopies(const CopiedObjects& copies, QPoint shift, StepKind kind);
     void selectionDone();
     // Which objects stand in the sea: one object anew, or all of them.
     void checkWater(int index);
@@ -149,4 +157,6 @@ private:
     std::optional<QPoint> dragStart_;
     QPoint dragShift_;
     QSet<int> inWater_;
+    // Whether the mouse is over the map, where pasted objects land.
+    bool mouseOverMap_ = false;
 };

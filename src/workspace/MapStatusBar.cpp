@@ -122,3 +122,8 @@ void MapStatusBar::showCount()
 {
     count_->setText(objectCountText(document_.objects().co(), deleted_));
 }
+
+void MapStatusBar::showNote(const QString& text)
+{
+    showMessage(text, 8000);
+}

@@ -29,6 +29,8 @@ public:
     void showSample(bool sample);
     // Shown for as long as a crash would lose work; empty when nothing would be lost.
     void showBackupProblem(const QString& reason);
+    // A short note about what the user just did, for a few seconds.
+    void showNote(const QString& text);
 
 Q_SIGNALS:
     void problemCountClicked();
