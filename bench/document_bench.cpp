@@ -1,10 +1,13 @@
 // The map as a document: saving and opening the largest map beside writing and reading
 // the same bytes plainly, the autosave's hold on the user-interface thread, one undo and
-// one redo at 32767 objects, and the memory a full history takes. Prints the ratios.
+// one redo at 32767 objects, the memory a full history takes, and pasting 1000 objects.
+// Prints the ratios.
 #include "LargestMap.h"
 #include "document/Autosave.h"
 #include "document/MapDocument.h"
 #include "document/MapFile.h"
+#include "document/ObjectClipboard.h"
+#include "editors/ObjectPaste.h"
 #include "export/ScriptPreview.h"
 #include "store/SettingsStore.h"
 #include "BenchReport.h"
@@ -18,6 +21,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <numeric>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -199,6 +203,60 @@ void undoAndRedoPlacement(benchmark::State& state)
         state.SkipWithError("refused");
 }
 
+// The largest map but its last 1000 objects, and its first 1000 on the clipboard: pasted
+// into the room left, with their statements composed again, and undone.
+struct PasteRoom {
+    QTemporaryDir dir;
+    std::unique_ptr<SettingsStore> store = SettingsStore::open(dir.filePath("kavrel.sqlite3")).store;
+    MapDocument document{*store};
+    CopiedObjects copies;
+    QByteArray clipboard;
+
+    PasteRoom()
+    {
+        MapContent content = largestMapContent();
+        for (int i = 0; i < 1000; ++i) {
+            --content.counters[std::size_t(*typeOfName(content.objects.back().name))];
+            content.objects.pop_back();
+        }
+        document.replace(content, {}, false);
+        std::vector<int> first(1000);
+        std::iota(first.begin(), first.end(), 1);
+        copies = copyObjects(document, first);
+        clipboard = copiedObjectsData(copies);
+    }
+};
+
+PasteRoom& pasteRoom()
+{
+    static PasteRoom room;
+    return room;
+}
+
+// Strg+V: the clipboard's bytes read, the copies named, placed and composed, one step.
+void pasteThousandObjects(benchmark::State& state)
+{
+    PasteRoom& room = pasteRoom();
+    for (auto _ : state) {
+        const CopiedRead read = readCopiedObjects(room.clipboard);
+        const std::optional<PastedObjects> pasted = pastedObjects(room.document, *read.objects, QPoint(30, 30));
+        if (!pasted || !room.document.paste(*pasted, StepKind::Paste))
+            state.SkipWithError("refused");
+        state.PauseTiming();
+        if (!room.document.undo())
+            state.SkipWithError("refused");
+        state.ResumeTiming();
+    }
+}
+
+// The floor: the script lines of the same 1000 objects, as the clipboard's text has them.
+void scriptLinesOfThousandObjects(benchmark::State& state)
+{
+    PasteRoom& room = pasteRoom();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(copiedScriptText(room.copies, room.document.entries()));
+}
+
 // Bytes in use on the heap.
 double heapMegabytes()
 {
@@ -260,9 +318,13 @@ BENCHMARK(openLargestMap)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetit
 BENCHMARK(plainRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
 BENCHMARK(undoAndRedoConfirmation)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
 BENCHMARK(undoAndRedoPlacement)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(kRepetitions);
+BENCHMARK(pasteThousandObjects)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
+BENCHMARK(scriptLinesOfThousandObjects)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
 namespace {
 const int kSave = bench::ratio("map_save_vs_plain_write", "saveLargestMap", "plainWrite", 3);
 const int kOpen = bench::ratio("map_open_vs_plain_read", "openLargestMap", "plainRead", 3);
+const int kPaste = bench::ratio("paste_1000_vs_their_script_lines", "pasteThousandObjects",
+                                "scriptLinesOfThousandObjects", 70);
 } // namespace
 
 int main(int argc, char** argv)
@@ -270,6 +332,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     savedMap();
     lastSteps();
+    pasteRoom();
     bench::runAndReport(argc, argv);
     return 0;
 }
