@@ -27,7 +27,7 @@ TEST_F(MenusTest, MenuBarHoldsItsEntriesInOrder)
     const std::pair<const char*, QStringList> expected[] = {
         {"&Datei", {"Neu", "Öffnen…", "Skript importieren…", "Spielordner…", "Speichern", "Speichern unter…",
                     "Zuletzt geöffnet", "", "Ende"}},
-        {"&Bearbeiten", {"Rückgängig", "Wiederholen"}},
+        {"&Bearbeiten", {"Rückgängig", "Wiederholen", "", "Ausschneiden", "Kopieren", "Einfügen", "Duplizieren"}},
         {"&Ansicht", {"Vergrößern", "Verkleinern", "Originalgröße", "Ganze Karte", "", "Höhenlinien", "Objekte",
                       "Kartenprüfung", "Skriptvorschau"}},
         {"&Map", {"Mapoptionen", "Karte prüfen", "Landschaft…"}},
@@ -52,6 +52,10 @@ TEST_F(MenusTest, MenuBarHoldsItsEntriesInOrder)
         {"AnsichtVergroessern", {Qt::CTRL | Qt::Key_Plus}},
         {"AnsichtVerkleinern", {Qt::CTRL | Qt::Key_Minus}},
         {"AnsichtOriginalgroesse", {Qt::CTRL | Qt::Key_0}},
+        {"BearbeitenAusschneiden", {Qt::CTRL | Qt::Key_X}},
+        {"BearbeitenKopieren", {Qt::CTRL | Qt::Key_C}},
+        {"BearbeitenEinfuegen", {Qt::CTRL | Qt::Key_V}},
+        {"BearbeitenDuplizieren", {Qt::CTRL | Qt::Key_D}},
     };
     for (const auto& [name, keys] : shortcuts)
         EXPECT_EQ(entry(name)->shortcuts(), keys) << name;
