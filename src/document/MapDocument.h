@@ -10,12 +10,24 @@
 #include "store/StoreBatch.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QUndoStack>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class SettingsStore;
+struct GamePoint;
+
+// An object to place and confirm at once: its type, the top-left corner of its picture on
+// the landscape picture, and what its window's OK would store for it under its name at
+// its place in the game.
+struct ConfirmedObject {
+    TypeKey type;
+    QPoint picture;
+    std::function<StoreBatch(const QString& name, GamePoint game)> entries;
+};
 
 // The map being edited: its object table, its stored entries and the values its editors
 // carry along. Every change of the map is a step of its history that can be undone; the
@@ -52,6 +64,9 @@ public:
     // Pasted objects appended with their entries as one step named by `kind` (Paste or
     // Duplicate); their indices follow the last record's. Refused by the store, nothing changes.
     [[nodiscard]] WriteResult paste(const PastedObjects& pasted, StepKind kind);
+    // Objects placed and confirmed as one step, named as placements one by one would name
+    // them; as many as the table still takes. Refused by the store, nothing changes.
+    [[nodiscard]] WriteResult placeConfirmed(const std::vector<ConfirmedObject>& objects);
     // An editor's OK: the object's entries and the carried values, one transaction in the
     // store. Refused by the store, nothing changes.
     [[nodiscard]] WriteResult confirm(const QString& objectName, const StoreBatch& batch,
@@ -112,6 +127,7 @@ private:
     class PositionStep;
     class ConfirmStep;
     class PasteStep;
+    class GroupStep;
 
     void push(Step* step);
     void setCarried(const CarriedValues& values, const CarriedValues& removed);

@@ -278,7 +278,7 @@ private:
                                                     carried.value(carriedText::kVillagerAge).toInt())};
             const std::optional<GamePoint> hut = placedHut(chosenHutName(choice.hut));
             if (!hut)
-                return Confirmation::refusedBecause(choice.hut);
+                return Confirmation::refusedBecause(hutRefusal(choice.hut));
             return villagerConfirmation(name, choice, *hut, games_[i], villagerMemory(carried));
         }
         case EditorId::Tree:
@@ -286,7 +286,7 @@ private:
             const SceneryKind kind = editor == EditorId::Tree ? SceneryKind::Tree : SceneryKind::Rock;
             return confirmScenery(kind, name, storedSceneryBoxes(kind, *boxTexts_, name), x, z);
         }
-        case EditorId::None:
+        case EditorId::None: // no window composes anything for it
             return Confirmation::refusedBecause(name);
         default: {
             const AbodeKind kind = *abodeKind(editor);

@@ -27,6 +27,8 @@ QStringView hutNumber(QStringView hutText)
     return blanks == 0 ? QStringView() : rest.mid(blanks);
 }
 
+} // namespace
+
 QString hutRefusal(const QString& hutText)
 {
     const QString trimmed = hutText.trimmed();
@@ -37,8 +39,6 @@ QString hutRefusal(const QString& hutText)
                           "eine Hütte aus der Liste wählen.")
         .arg(hutText);
 }
-
-} // namespace
 
 QString hutEntry(int number)
 {

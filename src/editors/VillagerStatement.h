@@ -26,6 +26,9 @@ QString chosenHutName(QStringView hutText);
 // confirmed, `lastAge`, the age confirmed last.
 int villagerAge(QStringView stored, int lastAge);
 
+// Why a villager's hut text is refused: it names no placed hut.
+QString hutRefusal(const QString& hutText);
+
 // Kept from the last stored confirmation for a tribe or profession text outside its
 // table.
 struct VillagerMemory {

@@ -29,7 +29,7 @@ TEST_F(MenusTest, MenuBarHoldsItsEntriesInOrder)
                     "Zuletzt geöffnet", "", "Ende"}},
         {"&Bearbeiten", {"Rückgängig", "Wiederholen", "", "Ausschneiden", "Kopieren", "Einfügen", "Duplizieren"}},
         {"&Ansicht", {"Vergrößern", "Verkleinern", "Originalgröße", "Ganze Karte", "", "Höhenlinien", "Objekte",
-                      "Kartenprüfung", "Skriptvorschau"}},
+                      "Kartenprüfung", "Skriptvorschau", "Streuen"}},
         {"&Map", {"Mapoptionen", "Karte prüfen", "Landschaft…"}},
         {"&?", {"Hilfe", "Info"}}};
     for (int i = 0; i < 5; ++i) {
