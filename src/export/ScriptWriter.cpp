@@ -11,6 +11,7 @@
 #include "model/ObjectKinds.h"
 #include "model/NumberText.h"
 #include "model/SharedState.h"
+#include "document/MapContent.h"
 #include "document/MapEntries.h"
 
 #include <QDir>
@@ -20,10 +21,8 @@
 
 namespace {
 
-constexpr QStringView kMapSection = u"mapoption";
 constexpr QStringView kNameKey = u"name";
 constexpr QStringView kMessageKey = u"message";
-constexpr QStringView kLandscapeKey = u"scape";
 
 void addAll(ScriptLines& lines, const auto& fixedLines)
 {
