@@ -34,9 +34,9 @@ QString numberRefusal(QByteArrayView token, bool* decimal)
     const QByteArrayView digits = token.startsWith('-') ? token.sliced(1) : token;
     if (digits.isEmpty())
         return QStringLiteral("ein „-“ ohne Zahl dahinter");
-    if (digits == ".")
+    if (digits.size() == 1 && digits[0] == '.')
         return QStringLiteral("ein Punkt ohne Ziffern („%1“)").arg(gameText(token));
-    const bool point = digits.contains('.');
+    const bool point = std::find(digits.begin(), digits.end(), '.') != digits.end();
     if (decimal)
         *decimal = point;
     if (!point) {
@@ -91,7 +91,7 @@ const std::vector<Token>& tokens(QByteArrayView line, GameLine& read)
             while (end < line.size() && (isLetter(line[end]) || isDigit(line[end])))
                 ++end;
             const QByteArrayView word = line.sliced(at, end - at);
-            if (word.size() >= 3 && QByteArrayView(word.first(3)).compare("REM", Qt::CaseInsensitive) == 0)
+            if (word.size() >= 3 && (word[0] | 0x20) == 'r' && (word[1] | 0x20) == 'e' && (word[2] | 0x20) == 'm')
                 break;
             found.push_back({Token::Kind::Word, word, end});
             at = end;
@@ -105,7 +105,8 @@ const std::vector<Token>& tokens(QByteArrayView line, GameLine& read)
             found.push_back({Token::Kind::Number, number, end, decimal ? 'F' : 'N'});
             at = end;
         } else if (c == '"') {
-            const qsizetype close = line.indexOf('"', at + 1);
+            const auto quote = std::find(line.begin() + at + 1, line.end(), '"');
+            const qsizetype close = quote == line.end() ? -1 : quote - line.begin();
             if (close < 0) {
                 read.refusal = QStringLiteral("ein Text ohne schließendes Anführungszeichen");
                 break;
@@ -144,11 +145,17 @@ bool isOperator(const Token& token, char c)
 
 } // namespace
 
-GameLine readGameLine(QByteArrayView line)
+void readGameLine(QByteArrayView line, GameLine& read)
 {
-    GameLine read;
+    read.statements.clear();
+    read.arguments.clear();
+    read.refusal.clear();
+    read.droppedStatement = {};
+    read.controlInText = 0;
     const std::vector<Token>& found = tokens(line, read);
     const std::size_t count = found.size();
+    // No more arguments than tokens: the statements' spans stay valid.
+    read.arguments.reserve(count);
     std::size_t i = 0;
     // Tokens that begin no statement are passed over, as the reader does.
     while (i < count && read.refusal.isEmpty()) {
@@ -156,7 +163,8 @@ GameLine readGameLine(QByteArrayView line)
             ++i;
             continue;
         }
-        GameStatement statement {found[i].bytes, {}};
+        const QByteArrayView name = found[i].bytes;
+        const std::size_t first = read.arguments.size();
         i += 2;
         if (i < count && isOperator(found[i], ')')) {
             ++i;
@@ -173,7 +181,7 @@ GameLine readGameLine(QByteArrayView line)
                         : QStringLiteral("„%1“ an der Stelle eines Arguments").arg(gameText(argument.bytes));
                     break;
                 }
-                statement.arguments.push_back({argument.type, argument.kind == Token::Kind::Text, argument.bytes});
+                read.arguments.push_back({argument.type, argument.kind == Token::Kind::Text, argument.bytes});
                 ++i;
                 if (i < count && isOperator(found[i], ',')) {
                     ++i;
@@ -194,7 +202,7 @@ GameLine readGameLine(QByteArrayView line)
         }
         if (!read.refusal.isEmpty())
             break;
-        read.statements.push_back(std::move(statement));
+        read.statements.push_back({name, std::span(read.arguments).subspan(first)});
         // The token right after ")" is dropped: a second statement loses its name.
         if (i < count) {
             if (found[i].kind == Token::Kind::Word && i + 1 < count && isOperator(found[i + 1], '(')
@@ -203,7 +211,6 @@ GameLine readGameLine(QByteArrayView line)
             ++i;
         }
     }
-    return read;
 }
 
 ArgumentMismatch argumentMismatch(const GameStatement& statement)

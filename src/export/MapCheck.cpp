@@ -25,6 +25,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 
@@ -112,6 +113,19 @@ bool hasDecimalComma(QByteArrayView text)
     return false;
 }
 
+// Where the line from `start` ends at its "\r\n", before `stop`, the end of a script that
+// ends with one. A search for the carriage return alone is several times quicker than one
+// for both bytes.
+const char* lineEnd(const char* start, const char* stop)
+{
+    for (;;) {
+        const char* end = static_cast<const char*>(std::memchr(start, '\r', std::size_t(stop - start)));
+        if (end[1] == '\n')
+            return end;
+        start = end + 1;
+    }
+}
+
 class Checker {
 public:
     explicit Checker(const MapToCheck& map)
@@ -130,6 +144,11 @@ public:
         landscape();
         spellChances();
         for (int index = 1; index <= state_.co(); ++index) {
+            // The objects' entries lie all over memory: asked for a few objects ahead.
+            if (index + 4 <= state_.co())
+                objects_.section(index + 4).prefetch();
+            if (index + 2 <= state_.co())
+                objects_.section(index + 2).prefetchTexts();
             const ObjectRecord& record = state_.objects[index];
             const std::optional<TypeKey> type = objects_.type(index);
             if (record.deleted || !type)
@@ -217,12 +236,12 @@ private:
                 add(Severity::Error, index,
                     QStringLiteral("Der Eintrag „%1“ enthält %2.").arg(problem.key, problem.what));
         }
-        const QByteArrayView bytes(script.bytes);
         const std::size_t own = script.lineObjects.size() - std::size_t(kept.size() - keptLeftOut);
-        qsizetype start = 0;
+        const char* start = script.bytes.constData();
+        const char* stop = start + script.bytes.size();
         for (std::size_t i = 0; i < script.lineObjects.size(); ++i) {
-            const qsizetype end = bytes.indexOf("\r\n", start);
-            line(bytes.sliced(start, end - start), int(i) + 1, script.lineObjects[i], i >= own);
+            const char* end = lineEnd(start, stop);
+            line(QByteArrayView(start, end), int(i) + 1, script.lineObjects[i], i >= own);
             start = end + 2;
         }
     }
@@ -255,7 +274,8 @@ private:
         // A village centre's beliefs are named by the village check.
         const bool belief = !kept && index && text.startsWith("SET_TOWN_BELIEF")
             && objects_.type(index) == TypeKey::DorfZ;
-        const GameLine read = readGameLine(text);
+        readGameLine(text, read_);
+        const GameLine& read = read_;
         if (!read.refusal.isEmpty()) {
             if (!belief)
                 add(Severity::Error, index,
@@ -334,7 +354,7 @@ private:
     // The values the game looks at when it carries out a statement it has read.
     void values(const GameStatement& statement)
     {
-        const std::vector<GameArgument>& arguments = statement.arguments;
+        const std::span<const GameArgument> arguments = statement.arguments;
         const CommandRoles roles = rolesOf(statement.name);
         keptCitadels_ += at_.kept && statement.name == "CREATE_CITADEL";
         if (statement.name == "CREATE_TOWN") {
@@ -583,6 +603,7 @@ private:
     QHash<int, QString> missingCentres_;
     QSet<qint64> towns_; // made by CREATE_TOWN so far
     LineAt at_{};
+    GameLine read_; // of the line being read
     int keptCitadels_ = 0;
     const Ground* ground_;
     std::vector<MapProblem> problems_;
