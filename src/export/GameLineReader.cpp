@@ -51,12 +51,9 @@ QString numberRefusal(QByteArrayView token, bool* decimal)
     return {};
 }
 
-// Exactly one comma, with a number on each side (blanks before it allowed).
-bool isPosition(QByteArrayView text)
+// Exactly one comma, at `comma`, with a number on each side (blanks before it allowed).
+bool isPosition(QByteArrayView text, qsizetype comma)
 {
-    const qsizetype comma = text.indexOf(',');
-    if (comma < 0 || text.sliced(comma + 1).contains(','))
-        return false;
     const auto side = [](QByteArrayView part) {
         qsizetype at = 0;
         while (at < part.size() && (part[at] == ' ' || part[at] == '\t'))
@@ -105,18 +102,28 @@ const std::vector<Token>& tokens(QByteArrayView line, GameLine& read)
             found.push_back({Token::Kind::Number, number, end, decimal ? 'F' : 'N'});
             at = end;
         } else if (c == '"') {
-            const auto quote = std::find(line.begin() + at + 1, line.end(), '"');
-            const qsizetype close = quote == line.end() ? -1 : quote - line.begin();
-            if (close < 0) {
+            // One pass to the closing quote notes the first control character and the commas.
+            char control = 0;
+            int commas = 0;
+            qsizetype comma = 0;
+            qsizetype close = at + 1;
+            for (; close < line.size() && line[close] != '"'; ++close) {
+                const char inside = line[close];
+                if (uchar(inside) < 0x20 && !control)
+                    control = inside;
+                if (inside == ',') {
+                    ++commas;
+                    comma = close - at - 1;
+                }
+            }
+            if (close == line.size()) {
                 read.refusal = QStringLiteral("ein Text ohne schließendes Anführungszeichen");
                 break;
             }
+            if (!read.controlInText)
+                read.controlInText = control;
             const QByteArrayView text = line.sliced(at + 1, close - at - 1);
-            for (char inside : text) {
-                if (uchar(inside) < 0x20 && !read.controlInText)
-                    read.controlInText = inside;
-            }
-            found.push_back({Token::Kind::Text, text, close + 1, isPosition(text) ? 'V' : 'S'});
+            found.push_back({Token::Kind::Text, text, close + 1, commas == 1 && isPosition(text, comma) ? 'V' : 'S'});
             at = close + 1;
         } else if (c == '=' || c == ',' || c == '(' || c == ')') {
             found.push_back({Token::Kind::Operator, line.sliced(at, 1), at + 1});

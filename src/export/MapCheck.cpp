@@ -5,6 +5,7 @@
 #include "editors/CitadelStatements.h"
 #include "editors/TextRules.h"
 #include "editors/VillagerStatement.h"
+#include "export/CommandTable.h"
 #include "export/GameCommands.h"
 #include "export/GameLineReader.h"
 #include "export/MapName.h"
@@ -27,7 +28,6 @@
 #include <charconv>
 #include <cstring>
 #include <string_view>
-#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -47,8 +47,8 @@ struct CommandRoles {
 
 CommandRoles rolesOf(QByteArrayView name)
 {
-    static const std::unordered_map<std::string_view, CommandRoles> roles = [] {
-        std::unordered_map<std::string_view, CommandRoles> made;
+    static const CommandTable<CommandRoles> roles = [] {
+        CommandTable<CommandRoles> made(64);
         for (const char* command :
              {"SET_A_TOWNS_INFLUENCE_MULTIPLIER", "SET_TOWN_BELIEF", "SET_TOWN_BELIEF_CAP", "SET_TOWN_UNINHABITABLE",
               "SET_TOWN_CONGREGATION_POS", "CREATE_ABODE", "CREATE_PLANNED_ABODE", "CREATE_TOWN_CENTRE",
@@ -71,8 +71,8 @@ CommandRoles rolesOf(QByteArrayView name)
             made[command].tribeType = 2;
         return made;
     }();
-    const auto found = roles.find(std::string_view(name.data(), std::size_t(name.size())));
-    return found == roles.end() ? CommandRoles() : found->second;
+    const CommandRoles* found = roles.find(name);
+    return found ? *found : CommandRoles();
 }
 
 qint64 wholeNumber(QByteArrayView token)
@@ -145,6 +145,8 @@ public:
         spellChances();
         for (int index = 1; index <= state_.co(); ++index) {
             // The objects' entries lie all over memory: asked for a few objects ahead.
+            if (index + 8 <= state_.co())
+                objects_.section(index + 8).prefetchList();
             if (index + 4 <= state_.co())
                 objects_.section(index + 4).prefetch();
             if (index + 2 <= state_.co())
