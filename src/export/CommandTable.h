@@ -1,14 +1,15 @@
 #pragma once
 
+#include "model/EndsHash.h"
+
 #include <QByteArrayView>
-#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 // A fixed table from the names of script commands to what is known of each, looked up
 // once or twice for every statement of a script: a table at most a quarter full, found
-// by a hash of the name's bytes, without the nodes and the division of a std::unordered_map.
+// by a hash of the name's ends, without the nodes and the division of a std::unordered_map.
 template <typename Value>
 class CommandTable {
 public:
@@ -47,10 +48,7 @@ private:
 
     std::size_t slotOf(std::string_view name) const
     {
-        std::uint32_t hash = 2166136261u; // FNV-1a
-        for (char c : name)
-            hash = (hash ^ std::uint8_t(c)) * 16777619u;
-        for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
+        for (std::size_t at = endsHash(name.data(), name.size()) & mask_;; at = (at + 1) & mask_) {
             if (!slots_[at].filled || slots_[at].name == name)
                 return at;
         }

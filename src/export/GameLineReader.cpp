@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -102,29 +103,25 @@ const std::vector<Token>& tokens(QByteArrayView line, GameLine& read)
             found.push_back({Token::Kind::Number, number, end, decimal ? 'F' : 'N'});
             at = end;
         } else if (c == '"') {
-            // One pass to the closing quote notes the first control character and the commas.
-            char control = 0;
-            int commas = 0;
-            qsizetype comma = 0;
-            qsizetype close = at + 1;
-            for (; close < line.size() && line[close] != '"'; ++close) {
-                const char inside = line[close];
-                if (uchar(inside) < 0x20 && !control)
-                    control = inside;
-                if (inside == ',') {
-                    ++commas;
-                    comma = close - at - 1;
-                }
-            }
-            if (close == line.size()) {
+            const char* begin = line.data() + at + 1;
+            const char* quote = static_cast<const char*>(std::memchr(begin, '"', std::size_t(line.size() - at - 1)));
+            if (!quote) {
                 read.refusal = QStringLiteral("ein Text ohne schließendes Anführungszeichen");
                 break;
             }
-            if (!read.controlInText)
-                read.controlInText = control;
-            const QByteArrayView text = line.sliced(at + 1, close - at - 1);
-            found.push_back({Token::Kind::Text, text, close + 1, commas == 1 && isPosition(text, comma) ? 'V' : 'S'});
-            at = close + 1;
+            const QByteArrayView text(begin, quote);
+            // Counted without a branch per byte: texts are most of a script.
+            int commas = 0;
+            bool control = false;
+            for (char inside : text) {
+                commas += inside == ',';
+                control |= uchar(inside) < 0x20;
+            }
+            if (control && !read.controlInText)
+                read.controlInText = *std::find_if(text.begin(), text.end(), [](char c) { return uchar(c) < 0x20; });
+            const bool position = commas == 1 && isPosition(text, std::find(text.begin(), text.end(), ',') - text.begin());
+            found.push_back({Token::Kind::Text, text, quote - line.data() + 1, position ? 'V' : 'S'});
+            at = quote - line.data() + 1;
         } else if (c == '=' || c == ',' || c == '(' || c == ')') {
             found.push_back({Token::Kind::Operator, line.sliced(at, 1), at + 1});
             ++at;

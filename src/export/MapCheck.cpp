@@ -126,6 +126,32 @@ const char* lineEnd(const char* start, const char* stop)
     }
 }
 
+// Errors first, then warnings, then the rest, each by record and line; alike ones in the
+// order they were found. Sorted by small keys: a problem is much larger to move.
+std::vector<MapProblem> inOrder(std::vector<MapProblem> problems)
+{
+    struct Key {
+        MapProblem::Severity severity;
+        int index;
+        int line;
+        std::size_t found;
+        bool operator<(const Key& other) const
+        {
+            return std::tie(severity, index, line, found) < std::tie(other.severity, other.index, other.line, other.found);
+        }
+    };
+    std::vector<Key> keys;
+    keys.reserve(problems.size());
+    for (std::size_t i = 0; i < problems.size(); ++i)
+        keys.push_back({problems[i].severity, problems[i].index, problems[i].line, i});
+    std::sort(keys.begin(), keys.end());
+    std::vector<MapProblem> sorted;
+    sorted.reserve(problems.size());
+    for (const Key& key : keys)
+        sorted.push_back(std::move(problems[key.found]));
+    return sorted;
+}
+
 class Checker {
 public:
     explicit Checker(const MapToCheck& map)
@@ -134,6 +160,7 @@ public:
         , entries_(map.entries)
         , objects_(state_.objects, entries_)
         , names_(state_.objects)
+        , looked_(std::size_t(state_.co()) + 1)
         , ground_(map.ground)
     {
     }
@@ -143,35 +170,11 @@ public:
         mapName();
         landscape();
         spellChances();
-        for (int index = 1; index <= state_.co(); ++index) {
-            // The objects' entries lie all over memory: asked for a few objects ahead.
-            if (index + 8 <= state_.co())
-                objects_.section(index + 8).prefetchList();
-            if (index + 4 <= state_.co())
-                objects_.section(index + 4).prefetch();
-            if (index + 2 <= state_.co())
-                objects_.section(index + 2).prefetchTexts();
-            const ObjectRecord& record = state_.objects[index];
-            const std::optional<TypeKey> type = objects_.type(index);
-            if (record.deleted || !type)
-                continue;
-            if (*type == TypeKey::DorfZ)
-                village(index);
-            if (*type == TypeKey::Zitadelle)
-                creature(index);
-            const bool stated = confirmedStatements(index, objectKind(*type));
-            references(index, *type, stated);
-            confirmed(index, *type, stated);
-            outside(index);
-        }
         scriptLines();
         citadels();
         for (const MapProblem& note : map_.importNotes)
             problems_.push_back(note);
-        std::stable_sort(problems_.begin(), problems_.end(), [](const MapProblem& a, const MapProblem& b) {
-            return std::tie(a.severity, a.index, a.line) < std::tie(b.severity, b.index, b.line);
-        });
-        return std::move(problems_);
+        return inOrder(std::move(problems_));
     }
 
 private:
@@ -180,6 +183,32 @@ private:
         problems_.push_back({severity, text, index ? state_.objects[index].name : QString(), index, line});
     }
     QString read(int index, QStringView key) const { return objects_.section(index).read(key); }
+
+    // What is wrong with an object itself, looked at once.
+    void object(int index)
+    {
+        if (looked_[std::size_t(index)])
+            return;
+        looked_[std::size_t(index)] = true;
+        const TypeKey type = *objects_.type(index);
+        if (type == TypeKey::DorfZ)
+            village(index);
+        if (type == TypeKey::Zitadelle)
+            creature(index);
+        const bool stated = confirmedStatements(index, objectKind(type));
+        references(index, type, stated);
+        confirmed(index, type, stated);
+        outside(index);
+    }
+
+    // The objects that composing the script passes by: those of kinds without statements.
+    void objectsLeft()
+    {
+        for (int index = 1; index <= state_.co(); ++index) {
+            if (!looked_[std::size_t(index)] && !state_.objects[index].deleted && objects_.type(index))
+                object(index);
+        }
+    }
 
     void mapName()
     {
@@ -224,7 +253,10 @@ private:
     void scriptLines()
     {
         const QStringList& kept = map_.keptLines;
-        const ComposedScript script = composeScript(objects_, entries_, state_, kept, true);
+        // Each object is looked at as its statement is composed, while its entries are at hand.
+        const ComposedScript script
+            = composeScript(objects_, entries_, state_, kept, true, [this](int index) { object(index); });
+        objectsLeft();
         qsizetype keptLeftOut = 0;
         for (const ScriptLines::Problem& problem : script.problems) {
             if (problem.section == kKeptLinesSection) {
@@ -435,7 +467,9 @@ private:
             believed[player] = !section.view(beliefCodes[player]).isEmpty();
         for (std::size_t slot = 0; slot < statements.size(); ++slot) {
             // Only a statement with an empty text can name no spell.
-            if (!statements[slot].contains(u"\"\""))
+            if (std::adjacent_find(statements[slot].begin(), statements[slot].end(),
+                                   [](QChar a, QChar b) { return a == u'"' && b == u'"'; })
+                == statements[slot].end())
                 continue;
             const QString typed = section.read(spells[slot]);
             if (lookupSpell(typed))
@@ -461,7 +495,7 @@ private:
         bool decimal = false;
         if (typed.isEmpty())
             add(Severity::Error, index,
-                QStringLiteral("Der Glaube an Player%1 ist leer; das Spiel kann die Zeile nicht lesen.").arg(player));
+                u"Der Glaube an Player"_s % QString::number(player) % u" ist leer; das Spiel kann die Zeile nicht lesen."_s);
         else if (isGameNumber(bytes, &decimal) && !decimal)
             add(Severity::Warning, index,
                 QStringLiteral("Der Glaube an Player%1 („%2“) ist eine ganze Zahl, wo das Spiel eine Dezimalzahl "
@@ -524,7 +558,7 @@ private:
             const QString hut = read(index, u"c2");
             const int found = names_.lastNamed(chosenHutName(hut));
             if (found == 0)
-                add(Severity::Error, index, QStringLiteral("Die Hütte „%1“ gibt es nicht.").arg(hut));
+                add(Severity::Error, index, u"Die Hütte „"_s % hut % u"“ gibt es nicht."_s);
             else if (state_.objects[found].deleted)
                 add(Severity::Error, index, QStringLiteral("Die Hütte „%1“ ist gelöscht.").arg(hut));
         }
@@ -605,6 +639,7 @@ private:
     QHash<int, QString> missingCentres_;
     QSet<qint64> towns_; // made by CREATE_TOWN so far
     LineAt at_{};
+    std::vector<bool> looked_; // by record: the object was looked at
     GameLine read_; // of the line being read
     int keptCitadels_ = 0;
     const Ground* ground_;

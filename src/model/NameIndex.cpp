@@ -1,12 +1,12 @@
 #include "model/NameIndex.h"
 
-#include <QHash>
+#include "model/EndsHash.h"
 
 namespace {
 
 std::uint32_t hashOf(QStringView name)
 {
-    return std::uint32_t(qHash(name));
+    return std::uint32_t(endsHash(name.utf16(), std::size_t(name.size()) * sizeof(char16_t)));
 }
 
 } // namespace
