@@ -159,14 +159,6 @@ QString MapEntries::Section::read(QStringView key) const
     return entry ? entry->value : QString();
 }
 
-void MapEntries::Section::prefetchList() const
-{
-    if (store_)
-        store_->prefetchList();
-    else
-        __builtin_prefetch(own_);
-}
-
 void MapEntries::Section::prefetch() const
 {
     if (store_)

@@ -64,9 +64,7 @@ public:
         // The value without a copy, valid until the entries change; empty when missing.
         QStringView view(QStringView key) const;
         // Ask for the entries, then their texts, to be in the cache by the time they are
-        // read: the sections of many objects lie all over memory. Asked for a few objects
-        // before the entries, the list of them is found without a wait.
-        void prefetchList() const;
+        // read: the sections of many objects lie all over memory.
         void prefetch() const;
         void prefetchTexts() const;
 

@@ -49,7 +49,6 @@ public:
         QString read(QStringView key) const;
         // The value without a copy, valid until the next write; empty when missing.
         QStringView view(QStringView key) const;
-        void prefetchList() const { __builtin_prefetch(entries_); }
         void prefetch() const
         {
             if (entries_)
