@@ -167,6 +167,8 @@ public:
 
     std::vector<MapProblem> run()
     {
+        // A map whose statements hold no box texts has about one problem per object.
+        problems_.reserve(std::size_t(state_.co()));
         mapName();
         landscape();
         spellChances();
@@ -389,7 +391,12 @@ private:
     void values(const GameStatement& statement)
     {
         const std::span<const GameArgument> arguments = statement.arguments;
-        const CommandRoles roles = rolesOf(statement.name);
+        // Statements of one command follow each other, block by block: its roles are kept.
+        if (statement.name != rolesName_) {
+            rolesName_ = statement.name;
+            roles_ = rolesOf(statement.name);
+        }
+        const CommandRoles roles = roles_;
         keptCitadels_ += at_.kept && statement.name == "CREATE_CITADEL";
         if (statement.name == "CREATE_TOWN") {
             towns_.insert(wholeNumber(arguments[0].token));
@@ -641,6 +648,8 @@ private:
     LineAt at_{};
     std::vector<bool> looked_; // by record: the object was looked at
     GameLine read_; // of the line being read
+    QByteArrayView rolesName_; // the command of roles_
+    CommandRoles roles_;
     int keptCitadels_ = 0;
     const Ground* ground_;
     std::vector<MapProblem> problems_;
