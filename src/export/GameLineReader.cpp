@@ -119,7 +119,8 @@ const std::vector<Token>& tokens(QByteArrayView line, GameLine& read)
             }
             if (control && !read.controlInText)
                 read.controlInText = *std::find_if(text.begin(), text.end(), [](char c) { return uchar(c) < 0x20; });
-            const bool position = commas == 1 && isPosition(text, std::find(text.begin(), text.end(), ',') - text.begin());
+            const bool position
+                = commas == 1 && isPosition(text, std::find(text.begin(), text.end(), ',') - text.begin());
             found.push_back({Token::Kind::Text, text, quote - line.data() + 1, position ? 'V' : 'S'});
             at = quote - line.data() + 1;
         } else if (c == '=' || c == ',' || c == '(' || c == ')') {

@@ -137,7 +137,8 @@ std::vector<MapProblem> inOrder(std::vector<MapProblem> problems)
         std::size_t found;
         bool operator<(const Key& other) const
         {
-            return std::tie(severity, index, line, found) < std::tie(other.severity, other.index, other.line, other.found);
+            return std::tie(severity, index, line, found)
+                < std::tie(other.severity, other.index, other.line, other.found);
         }
     };
     std::vector<Key> keys;
@@ -502,7 +503,8 @@ private:
         bool decimal = false;
         if (typed.isEmpty())
             add(Severity::Error, index,
-                u"Der Glaube an Player"_s % QString::number(player) % u" ist leer; das Spiel kann die Zeile nicht lesen."_s);
+                u"Der Glaube an Player"_s % QString::number(player)
+                    % u" ist leer; das Spiel kann die Zeile nicht lesen."_s);
         else if (isGameNumber(bytes, &decimal) && !decimal)
             add(Severity::Warning, index,
                 QStringLiteral("Der Glaube an Player%1 („%2“) ist eine ganze Zahl, wo das Spiel eine Dezimalzahl "
