@@ -24,7 +24,6 @@
 #include <QMimeData>
 #include <QDir>
 #include <QDockWidget>
-#include <QRandomGenerator>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -140,7 +139,7 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter, LandscapeBackd
             }
             const BrushChoice choice = brush_();
             strewing_ = choice.kind;
-            stroke_.emplace(choice.settings, QRandomGenerator::global()->generate());
+            stroke_.emplace(choice.settings, unsigned(strokeSeeds_()));
             strewTo(QPoint(document_.state().mousex, document_.state().mousey));
         } else if (selecting()) {
             startSelecting(modifiers);

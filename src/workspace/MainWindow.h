@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <random>
 #include <vector>
 
 class ImageList;
@@ -169,6 +170,8 @@ private:
     QPoint dragShift_;
     std::function<BrushChoice()> brush_;
     std::optional<StrewStroke> stroke_;
+    // Each stroke's seed: a run strews the same for the same strokes, so it can be replayed.
+    std::mt19937 strokeSeeds_{1};
     SceneryKind strewing_ = SceneryKind::Tree;
     QSet<int> inWater_;
     // Whether the mouse is over the map, where pasted objects land.

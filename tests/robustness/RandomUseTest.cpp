@@ -658,8 +658,10 @@ void RandomUseTest::clickMap(Qt::MouseButton button)
         rightClick(point.x(), point.y());
 
     if (key == "Streuen" && button == Qt::LeftButton) {
-        // A click is a stroke of one dab: the brush's three trees, the current object kept.
-        if (state().co() != co + (allowed ? 3 : 0))
+        // A click is a stroke of one dab: the brush's three trees, the current object kept;
+        // none when the store refused them (and said so).
+        const bool refused = !newBoxes().isEmpty() && newBoxes().last().isError;
+        if (state().co() != co + (allowed && !refused ? 3 : 0))
             fail(QStringLiteral("%1 records before, %2 after a stroke").arg(co).arg(state().co()));
         if (state().curindex != current)
             fail("the current object changed with a stroke of the brush");
