@@ -7,8 +7,10 @@
 #include "model/DialogPlacement.h"
 #include "model/DragShift.h"
 #include "model/ObjectReveal.h"
+#include "model/SnapGrid.h"
 #include "model/ViewZoom.h"
 #include "workspace/LandscapeBackdrop.h"
+#include "workspace/LayersWindow.h"
 #include "workspace/MapStatusBar.h"
 #include "workspace/MapView.h"
 #include "workspace/Palette.h"
@@ -249,6 +251,21 @@ void MainWindow::buildMenus()
                               [this](bool on) { backdrop_.setHeightLines(on); });
     lines->setCheckable(true);
     lines->setChecked(backdrop_.heightLines());
+    gridAction_ = addEntry(viewMenu_, QStringLiteral("AnsichtRaster"), QStringLiteral("Raster"), [this](bool on) {
+        view_->showGrid(on);
+        Q_EMIT snapGridToggled(on);
+    });
+    gridAction_->setCheckable(true);
+    addEntry(viewMenu_, QStringLiteral("AnsichtEbenen"), QStringLiteral("Ebenen…"), [this] {
+        auto* window = findChild<LayersWindow*>();
+        if (!window) {
+            window = new LayersWindow(this, document_.state().layers);
+            connect(window, &LayersWindow::changed, this, &MainWindow::applyLayers);
+        }
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
 
     QMenu* map = topMenu(QStringLiteral("MenuMap"), QStringLiteral("&Map"));
     addEntry(map, QStringLiteral("MapOption"), QStringLiteral("Mapoptionen"), [this] { Q_EMIT mapOptionsRequested(); });
@@ -390,14 +407,17 @@ void MainWindow::markWater()
 {
     QList<QPointF> corners;
     corners.reserve(inWater_.size());
-    for (const int index : std::as_const(inWater_))
-        corners.append(QPointF(document_.objects()[index].x, document_.objects()[index].y));
+    for (const int index : std::as_const(inWater_)) {
+        const ObjectRecord& record = document_.objects()[index];
+        if (document_.state().layers.shows(record))
+            corners.append(QPointF(record.x, record.y));
+    }
     view_->markWater(std::move(corners));
 }
 
 void MainWindow::iconPass(int size)
 {
-    view_->paintIcons(document_.objects(), *pictures_, size, selection_, dragShift_);
+    view_->paintIcons(document_.objects(), *pictures_, size, selection_, dragShift_, document_.state().layers);
     markWater();
     markCurrent();
 }
@@ -405,7 +425,8 @@ void MainWindow::iconPass(int size)
 void MainWindow::markCurrent()
 {
     const ObjectRecord* current = document_.state().current();
-    view_->markObject(current && !current->deleted ? std::optional(QPointF(current->x, current->y)) : std::nullopt);
+    const bool shown = current && !current->deleted && document_.state().layers.shows(*current);
+    view_->markObject(shown ? std::optional(QPointF(current->x, current->y)) : std::nullopt);
     QList<QPointF> selected;
     selected.reserve(qsizetype(selection_.indices().size()));
     for (const int index : selection_.indices())
@@ -423,7 +444,8 @@ void MainWindow::startSelecting(Qt::KeyboardModifiers modifiers)
 {
     const SharedState& state = document_.state();
     const bool toggles = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
-    const int hit = state.objects.firstHit(state.mousex, state.mousey);
+    const int hit = state.objects.firstHit(state.mousex, state.mousey,
+                                           [&state](const ObjectRecord& record) { return state.layers.selects(record); });
     if (hit == 0) {
         bandStart_ = QPoint(state.mousex, state.mousey);
         bandAdds_ = toggles;
@@ -436,6 +458,7 @@ void MainWindow::startSelecting(Qt::KeyboardModifiers modifiers)
             selection_.set({hit});
         dragStart_ = QPoint(state.mousex + state.lasth, state.mousey + state.lastv);
         dragShift_ = {};
+        dragAnchor_ = hit;
     }
     selectionDone();
 }
@@ -459,7 +482,7 @@ bool MainWindow::selectionKey(QKeyCombination keys)
     if (keys == QKeyCombination(Qt::ControlModifier, Qt::Key_A)) {
         std::vector<int> all;
         for (const ObjectRecord& record : document_.objects()) {
-            if (!record.deleted)
+            if (!record.deleted && document_.state().layers.selects(record))
                 all.push_back(record.index);
         }
         select(std::move(all));
@@ -476,7 +499,11 @@ bool MainWindow::selectionKey(QKeyCombination keys)
 void MainWindow::dragTo(QPoint mouse)
 {
     const SharedState& state = document_.state();
-    const QPoint wanted = mouse + QPoint(state.lasth, state.lastv) - *dragStart_;
+    QPoint wanted = mouse + QPoint(state.lasth, state.lastv) - *dragStart_;
+    if (snapping()) {
+        const QPoint corner(qRound(state.pictureX(dragAnchor_)), qRound(state.pictureY(dragAnchor_)));
+        wanted = snappedShift(corner, wanted);
+    }
     const QPoint shift = shiftKeptOnPicture(state, selection_.indices(), wanted);
     if (shift == dragShift_)
         return;
@@ -513,8 +540,9 @@ void MainWindow::finishSelecting()
         return;
     const SharedState& state = document_.state();
     const QRect band = spanning(*bandStart_, QPoint(state.mousex, state.mousey));
-    const std::vector<int> touched = state.objects.touching(float(band.left()), float(band.top()),
-                                                           float(band.right()), float(band.bottom()));
+    std::vector<int> touched = state.objects.touching(float(band.left()), float(band.top()), float(band.right()),
+                                                     float(band.bottom()));
+    std::erase_if(touched, [&state](int index) { return !state.layers.selects(state.objects[index]); });
     if (bandAdds_)
         selection_.add(touched);
     else
@@ -526,6 +554,8 @@ void MainWindow::finishSelecting()
 
 void MainWindow::select(std::vector<int> indices)
 {
+    const SharedState& state = document_.state();
+    std::erase_if(indices, [&state](int index) { return !state.layers.selects(state.objects[index]); });
     if (indices == selection_.indices())
         return;
     selection_.set(std::move(indices));
@@ -572,6 +602,36 @@ void MainWindow::viewResized()
     repaintMap();
 }
 
+QRect MainWindow::visiblePart() const
+{
+    return {QPoint(hscroll_->value(), vscroll_->value()), view_->landscapeSize()};
+}
+
+void MainWindow::centreOn(QPoint point)
+{
+    const QSize seen = view_->landscapeSize();
+    hscroll_->setValue(point.x() - seen.width() / 2);
+    vscroll_->setValue(point.y() - seen.height() / 2);
+}
+
+void MainWindow::showSnapGrid(bool on)
+{
+    gridAction_->setChecked(on);
+    view_->showGrid(on);
+}
+
+bool MainWindow::snapping() const
+{
+    return gridAction_->isChecked();
+}
+
+void MainWindow::applyLayers()
+{
+    select(selection_.indices());
+    repaintMap();
+    Q_EMIT layersChanged();
+}
+
 void MainWindow::updateScrollRanges()
 {
     // The bars reach just the picture's far edge; a value beyond it is pulled back
@@ -579,6 +639,7 @@ void MainWindow::updateScrollRanges()
     const QSize seen = view_->landscapeSize();
     hscroll_->setMaximum(std::max(0, kPictureWidth - seen.width()));
     vscroll_->setMaximum(std::max(0, kPictureHeight - seen.height()));
+    Q_EMIT visiblePartChanged(visiblePart());
 }
 
 void MainWindow::zoomTo(int percent, QPointF anchor)
@@ -606,6 +667,7 @@ void MainWindow::scrolled(QScrollBar* bar)
     else
         document_.scrollVertically(qint16(bar->value()));
     markCurrent();
+    Q_EMIT visiblePartChanged(visiblePart());
 }
 
 void MainWindow::mouseButton(Qt::MouseButton button)
@@ -617,7 +679,7 @@ void MainWindow::mouseButton(Qt::MouseButton button)
     const bool allowed = key == QLatin1String("Zitadelle") || state.counter(TypeKey::Zitadelle) > 0;
     if (state.clickedflag && allowed && button == Qt::LeftButton && palette_->selectedIndex() > 3)
         placeobject();
-    if (button == Qt::RightButton && allowed && state.objects.firstHit(state.mousex, state.mousey) != 0)
+    if (button == Qt::RightButton && allowed && state.firstShownHit() != 0)
         openobject();
     markCurrent();
 }
@@ -633,6 +695,11 @@ void MainWindow::placeobject()
                                        "Das Objekt wurde nicht gesetzt.")
                             .arg(ObjectTable::kCapacity));
         return;
+    }
+    if (snapping()) {
+        const QPoint corner = snappedToGrid(QPoint(state.mousex + state.lasth, state.mousey + state.lastv));
+        state.mousex = qint16(corner.x() - state.lasth);
+        state.mousey = qint16(corner.y() - state.lastv);
     }
     view_->paintPicture(pictures_->scaled(*type, view_->shownSize(5)), state.mousex, state.mousey);
     document_.place(*type);

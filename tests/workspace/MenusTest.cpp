@@ -28,8 +28,8 @@ TEST_F(MenusTest, MenuBarHoldsItsEntriesInOrder)
         {"&Datei", {"Neu", "Öffnen…", "Skript importieren…", "Spielordner…", "Speichern", "Speichern unter…",
                     "Zuletzt geöffnet", "", "Ende"}},
         {"&Bearbeiten", {"Rückgängig", "Wiederholen"}},
-        {"&Ansicht", {"Vergrößern", "Verkleinern", "Originalgröße", "Ganze Karte", "", "Höhenlinien", "Objekte",
-                      "Kartenprüfung", "Skriptvorschau"}},
+        {"&Ansicht", {"Vergrößern", "Verkleinern", "Originalgröße", "Ganze Karte", "", "Höhenlinien", "Raster",
+                      "Ebenen…", "Objekte", "Kartenprüfung", "Übersicht", "Skriptvorschau"}},
         {"&Map", {"Mapoptionen", "Karte prüfen", "Landschaft…"}},
         {"&?", {"Hilfe", "Info"}}};
     for (int i = 0; i < 5; ++i) {
