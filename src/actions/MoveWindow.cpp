@@ -39,8 +39,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override { pressed_ = event->button() == Qt::LeftButton; }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        if (pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        if (pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+            // The place is where the button came up, whichever window the last moves reached.
+            moved_(event->position());
             clicked_();
+        }
         pressed_ = false;
     }
 

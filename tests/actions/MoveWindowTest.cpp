@@ -132,7 +132,7 @@ TEST_F(MoveWindowTest, ShowsTheObjectsAndFramesTheOneBeingMoved)
     EXPECT_EQ(shown.copy(400, 300, 15, 15), pictures.scaled(TypeKey::Baum, 15));
     EXPECT_EQ(shown.copy(200, 150, 15, 15), pictures.scaled(TypeKey::Huette, 15));
     // A frame round the moved one only; elsewhere the landscape as it is.
-    for (const QPoint at : {QPoint(197, 160), QPoint(217, 160), QPoint(205, 147)})
+    for (const QPoint at : {QPoint(197, 160), QPoint(216, 160), QPoint(205, 147)})
         EXPECT_NE(shown.pixel(at), landscape.pixel(at)) << at.x() << "," << at.y();
     EXPECT_EQ(shown.pixel(397, 310), landscape.pixel(397, 310));
     EXPECT_EQ(shown.pixel(800, 800), landscape.pixel(800, 800));

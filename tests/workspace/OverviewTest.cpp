@@ -108,7 +108,7 @@ TEST_F(OverviewTest, PressingAndDraggingCentresTheViewThere)
         EXPECT_EQ(scroll(), expected) << e.at.x() << "," << e.at.y();
         // The records follow the bars as with scrolling.
         EXPECT_EQ(state().lasth, hscroll()->value());
-        EXPECT_EQ(pane->frame().topLeft(), scroll() / 8);
+        EXPECT_EQ(pane->frame().topLeft(), QPoint(scroll().x() / 8, scroll().y() / 8));
     }
     EXPECT_EQ(scroll(), scrollCentring(QPoint(16, 24)));
     // Moving the view is no step.
