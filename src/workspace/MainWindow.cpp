@@ -325,8 +325,9 @@ std::optional<QPoint> MainWindow::revealObject(int index)
     // The objects at once, not with the timer's next pass.
     iconPass(15);
     const std::optional<QPoint> point = pointOpening(state.objects, index);
-    if (!point) {
-        // Hidden under older objects everywhere: it is current, but cannot be opened.
+    if (!point || !state.layers.shows(state.objects[index])) {
+        // Hidden under older objects everywhere, or of a kind the layers hide: it is
+        // current, but cannot be opened, as no right click reaches it.
         state.curindex = qint16(index);
         markCurrent();
         return std::nullopt;

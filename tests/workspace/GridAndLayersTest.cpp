@@ -161,6 +161,10 @@ TEST_F(GridAndLayersTest, HiddenKindsAreNeitherDrawnNorHit)
     pic1->setFocus();
     QTest::keyClick(pic1, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(selected(), (std::vector<int>{1, 3}));
+    // Chosen in the Objekte pane, a hidden object becomes current but opens nothing.
+    EXPECT_EQ(form1->revealObject(2), std::nullopt);
+    EXPECT_EQ(state().curindex, 2);
+    EXPECT_EQ(pic1->marked(), std::nullopt);
 }
 
 TEST_F(GridAndLayersTest, LockedKindsAreDrawnButNeitherSelectedNorMoved)
