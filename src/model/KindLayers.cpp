@@ -35,3 +35,10 @@ bool KindLayers::selects(const ObjectRecord& record) const
     const std::optional<TypeKey> type = typeOfName(record.name);
     return !type || (!isHidden(*type) && !isLocked(*type));
 }
+
+std::vector<int> KindLayers::selectable(const ObjectTable& table, std::vector<int> indices) const
+{
+    if (!allOpen())
+        std::erase_if(indices, [&](int index) { return !selects(table[index]); });
+    return indices;
+}

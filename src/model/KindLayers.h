@@ -4,6 +4,7 @@
 #include "model/TypeKey.h"
 
 #include <array>
+#include <vector>
 
 // "Ansicht → Ebenen": which kinds the map shows and which may be selected. A hidden kind is
 // neither drawn nor hit; a locked one is drawn, but neither selected nor dragged. A view
@@ -21,6 +22,8 @@ public:
     bool shows(const ObjectRecord& record) const;
     // Whether a click, the rubber band, Strg+A or a drag may take it.
     bool selects(const ObjectRecord& record) const;
+    // `indices` of records in `table` without those that may not be selected.
+    std::vector<int> selectable(const ObjectTable& table, std::vector<int> indices) const;
 
 private:
     std::array<bool, kTypeKeyCount> hidden_{};

@@ -10,6 +10,13 @@ int SharedState::firstShownHit() const
     return objects.firstHit(mousex, mousey, [this](const ObjectRecord& record) { return layers.shows(record); });
 }
 
+int SharedState::firstSelectableHit() const
+{
+    if (layers.allOpen())
+        return objects.firstHit(mousex, mousey);
+    return objects.firstHit(mousex, mousey, [this](const ObjectRecord& record) { return layers.selects(record); });
+}
+
 bool SharedState::scanFirstHit()
 {
     const int hit = firstShownHit();

@@ -30,8 +30,10 @@ public:
     // The records whose hit box holds the last mouse position: the first one becomes
     // current. Returns whether one was found.
     bool scanFirstHit();
-    // The first record under the last mouse position that the layers show; 0 for none.
+    // The first record under the last mouse position that the layers show, or that they
+    // let the user select; 0 for none.
     int firstShownHit() const;
+    int firstSelectableHit() const;
 
     // Scroll handlers: shift every record, deleted ones too, by the change of the value.
     void scrollHorizontally(qint16 value);

@@ -445,8 +445,7 @@ void MainWindow::startSelecting(Qt::KeyboardModifiers modifiers)
 {
     const SharedState& state = document_.state();
     const bool toggles = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
-    const int hit = state.objects.firstHit(state.mousex, state.mousey,
-                                           [&state](const ObjectRecord& record) { return state.layers.selects(record); });
+    const int hit = state.firstSelectableHit();
     if (hit == 0) {
         bandStart_ = QPoint(state.mousex, state.mousey);
         bandAdds_ = toggles;
@@ -483,7 +482,7 @@ bool MainWindow::selectionKey(QKeyCombination keys)
     if (keys == QKeyCombination(Qt::ControlModifier, Qt::Key_A)) {
         std::vector<int> all;
         for (const ObjectRecord& record : document_.objects()) {
-            if (!record.deleted && document_.state().layers.selects(record))
+            if (!record.deleted)
                 all.push_back(record.index);
         }
         select(std::move(all));
@@ -541,9 +540,9 @@ void MainWindow::finishSelecting()
         return;
     const SharedState& state = document_.state();
     const QRect band = spanning(*bandStart_, QPoint(state.mousex, state.mousey));
-    std::vector<int> touched = state.objects.touching(float(band.left()), float(band.top()), float(band.right()),
-                                                     float(band.bottom()));
-    std::erase_if(touched, [&state](int index) { return !state.layers.selects(state.objects[index]); });
+    const std::vector<int> touched = state.layers.selectable(
+        state.objects, state.objects.touching(float(band.left()), float(band.top()), float(band.right()),
+                                              float(band.bottom())));
     if (bandAdds_)
         selection_.add(touched);
     else
@@ -555,8 +554,8 @@ void MainWindow::finishSelecting()
 
 void MainWindow::select(std::vector<int> indices)
 {
-    const SharedState& state = document_.state();
-    std::erase_if(indices, [&state](int index) { return !state.layers.selects(state.objects[index]); });
+    // Locked and hidden kinds are left out, wherever the selection comes from.
+    indices = document_.state().layers.selectable(document_.objects(), std::move(indices));
     if (indices == selection_.indices())
         return;
     selection_.set(std::move(indices));

@@ -63,10 +63,17 @@ TEST_F(KindLayersTest, HiddenKindsAreNotHitAndLockedOnesAreNotSelected)
             EXPECT_EQ(layers.selects(state().objects[index]), c.selects[std::size_t(index - 1)]) << index;
             EXPECT_EQ(layers.shows(state().objects[index]), !layers.isHidden(*typeOfName(state().objects[index].name)));
         }
+        std::vector<int> selectable;
+        for (int index = 1; index <= 3; ++index) {
+            if (c.selects[std::size_t(index - 1)])
+                selectable.push_back(index);
+        }
+        EXPECT_EQ(layers.selectable(state().objects, {1, 2, 3}), selectable);
         // The first-hit scan of a right click or a placement skips hidden kinds too.
         state().curindex = 0;
         state().mousex = 112;
         state().mousey = 112;
+        EXPECT_EQ(state().firstSelectableHit(), selectable.empty() ? 0 : selectable.front());
         EXPECT_EQ(state().scanFirstHit(), c.hitAt112 != 0);
         EXPECT_EQ(state().curindex, c.hitAt112);
     }
