@@ -108,6 +108,17 @@ void BM_PeakMemoryWithFullTable(benchmark::State& state)
 const int kPeakOnly = bench::countersOnly("BM_PeakMemoryWithFullTable");
 BENCHMARK(BM_PeakMemoryWithFullTable)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The same with the overview open while the objects are placed, one dot at a time.
+void BM_PeakMemoryWithFullTableAndOverview(benchmark::State& state)
+{
+    double peak = 0;
+    for (auto _ : state)
+        peak = probe("startup_probe", "peak_mb", {QStringLiteral("32767"), QStringLiteral("overview")});
+    state.counters["peak_MB"] = peak;
+}
+const int kOverviewPeakOnly = bench::countersOnly("BM_PeakMemoryWithFullTableAndOverview");
+BENCHMARK(BM_PeakMemoryWithFullTableAndOverview)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -1,7 +1,8 @@
 // Runs the editor as a user starts it and reports, on standard output:
 //   map_choice_ms   from the process start to the first paint of the map-choice window
 //   main_window_ms  from "OK" in that window to the first paint of the map view
-//   peak_mb         (with an argument N) the peak resident memory after placing N objects
+//   peak_mb         (with an argument N) the peak resident memory after placing N objects;
+//                   with "overview" after N, the overview pane is open while they are placed
 // The process start is the moment in TOLMARIX_PROBE_START_NS (steady clock), taken by
 // the parent just before it started this process.
 #include "model/SharedState.h"
@@ -12,12 +13,14 @@
 #include "workspace/Program.h"
 #include "workspace/Startup.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <string_view>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -88,6 +91,7 @@ int main(int argc, char** argv)
 {
     const double start = qEnvironmentVariable("TOLMARIX_PROBE_START_NS").toDouble() / 1e6;
     const int objects = argc > 1 ? std::atoi(argv[1]) : 0;
+    const bool overview = argc > 2 && argv[2] == std::string_view("overview");
     // The count is the probe's own: to the editor, an argument is a map file to open.
     int editorArguments = 1;
     std::vector<std::unique_ptr<FirstPaint>> watchers;
@@ -97,8 +101,12 @@ int main(int argc, char** argv)
             const double ok = nowMs();
             watchers.push_back(std::make_unique<FirstPaint>(program.mainWindow().findChild<MapView*>(), [&, ok] {
                 std::printf("main_window_ms %.1f\n", nowMs() - ok);
+                if (overview)
+                    program.mainWindow().findChild<QAction*>(QStringLiteral("AnsichtUebersicht"))->trigger();
                 if (objects > 0) {
                     placeObjects(program, objects);
+                    // The overview paints what the placements changed.
+                    QCoreApplication::processEvents();
                     std::printf("peak_mb %.1f\n", peakResidentMb());
                 }
                 std::fflush(stdout);

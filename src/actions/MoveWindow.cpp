@@ -2,7 +2,9 @@
 
 #include "document/MapDocument.h"
 #include "model/Coordinates.h"
+#include "model/TypeKey.h"
 #include "workspace/LandscapeBackdrop.h"
+#include "workspace/Pictures.h"
 #include "workspace/WindowActivation.h"
 
 #include <QCloseEvent>
@@ -37,8 +39,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override { pressed_ = event->button() == Qt::LeftButton; }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        if (pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        if (pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+            // The place is where the button came up, whichever window the last moves reached.
+            moved_(event->position());
             clicked_();
+        }
         pressed_ = false;
     }
 
@@ -56,6 +61,9 @@ MoveWindow::MoveWindow(MapDocument& document, const LandscapeBackdrop& backdrop)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Verschiebefenster"));
+    // The map stays in sight behind it, but takes no clicks until a place is picked.
+    setWindowModality(Qt::WindowModal);
+    pictures_ = new ImageList(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     area_ = new QScrollArea(this);
@@ -79,9 +87,31 @@ MoveWindow::MoveWindow(MapDocument& document, const LandscapeBackdrop& backdrop)
     });
 }
 
+QImage MoveWindow::mapPicture()
+{
+    const SharedState& state = document_.state();
+    QImage shown = backdrop_.picture().convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&shown);
+    for (const ObjectRecord& record : state.objects) {
+        const std::optional<TypeKey> type = typeOfName(record.name);
+        if (type && !record.deleted && state.layers.shows(record))
+            painter.drawImage(QPointF(state.pictureX(record.index), state.pictureY(record.index)),
+                              pictures_->scaled(*type, 15));
+    }
+    if (const ObjectRecord* moved = state.current()) {
+        // Dark outside and light inside, as the map frames the current object: seen on any ground.
+        const QPointF corner(state.pictureX(moved->index), state.pictureY(moved->index));
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(QRectF(corner - QPointF(4, 4), QSizeF(22, 22)));
+        painter.setPen(QPen(Qt::yellow, 2));
+        painter.drawRect(QRectF(corner - QPointF(2, 2), QSizeF(18, 18)));
+    }
+    return shown;
+}
+
 void MoveWindow::pickPosition()
 {
-    static_cast<PictureBox*>(picture_)->setPicture(backdrop_.picture());
+    static_cast<PictureBox*>(picture_)->setPicture(mapPicture());
     show();
     raise();
     activateWindow();

@@ -39,40 +39,40 @@ constexpr KindStatement kRock[] = {{u"Zeile", ScriptBlock::Rocks, 0}};
 
 constexpr std::array<ObjectKind, kTypeKeyCount> kKinds = {{
     {TypeKey::Baum, u"Baum", u"Baum", kLandscape, u"Baum", EditorId::Tree, kTree,
-     u"Ein Baum der Landschaft: Art, Größe und Drehung."},
+     u"Ein Baum der Landschaft: Art, Größe und Drehung.", 0x1E8C2D},
     {TypeKey::Stein, u"Stein", u"Stein", kLandscape, u"Stein", EditorId::Rock, kRock,
-     u"Ein Stein oder Fels der Landschaft: Art, Größe und Drehung."},
+     u"Ein Stein oder Fels der Landschaft: Art, Größe und Drehung.", 0x9A9A9A},
     {TypeKey::Zitadelle, u"Zitadelle", u"Zitadelle", kBuildings, u"Zitadelle", EditorId::Citadel, kCitadel,
      u"Die Zitadelle eines Spielers. Jede Karte beginnt mit ihr: Die erste gehört dem menschlichen Spieler, "
-     u"die zweite bis vierte je einem Computerspieler mit seiner Kreatur."},
+     u"die zweite bis vierte je einem Computerspieler mit seiner Kreatur.", 0xE02020},
     {TypeKey::Feld, u"Feld", u"Feld", kBuildings, u"Feld", EditorId::Field, kField,
-     u"Ein Feld, das zu einem Dorfzentrum gehört: Darauf wächst das Getreide des Dorfes."},
+     u"Ein Feld, das zu einem Dorfzentrum gehört: Darauf wächst das Getreide des Dorfes.", 0xE8D040},
     {TypeKey::Lager, u"Lager", u"Lager", kBuildings, u"Lager", EditorId::StoragePit, kStoragePit,
-     u"Ein Lager eines Dorfes: Es hält zu Beginn des Spieles die eingetragene Menge Holz und Nahrung bereit."},
+     u"Ein Lager eines Dorfes: Es hält zu Beginn des Spieles die eingetragene Menge Holz und Nahrung bereit.", 0x8B5A2B},
     {TypeKey::DorfZ, u"DorfZ", u"Dorfzentrum", kBuildings, u"DorfZ", EditorId::VillageCentre, kVillageCentre,
-     u"Das Zentrum eines Dorfes: Besitzer, Stamm, sechs Zauber und der Glaube jedes Spielers an das Dorf."},
+     u"Das Zentrum eines Dorfes: Besitzer, Stamm, sechs Zauber und der Glaube jedes Spielers an das Dorf.", 0xFF8C00},
     {TypeKey::Friedhof, u"Friedhof", u"Friedhof", kBuildings, u"Friedhof", EditorId::Graveyard, kGraveyard,
-     u"Ein Friedhof, der zu einem Dorfzentrum gehört."},
+     u"Ein Friedhof, der zu einem Dorfzentrum gehört.", 0x7E3FA0},
     {TypeKey::Werkstatt, u"Werkstatt", u"Werkstatt", kBuildings, u"Werkstatt", EditorId::Workshop, kWorkshop,
      u"Eine Werkstatt eines Dorfes: Sie hält zu Beginn des Spieles die eingetragene Menge Holz und Gerüste "
-     u"bereit."},
+     u"bereit.", 0x2AA198},
     {TypeKey::Huette, u"Hütte", u"Hütte", kBuildings, u"Hütte", EditorId::Hut, kHut,
-     u"Eine Hütte eines Dorfes für zwei Bewohner."},
+     u"Eine Hütte eines Dorfes für zwei Bewohner.", 0xF0A0A0},
     {TypeKey::GrHuette, u"GrHütte", u"Große Hütte", kBuildings, u"GrHütte", EditorId::BigHut, kBigHut,
-     u"Eine große Hütte eines Dorfes für fünf Bewohner."},
+     u"Eine große Hütte eines Dorfes für fünf Bewohner.", 0xD0406A},
     // The wonder dispenser's stored statement is not written to the script.
     {TypeKey::WSpender, u"WSpender", u"Wunderspender", kBuildings, u"WSpender", EditorId::WonderDispenser, {},
      u"Ein Wunderspender eines Dorfes: Er gibt einen Zauber aus und lädt sich danach wieder auf. "
-     u"Seine Anweisung wird noch nicht ins Skript geschrieben."},
+     u"Seine Anweisung wird noch nicht ins Skript geschrieben.", 0x30D0F0},
     {TypeKey::WWunder, u"WWunder", u"Weltwunder", kBuildings, u"WWunder", EditorId::Wonder, kWonder,
-     u"Das Weltwunder eines Dorfes."},
+     u"Das Weltwunder eines Dorfes.", 0xFFFFFF},
     // Animals and creches hang below the buildings although they are none.
     {TypeKey::Tier, u"Tier", u"Tier", kBuildings, u"Tier", EditorId::None, {},
-     u"Ein Tier. Noch nicht verfügbar: Das Objekt wird nach dem Setzen mit einem Hinweis wieder entfernt."},
+     u"Ein Tier. Noch nicht verfügbar: Das Objekt wird nach dem Setzen mit einem Hinweis wieder entfernt.", 0xA0E060},
     {TypeKey::KGarten, u"KGarten", u"Kindergarten", kBuildings, u"KGarten", EditorId::Creche, kCreche,
-     u"Der Kindergarten eines Dorfes."},
+     u"Der Kindergarten eines Dorfes.", 0x4060FF},
     {TypeKey::DorfB, u"DorfB", u"Dorfbewohner", kBuildings, u"DorfB", EditorId::Villager, kVillager,
-     u"Ein Dorfbewohner mit Stamm, Beruf und Alter, der in einer Hütte wohnt."},
+     u"Ein Dorfbewohner mit Stamm, Beruf und Alter, der in einer Hütte wohnt.", 0xFFE0B0},
 }};
 
 constexpr bool inTypeKeyOrder()

@@ -3,6 +3,7 @@
 #include "model/TypeKey.h"
 
 #include <QString>
+#include <QtGlobal>
 #include <QStringView>
 #include <array>
 #include <span>
@@ -70,6 +71,7 @@ struct ObjectKind {
     // village centre names its town statement; its other lines are the town section's.
     std::span<const KindStatement> statements;
     QStringView tip; // the palette's tooltip: what the object is in the game
+    quint32 colour;  // 0xRRGGBB: its dot in the overview, told apart from every other kind's
 };
 
 // Every kind, in palette order, which is also the order of TypeKey.

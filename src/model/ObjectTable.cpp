@@ -84,7 +84,7 @@ void ObjectTable::shift(float dx, float dy)
     shiftY_ += dy;
 }
 
-int ObjectTable::firstHit(qint16 mx, qint16 my) const
+int ObjectTable::firstHit(qint16 mx, qint16 my, const std::function<bool(const ObjectRecord&)>& counts) const
 {
     // A box that holds the point has its corner less than 15 pixels left of and above
     // it, so at most four cells can hold such a corner.
@@ -100,7 +100,7 @@ int ObjectTable::firstHit(qint16 mx, qint16 my) const
         for (int index : *it) {
             if (first != 0 && index > first)
                 break;
-            if (inHitBox((*this)[index], mx, my)) {
+            if (inHitBox((*this)[index], mx, my) && (!counts || counts((*this)[index]))) {
                 first = index;
                 break;
             }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <vector>
 
 // One placed object. Positions are whole map-view pixels relative to the scrolled view.
@@ -38,8 +39,9 @@ public:
     // Scrolling: every record, deleted ones included, moves by (dx, dy).
     void shift(float dx, float dy);
 
-    // Index of the first record, in table order, whose hit box holds (mx, my); 0 for none.
-    int firstHit(qint16 mx, qint16 my) const;
+    // Index of the first record, in table order, whose hit box holds (mx, my) and that
+    // `counts` lets count (all when empty); 0 for none.
+    int firstHit(qint16 mx, qint16 my, const std::function<bool(const ObjectRecord&)>& counts = {}) const;
     // The records not deleted whose 15 x 15 picture shares a pixel with the rectangle from
     // (left, top) to (right, bottom), borders included; in table order.
     std::vector<int> touching(float left, float top, float right, float bottom) const;

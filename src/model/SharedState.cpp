@@ -3,9 +3,23 @@
 #include "model/Coordinates.h"
 #include "model/NumberText.h"
 
+int SharedState::firstShownHit() const
+{
+    if (layers.allOpen())
+        return objects.firstHit(mousex, mousey);
+    return objects.firstHit(mousex, mousey, [this](const ObjectRecord& record) { return layers.shows(record); });
+}
+
+int SharedState::firstSelectableHit() const
+{
+    if (layers.allOpen())
+        return objects.firstHit(mousex, mousey);
+    return objects.firstHit(mousex, mousey, [this](const ObjectRecord& record) { return layers.selects(record); });
+}
+
 bool SharedState::scanFirstHit()
 {
-    const int hit = objects.firstHit(mousex, mousey);
+    const int hit = firstShownHit();
     if (hit != 0)
         curindex = qint16(hit);
     return hit != 0;

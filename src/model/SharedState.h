@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/KindLayers.h"
 #include "model/ObjectTable.h"
 #include "model/TypeKey.h"
 
@@ -21,6 +22,7 @@ public:
     QString curtype;          // type key last derived by the editor dispatch
     qint16 lasth = 0;         // scroll values that the record positions account for
     qint16 lastv = 0;
+    KindLayers layers;        // hidden kinds are not hit
 
     int co() const { return objects.co(); }
     qint16 counter(TypeKey key) const { return counters_[std::size_t(key)]; }
@@ -28,6 +30,10 @@ public:
     // The records whose hit box holds the last mouse position: the first one becomes
     // current. Returns whether one was found.
     bool scanFirstHit();
+    // The first record under the last mouse position that the layers show, or that they
+    // let the user select; 0 for none.
+    int firstShownHit() const;
+    int firstSelectableHit() const;
 
     // Scroll handlers: shift every record, deleted ones too, by the change of the value.
     void scrollHorizontally(qint16 value);

@@ -8,9 +8,11 @@
 #include "model/DialogPlacement.h"
 #include "model/DragShift.h"
 #include "model/ObjectReveal.h"
+#include "model/SnapGrid.h"
 #include "model/ObjectKinds.h"
 #include "model/ViewZoom.h"
 #include "workspace/LandscapeBackdrop.h"
+#include "workspace/LayersWindow.h"
 #include "workspace/MapStatusBar.h"
 #include "workspace/MapView.h"
 #include "workspace/Palette.h"
@@ -288,6 +290,21 @@ void MainWindow::buildMenus()
                               [this](bool on) { backdrop_.setHeightLines(on); });
     lines->setCheckable(true);
     lines->setChecked(backdrop_.heightLines());
+    gridAction_ = addEntry(viewMenu_, QStringLiteral("AnsichtRaster"), QStringLiteral("Raster"), [this](bool on) {
+        view_->showGrid(on);
+        Q_EMIT snapGridToggled(on);
+    });
+    gridAction_->setCheckable(true);
+    addEntry(viewMenu_, QStringLiteral("AnsichtEbenen"), QStringLiteral("Ebenen…"), [this] {
+        auto* window = findChild<LayersWindow*>();
+        if (!window) {
+            window = new LayersWindow(this, document_.state().layers);
+            connect(window, &LayersWindow::changed, this, &MainWindow::applyLayers);
+        }
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
 
     QMenu* map = topMenu(QStringLiteral("MenuMap"), QStringLiteral("&Map"));
     addEntry(map, QStringLiteral("MapOption"), QStringLiteral("Mapoptionen"), [this] { Q_EMIT mapOptionsRequested(); });
@@ -347,8 +364,9 @@ std::optional<QPoint> MainWindow::revealObject(int index)
     // The objects at once, not with the timer's next pass.
     iconPass(15);
     const std::optional<QPoint> point = pointOpening(state.objects, index);
-    if (!point) {
-        // Hidden under older objects everywhere: it is current, but cannot be opened.
+    if (!point || !state.layers.shows(state.objects[index])) {
+        // Hidden under older objects everywhere, or of a kind the layers hide: it is
+        // current, but cannot be opened, as no right click reaches it.
         state.curindex = qint16(index);
         markCurrent();
         return std::nullopt;
@@ -429,14 +447,17 @@ void MainWindow::markWater()
 {
     QList<QPointF> corners;
     corners.reserve(inWater_.size());
-    for (const int index : std::as_const(inWater_))
-        corners.append(QPointF(document_.objects()[index].x, document_.objects()[index].y));
+    for (const int index : std::as_const(inWater_)) {
+        const ObjectRecord& record = document_.objects()[index];
+        if (document_.state().layers.shows(record))
+            corners.append(QPointF(record.x, record.y));
+    }
     view_->markWater(std::move(corners));
 }
 
 void MainWindow::iconPass(int size)
 {
-    view_->paintIcons(document_.objects(), *pictures_, size, selection_, dragShift_);
+    view_->paintIcons(document_.objects(), *pictures_, size, selection_, dragShift_, document_.state().layers);
     markWater();
     markCurrent();
 }
@@ -444,7 +465,8 @@ void MainWindow::iconPass(int size)
 void MainWindow::markCurrent()
 {
     const ObjectRecord* current = document_.state().current();
-    view_->markObject(current && !current->deleted ? std::optional(QPointF(current->x, current->y)) : std::nullopt);
+    const bool shown = current && !current->deleted && document_.state().layers.shows(*current);
+    view_->markObject(shown ? std::optional(QPointF(current->x, current->y)) : std::nullopt);
     QList<QPointF> selected;
     selected.reserve(qsizetype(selection_.indices().size()));
     for (const int index : selection_.indices())
@@ -487,7 +509,7 @@ void MainWindow::startSelecting(Qt::KeyboardModifiers modifiers)
 {
     const SharedState& state = document_.state();
     const bool toggles = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
-    const int hit = state.objects.firstHit(state.mousex, state.mousey);
+    const int hit = state.firstSelectableHit();
     if (hit == 0) {
         bandStart_ = QPoint(state.mousex, state.mousey);
         bandAdds_ = toggles;
@@ -500,6 +522,7 @@ void MainWindow::startSelecting(Qt::KeyboardModifiers modifiers)
             selection_.set({hit});
         dragStart_ = QPoint(state.mousex + state.lasth, state.mousey + state.lastv);
         dragShift_ = {};
+        dragAnchor_ = hit;
     }
     selectionDone();
 }
@@ -540,7 +563,11 @@ bool MainWindow::selectionKey(QKeyCombination keys)
 void MainWindow::dragTo(QPoint mouse)
 {
     const SharedState& state = document_.state();
-    const QPoint wanted = mouse + QPoint(state.lasth, state.lastv) - *dragStart_;
+    QPoint wanted = mouse + QPoint(state.lasth, state.lastv) - *dragStart_;
+    if (snapping()) {
+        const QPoint corner(qRound(state.pictureX(dragAnchor_)), qRound(state.pictureY(dragAnchor_)));
+        wanted = snappedShift(corner, wanted);
+    }
     const QPoint shift = shiftKeptOnPicture(state, selection_.indices(), wanted);
     if (shift == dragShift_)
         return;
@@ -644,8 +671,9 @@ void MainWindow::finishSelecting()
         return;
     const SharedState& state = document_.state();
     const QRect band = spanning(*bandStart_, QPoint(state.mousex, state.mousey));
-    const std::vector<int> touched = state.objects.touching(float(band.left()), float(band.top()),
-                                                           float(band.right()), float(band.bottom()));
+    const std::vector<int> touched = state.layers.selectable(
+        state.objects, state.objects.touching(float(band.left()), float(band.top()), float(band.right()),
+                                              float(band.bottom())));
     if (bandAdds_)
         selection_.add(touched);
     else
@@ -657,6 +685,8 @@ void MainWindow::finishSelecting()
 
 void MainWindow::select(std::vector<int> indices)
 {
+    // Locked and hidden kinds are left out, wherever the selection comes from.
+    indices = document_.state().layers.selectable(document_.objects(), std::move(indices));
     if (indices == selection_.indices())
         return;
     selection_.set(std::move(indices));
@@ -703,6 +733,36 @@ void MainWindow::viewResized()
     repaintMap();
 }
 
+QRect MainWindow::visiblePart() const
+{
+    return {QPoint(hscroll_->value(), vscroll_->value()), view_->landscapeSize()};
+}
+
+void MainWindow::centreOn(QPoint point)
+{
+    const QSize seen = view_->landscapeSize();
+    hscroll_->setValue(point.x() - seen.width() / 2);
+    vscroll_->setValue(point.y() - seen.height() / 2);
+}
+
+void MainWindow::showSnapGrid(bool on)
+{
+    gridAction_->setChecked(on);
+    view_->showGrid(on);
+}
+
+bool MainWindow::snapping() const
+{
+    return gridAction_->isChecked();
+}
+
+void MainWindow::applyLayers()
+{
+    select(selection_.indices());
+    repaintMap();
+    Q_EMIT layersChanged();
+}
+
 void MainWindow::updateScrollRanges()
 {
     // The bars reach just the picture's far edge; a value beyond it is pulled back
@@ -710,6 +770,7 @@ void MainWindow::updateScrollRanges()
     const QSize seen = view_->landscapeSize();
     hscroll_->setMaximum(std::max(0, kPictureWidth - seen.width()));
     vscroll_->setMaximum(std::max(0, kPictureHeight - seen.height()));
+    Q_EMIT visiblePartChanged(visiblePart());
 }
 
 void MainWindow::zoomTo(int percent, QPointF anchor)
@@ -737,6 +798,7 @@ void MainWindow::scrolled(QScrollBar* bar)
     else
         document_.scrollVertically(qint16(bar->value()));
     markCurrent();
+    Q_EMIT visiblePartChanged(visiblePart());
 }
 
 void MainWindow::mouseButton(Qt::MouseButton button)
@@ -748,7 +810,7 @@ void MainWindow::mouseButton(Qt::MouseButton button)
     const bool allowed = key == QLatin1String("Zitadelle") || state.counter(TypeKey::Zitadelle) > 0;
     if (state.clickedflag && allowed && button == Qt::LeftButton && palette_->selectedIndex() > 3 && !brushing())
         placeobject();
-    if (button == Qt::RightButton && allowed && state.objects.firstHit(state.mousex, state.mousey) != 0)
+    if (button == Qt::RightButton && allowed && state.firstShownHit() != 0)
         openobject();
     markCurrent();
 }
@@ -764,6 +826,11 @@ void MainWindow::placeobject()
                                        "Das Objekt wurde nicht gesetzt.")
                             .arg(ObjectTable::kCapacity));
         return;
+    }
+    if (snapping()) {
+        const QPoint corner = snappedToGrid(QPoint(state.mousex + state.lasth, state.mousey + state.lastv));
+        state.mousex = qint16(corner.x() - state.lasth);
+        state.mousey = qint16(corner.y() - state.lastv);
     }
     view_->paintPicture(pictures_->scaled(*type, view_->shownSize(5)), state.mousex, state.mousey);
     document_.place(*type);

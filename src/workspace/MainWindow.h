@@ -7,6 +7,7 @@
 #include "model/Selection.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QSet>
 #include <QStringList>
 #include <functional>
@@ -59,6 +60,12 @@ public:
     void showProblemCount(const QString& text);
     // The status bar says why a crash would lose work, for as long as it would.
     void showBackupProblem(const QString& reason);
+    // The part of the landscape picture the map view shows, in picture pixels.
+    QRect visiblePart() const;
+    // Scrolls so that picture pixel `point` is in the middle of the view, as far as the bars go.
+    void centreOn(QPoint point);
+    // "Raster" on or off, as the store keeps it; the entry's own toggles are told by snapGridToggled.
+    void showSnapGrid(bool on);
 
 Q_SIGNALS:
     void newMapRequested();
@@ -91,6 +98,11 @@ Q_SIGNALS:
     void currentObjectChanged(int index);
     // Other objects are selected on the map.
     void selectionChanged(const std::vector<int>& indices);
+    // The view shows another part of the landscape: scrolled, zoomed or resized.
+    void visiblePartChanged(QRect part);
+    void snapGridToggled(bool on);
+    // "Ebenen" hid, showed, locked or freed a kind.
+    void layersChanged();
     // "Streuen" was chosen in the palette, or something else after it.
     void brushChosen(bool chosen);
 
@@ -144,6 +156,9 @@ private:
     void checkAllWater();
     void markWater();
     void landscapeChanged();
+    // Kinds hidden or locked leave the selection; the map shows what the layers let it.
+    void applyLayers();
+    bool snapping() const;
 
     MapDocument& document_;
     Reporter& reporter_;
@@ -161,6 +176,7 @@ private:
     QMenu* viewMenu_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
+    QAction* gridAction_ = nullptr;
     Selection selection_;
     // Where the rubber band began, in map-view pixels, while it is drawn; whether it adds.
     std::optional<QPoint> bandStart_;
@@ -168,6 +184,8 @@ private:
     // Where the drag of the selection began, in picture pixels, and how far it got.
     std::optional<QPoint> dragStart_;
     QPoint dragShift_;
+    // The object the drag took hold of: with the grid on, its corner snaps.
+    int dragAnchor_ = 0;
     std::function<BrushChoice()> brush_;
     std::optional<StrewStroke> stroke_;
     // Each stroke's seed: a run strews the same for the same strokes, so it can be replayed.

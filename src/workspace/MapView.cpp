@@ -1,6 +1,8 @@
 #include "workspace/MapView.h"
 
+#include "model/Coordinates.h"
 #include "model/ObjectTable.h"
+#include "model/SnapGrid.h"
 #include "model/TypeKey.h"
 #include "model/ViewZoom.h"
 #include "workspace/Pictures.h"
@@ -38,6 +40,7 @@ int MapView::shownSize(int size) const
 
 void MapView::paintLandscape(const QImage& landscape, int h, int v)
 {
+    origin_ = QPoint(h, v);
     // A view larger than the picture shows black beyond it.
     buffer_.fill(Qt::black);
     QPainter painter(&buffer_);
@@ -85,7 +88,8 @@ void MapView::paintPicture(const QImage& picture, float mapX, float mapY)
     }
 }
 
-void MapView::paintIcons(const ObjectTable& table, ImageList& pictures, int size, const Selection& lifted, QPoint shift)
+void MapView::paintIcons(const ObjectTable& table, ImageList& pictures, int size, const Selection& lifted, QPoint shift,
+                         const KindLayers& layers)
 {
     const bool shifts = !lifted.isEmpty() && !shift.isNull();
     const int shown = shownSize(size);
@@ -98,7 +102,7 @@ void MapView::paintIcons(const ObjectTable& table, ImageList& pictures, int size
         if (x >= float(seen.width()) || y >= float(seen.height()) || shownAt(x, zoom_) + float(shown) <= 0
             || shownAt(y, zoom_) + float(shown) <= 0)
             continue;
-        if (const std::optional<TypeKey> type = typeOfName(record.name)) {
+        if (const std::optional<TypeKey> type = typeOfName(record.name); type && !layers.isHidden(*type)) {
             // Each type's picture looked up once a pass, not once an object.
             const QImage*& picture = ofType[std::size_t(*type)];
             if (!picture)
@@ -144,10 +148,42 @@ void MapView::markWater(QList<QPointF> corners)
     update();
 }
 
+void MapView::showGrid(bool on)
+{
+    if (on == grid_)
+        return;
+    grid_ = on;
+    update();
+}
+
+void MapView::drawGrid(QPainter& painter) const
+{
+    // Lines closer than a few view pixels would cover the ground: then every second, fifth…
+    const int spacing = kGridStep * zoom_ / 100;
+    int every = kGridStep;
+    for (const int times : {1, 2, 5, 10}) {
+        every = kGridStep * times;
+        if (spacing * times >= 6)
+            break;
+    }
+    painter.setPen(QColor(255, 255, 255, 48));
+    const QSize seen = landscapeSize();
+    for (int x = (origin_.x() + every - 1) / every * every; x <= std::min(origin_.x() + seen.width(), kPictureWidth); x += every) {
+        const int shown = int(shownAt(float(x - origin_.x()), zoom_));
+        painter.drawLine(shown, 0, shown, height());
+    }
+    for (int y = (origin_.y() + every - 1) / every * every; y <= std::min(origin_.y() + seen.height(), kPictureHeight); y += every) {
+        const int shown = int(shownAt(float(y - origin_.y()), zoom_));
+        painter.drawLine(0, shown, width(), shown);
+    }
+}
+
 void MapView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, buffer_);
+    if (grid_)
+        drawGrid(painter);
     const int side = shownSize(15);
     // A ring round the picture, in a red that no sea or ground has.
     painter.setPen(QPen(QColor(255, 40, 40), 2));

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "model/KindLayers.h"
 #include "model/Selection.h"
 
 class ImageList;
@@ -41,9 +42,13 @@ public:
     // (x, y); what falls outside the view is cut off.
     void paintPicture(const QImage& picture, float x, float y);
     // Every record's picture of its type, of `size` map-view pixels, at the record's position;
-    // those of `lifted` shifted by `shift` (being dragged).
+    // those of `lifted` shifted by `shift` (being dragged); none of the kinds `layers` hides.
     void paintIcons(const ObjectTable& table, ImageList& pictures, int size, const Selection& lifted = {},
-                    QPoint shift = {});
+                    QPoint shift = {}, const KindLayers& layers = {});
+
+    // "Raster": faint lines every kGridStep picture pixels over what the paints left.
+    void showGrid(bool on);
+    bool showsGrid() const { return grid_; }
 
     // Frames the picture whose top-left corner is `corner` (map-view pixels), or none. The
     // frame is drawn over what the paints left, not into it: it leaves no traces when it moves.
@@ -93,7 +98,12 @@ private:
     // Where a picture with its corner at map-view position `corner` is shown.
     QPoint shownCorner(QPointF corner) const;
 
+    void drawGrid(QPainter& painter) const;
+
     QImage buffer_;
+    // The picture pixel at the view's top-left corner, as the landscape was last painted.
+    QPoint origin_;
+    bool grid_ = false;
     std::optional<QPointF> marked_;
     int zoom_ = 100;
     QList<QPointF> selected_;

@@ -22,6 +22,8 @@
 #include "workspace/MapChoiceWindow.h"
 #include "workspace/MapFiles.h"
 #include "workspace/ObjectsPane.h"
+#include "workspace/OverviewPane.h"
+#include "workspace/ViewSettings.h"
 #include "workspace/Reporter.h"
 #include "workspace/WholeTitle.h"
 
@@ -242,6 +244,18 @@ MainWindow& Program::mainWindow()
             checkPane_->show();
             checkPane_->raise();
         });
+        // Hidden at first: "Ansicht → Übersicht" shows it.
+        auto* overview = new OverviewPane(*document_, *backdrop_);
+        window->addPane(overview, Qt::RightDockWidgetArea);
+        overview->hide();
+        overview->showVisiblePart(window->visiblePart());
+        QObject::connect(window, &MainWindow::visiblePartChanged, overview, &OverviewPane::showVisiblePart);
+        QObject::connect(window, &MainWindow::layersChanged, overview, &OverviewPane::layersChanged);
+        QObject::connect(overview, &OverviewPane::centreWanted, window, &MainWindow::centreOn);
+        window->showSnapGrid(snapGridOn(store_));
+        QObject::connect(window, &MainWindow::snapGridToggled, window,
+                         [this](bool on) { reporter_.tell(setSnapGridOn(store_, on)); });
+
         previewPane_ = new ScriptPreviewPane(*document_);
         window->addPane(previewPane_, Qt::RightDockWidgetArea);
         previewPane_->hide();
@@ -334,7 +348,7 @@ ActionDialog& Program::dialog()
 void Program::moveAway()
 {
     MainWindow& map = mainWindow();
-    // The windows above the map go with it: shown again after it, they are above it again.
+    // The windows above the map make way: shown again after the move, they are above it again.
     for (QWidget* window : owned_) {
         if (window->isVisible()) {
             awayWithMap_.push_back(window);
@@ -342,9 +356,7 @@ void Program::moveAway()
             window->hide();
         }
     }
-    keepPlace(map);
-    map.hide();
-    // The move window takes the map's place.
+    // The move window lies over the map, which stays in sight.
     moveWindow().move(map.frameGeometry().topLeft());
     moveWindow().pickPosition();
 }

@@ -85,7 +85,7 @@ private:
     void dispatchEditor();
     // Makes `window` one that stays above the main window.
     void own(QWidget& window);
-    // "Verschieben": the map and the windows above it make way for the move window.
+    // "Verschieben": the windows above the map make way for the move window.
     void moveAway();
     // "Spielordner…" in the menu or the map choice: the folder is kept and the landscapes
     // are shown from there.

@@ -399,7 +399,7 @@ void FourPlayerMapTest::firstRun()
     click(control<QPushButton>(dialog(), "Command3"));
     QWidget* mover = window("frmAbout");
     ASSERT_TRUE(waitActive(mover));
-    EXPECT_FALSE(form1->isVisible());
+    EXPECT_TRUE(form1->isVisible());
     auto* picture = control<QWidget>(mover, "picIcon");
     mover->findChild<QScrollArea*>()->ensureVisible(1300, 1300);
     QTest::mouseMove(picture, QPoint(1301, 1300));

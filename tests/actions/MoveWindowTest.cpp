@@ -5,6 +5,8 @@
 #include "model/SharedState.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
+#include "workspace/Pictures.h"
+#include "workspace/LandscapeBackdrop.h"
 
 #include <QPushButton>
 #include <QScrollArea>
@@ -50,7 +52,8 @@ TEST_F(MoveWindowTest, PickedPicturePositionBecomesTheRecordPosition)
         const ObjectRecord& hut = state().objects[2];
         QWidget* window = startMove(int(hut.x) + 1, int(hut.y) + 1);
         EXPECT_EQ(window->windowTitle(), "Verschiebefenster");
-        EXPECT_FALSE(form1->isVisible());
+        // The map stays in sight behind it.
+        EXPECT_TRUE(form1->isVisible());
         EXPECT_FALSE(dialogShown());
         pick(window, c.pickX, c.pickY);
         EXPECT_EQ(hut.x, c.x) << c.pickX;
@@ -102,8 +105,9 @@ TEST_F(MoveWindowTest, TheMapAndTheWindowsAboveItComeBackWhereTheyWere)
     const QPoint editorPlace = editor->pos();
 
     QWidget* window = startMove(201, 151);
-    // The move window takes the map's place; the windows above the map go with it.
+    // The move window lies over the map; the windows above the map make way.
     EXPECT_EQ(window->pos(), form1->frameGeometry().topLeft());
+    EXPECT_TRUE(form1->isVisible());
     EXPECT_FALSE(editor->isVisible());
     pick(window, 300, 250);
     EXPECT_TRUE(waitActive(form1));
@@ -111,6 +115,27 @@ TEST_F(MoveWindowTest, TheMapAndTheWindowsAboveItComeBackWhereTheyWere)
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->pos(), editorPlace);
     EXPECT_EQ(editor->objectIndex(), 2);
+}
+
+TEST_F(MoveWindowTest, ShowsTheObjectsAndFramesTheOneBeingMoved)
+{
+    placeAt("Zitadelle", 10, 10);
+    placeAt("Hütte", 200, 150);
+    placeAt("Baum", 400, 300);
+    scrollTo(hscroll(), 100);
+    QWidget* window = startMove(101, 151); // the hut, at picture pixel (200, 150)
+    const QImage shown = control<QWidget>(window, "picIcon")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage& landscape = program->backdrop().picture();
+    ImageList pictures(nullptr);
+    // Each object's picture at its place on the landscape.
+    EXPECT_EQ(shown.copy(10, 10, 15, 15), pictures.scaled(TypeKey::Zitadelle, 15));
+    EXPECT_EQ(shown.copy(400, 300, 15, 15), pictures.scaled(TypeKey::Baum, 15));
+    EXPECT_EQ(shown.copy(200, 150, 15, 15), pictures.scaled(TypeKey::Huette, 15));
+    // A frame round the moved one only; elsewhere the landscape as it is.
+    for (const QPoint at : {QPoint(197, 160), QPoint(216, 160), QPoint(205, 147)})
+        EXPECT_NE(shown.pixel(at), landscape.pixel(at)) << at.x() << "," << at.y();
+    EXPECT_EQ(shown.pixel(397, 310), landscape.pixel(397, 310));
+    EXPECT_EQ(shown.pixel(800, 800), landscape.pixel(800, 800));
 }
 
 } // namespace

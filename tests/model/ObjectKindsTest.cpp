@@ -38,4 +38,14 @@ TEST(ObjectKinds, KeysAreTheTypeKeysAndHangBelowAGroup)
     }
 }
 
+TEST(ObjectKinds, EachKindHasADotColourOfItsOwn)
+{
+    QSet<quint32> colours;
+    for (const ObjectKind& kind : objectKinds()) {
+        EXPECT_LE(kind.colour, 0xFFFFFFu) << kind.key.toString().toStdString();
+        EXPECT_FALSE(colours.contains(kind.colour)) << kind.key.toString().toStdString();
+        colours.insert(kind.colour);
+    }
+}
+
 } // namespace

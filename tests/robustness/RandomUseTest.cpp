@@ -323,7 +323,8 @@ void RandomUseTest::act()
         if (possible)
             choices.emplace_back(weight, std::move(action));
     };
-    const bool map = form1->isVisible();
+    // While the move window is open the map behind it takes no input.
+    const bool map = form1->isVisible() && !program->moveWindow().isVisible();
     offer(map, 8, [this] { choosePaletteNode(); });
     offer(map, 14, [this] { clickMap(Qt::LeftButton); });
     offer(map, 8, [this] { clickMap(Qt::RightButton); });
@@ -786,8 +787,8 @@ void RandomUseTest::pressDialogButton()
     }
     if (dialog->isVisible())
         fail("the dialog stayed open");
-    if (name == "Command3" && (form1->isVisible() || !program->moveWindow().isVisible()))
-        fail("the move window did not take the map's place");
+    if (name == "Command3" && (!form1->isVisible() || !program->moveWindow().isVisible()))
+        fail("the move window did not open over the map");
 }
 
 // "Löschen" leaves the small window open; its "Verschieben" brings the object back.
