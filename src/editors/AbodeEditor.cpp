@@ -15,7 +15,7 @@ AbodeEditor::AbodeEditor(MapDocument& document, Reporter& reporter, AbodeKind ki
 {
     centre_ = makeDropDown(this, QStringLiteral("Combo1"));
     centre_->setToolTip(boxTip::centre);
-    QPushButton* okButton = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
+    QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), QStringLiteral("&OK"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &AbodeEditor::ok);
 

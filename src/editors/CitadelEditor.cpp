@@ -18,7 +18,7 @@ CitadelEditor::CitadelEditor(MapDocument& document, Reporter& reporter)
     // The question names the player; messages about the box call it what it is.
     creature_->setAccessibleName(QStringLiteral("Kreatur"));
     creature_->setToolTip(boxTip::creature);
-    QPushButton* okButton = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
+    QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), QStringLiteral("&OK"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &CitadelEditor::ok);
 

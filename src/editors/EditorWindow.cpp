@@ -5,6 +5,9 @@
 #include "workspace/Reporter.h"
 #include "workspace/WindowActivation.h"
 
+#include <QKeyEvent>
+#include <QPushButton>
+
 EditorWindow::EditorWindow(MapDocument& document, Reporter& reporter, const QString& name, const QString& caption)
     : document_(document), reporter_(reporter), caption_(caption)
 {
@@ -17,7 +20,7 @@ EditorWindow::EditorWindow(MapDocument& document, Reporter& reporter, const QStr
             release();
     });
     connect(&document_, &MapDocument::entriesChanged, this, [this](const QString& changed) {
-        if (isVisible() && objectIndex_ != 0 && changed == section())
+        if ((isVisible() || inPane_) && objectIndex_ != 0 && changed == section())
             restore();
     });
     connect(&document_, &MapDocument::carriedChanged, this, [this](const QStringList& names) {
@@ -34,6 +37,11 @@ EditorWindow::EditorWindow(MapDocument& document, Reporter& reporter, const QStr
 void EditorWindow::openFor(int index)
 {
     objectIndex_ = index;
+    if (inPane_) {
+        show();
+        restore();
+        return;
+    }
     // Which object the window edits stands in its title.
     setWindowTitle(caption_ + QStringLiteral(" – ") + object().name);
     show();
@@ -87,6 +95,8 @@ bool EditorWindow::confirm(const StoreBatch& batch, const CarriedValues& carried
     }
     if (!reporter_.tell(document_.confirm(section(), batch, carried)))
         return false;
+    if (inPane_)
+        return true;
     hide();
     if (afterwards == Afterwards::HideAndShowMainWindow)
         Q_EMIT mainWindowWanted();
@@ -96,4 +106,42 @@ bool EditorWindow::confirm(const StoreBatch& batch, const CarriedValues& carried
 void EditorWindow::refuse(const QString& why)
 {
     reporter_.error(why);
+}
+
+QPushButton* EditorWindow::confirmButton(const QString& name, const QString& caption)
+{
+    confirmButton_ = makeButton(this, name, caption);
+    return confirmButton_;
+}
+
+void EditorWindow::placeInPane()
+{
+    inPane_ = true;
+    setWindowFlags(Qt::Widget);
+    setWindowTitle(QString());
+    confirmButton_->setText(QStringLiteral("&Übernehmen"));
+    confirmButton_->setObjectName(QStringLiteral("Uebernehmen"));
+    // Enter in the pane confirms the form, as in the window.
+    confirmButton_->setDefault(true);
+}
+
+bool EditorWindow::event(QEvent* event)
+{
+    // Enter in the pane belongs to its form, not to the main window's "Erstellen".
+    if (inPane_ && event->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+    }
+    return QDialog::event(event);
+}
+
+void EditorWindow::reject()
+{
+    if (inPane_)
+        restore();
+    else
+        QDialog::reject();
 }

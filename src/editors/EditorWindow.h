@@ -7,6 +7,7 @@
 
 class MapDocument;
 class Reporter;
+class QPushButton;
 class StoreBatch;
 struct ObjectRecord;
 
@@ -15,6 +16,9 @@ struct ObjectRecord;
 // meanwhile; opening it for another object switches it over. It closes when its object
 // goes away (its placement undone, another map opened) and shows its object's texts
 // again when a step on them is undone or done again.
+// The same form also serves inside the property pane: there it is no window of its own,
+// its button confirms without closing anything, and it keeps what the user typed until
+// the object changes.
 class EditorWindow : public QDialog {
     Q_OBJECT
 
@@ -25,6 +29,12 @@ public:
     // names the object after the window's caption.
     void openFor(int index);
     int objectIndex() const { return objectIndex_; }
+
+    // Makes this form a part of the property pane: its button reads "Übernehmen".
+    void placeInPane();
+    bool inPane() const { return inPane_; }
+    // Puts the stored texts of the object into the boxes again, dropping what was typed.
+    void showStored() { restore(); }
 
 Q_SIGNALS:
     // A confirmation that brings the map back to the front.
@@ -53,6 +63,12 @@ protected:
     bool confirm(const StoreBatch& batch, const CarriedValues& carried, Afterwards afterwards);
     // Stops a confirmation before anything is stored, telling the user why.
     void refuse(const QString& why);
+    // The button that confirms the form, made once by each editor.
+    QPushButton* confirmButton(const QString& name, const QString& caption);
+
+    bool event(QEvent* event) override;
+    // Escape in the pane drops what was typed; in the window it closes it.
+    void reject() override;
 
     MapDocument& document_;
     Reporter& reporter_;
@@ -63,4 +79,6 @@ private:
 
     QString caption_;
     int objectIndex_ = 0;
+    bool inPane_ = false;
+    QPushButton* confirmButton_ = nullptr;
 };

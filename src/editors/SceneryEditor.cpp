@@ -20,7 +20,7 @@ SceneryEditor::SceneryEditor(MapDocument& document, Reporter& reporter, SceneryK
     kindBox_->setToolTip(boxTip::sceneryKind);
     size_->setToolTip(boxTip::scenerySize);
     rotation_->setToolTip(boxTip::sceneryRotation);
-    QPushButton* okButton = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
+    QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), QStringLiteral("&OK"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &SceneryEditor::ok);
 

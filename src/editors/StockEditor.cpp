@@ -21,7 +21,7 @@ StockEditor::StockEditor(MapDocument& document, Reporter& reporter, StockKind ki
     wood_->setToolTip(boxTip::wood);
     second_->setToolTip(kind == StockKind::StoragePit ? boxTip::food : boxTip::scaffolds);
     centre_->setToolTip(boxTip::centre);
-    QPushButton* okButton = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
+    QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), QStringLiteral("&OK"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &StockEditor::ok);
 

@@ -94,7 +94,7 @@ VillageCentreEditor::VillageCentreEditor(MapDocument& document, Reporter& report
     for (QLabel* label : beliefLabels_)
         label->setMinimumWidth(widest);
 
-    QPushButton* okButton = makeButton(this, QStringLiteral("aok_button4"), QStringLiteral("&OK"));
+    QPushButton* okButton = confirmButton(QStringLiteral("aok_button4"), QStringLiteral("&OK"));
     layout->addWidget(okButton);
     connect(okButton, &QPushButton::clicked, this, &VillageCentreEditor::ok);
     layout->setSizeConstraint(QLayout::SetFixedSize);

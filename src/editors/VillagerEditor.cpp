@@ -42,7 +42,7 @@ VillagerEditor::VillagerEditor(MapDocument& document, Reporter& reporter)
     age_->setToolTip(boxTip::age);
     centre_->setToolTip(boxTip::villagerCentre);
     hut_->setToolTip(boxTip::hut);
-    QPushButton* okButton = makeButton(this, QStringLiteral("aok4_button"), QStringLiteral("&Ok"));
+    QPushButton* okButton = confirmButton(QStringLiteral("aok4_button"), QStringLiteral("&Ok"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &VillagerEditor::ok);
 

@@ -29,7 +29,7 @@ WonderDispenserEditor::WonderDispenserEditor(MapDocument& document, Reporter& re
     rechargeTime_->setToolTip(boxTip::rechargeTime);
     layout->addWidget(makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Zeit bis Wiederaufladen"), rechargeTime_));
     layout->addWidget(rechargeTime_);
-    QPushButton* okButton = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
+    QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), QStringLiteral("&OK"));
     layout->addWidget(okButton);
     connect(okButton, &QPushButton::clicked, this, &WonderDispenserEditor::ok);
     // A window made after a map was opened starts from what that map carries.

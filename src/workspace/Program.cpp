@@ -21,6 +21,7 @@
 #include "workspace/MapChoiceWindow.h"
 #include "workspace/MapFiles.h"
 #include "workspace/ObjectsPane.h"
+#include "workspace/PropertyPane.h"
 #include "workspace/Reporter.h"
 #include "workspace/WholeTitle.h"
 
@@ -224,6 +225,13 @@ MainWindow& Program::mainWindow()
             // The list keeps the keyboard: the user goes on choosing.
             if (const std::optional<QPoint> position = mainWindow().revealObject(index))
                 showDialogAt(*position, false, false);
+        });
+        auto* properties = new PropertyPane(*document_, reporter_);
+        window->addPane(properties, Qt::RightDockWidgetArea);
+        properties->hide();
+        // The objects the pane shows: the one the small window acts on.
+        QObject::connect(window, &MainWindow::currentObjectChanged, properties, [properties](int index) {
+            properties->showObjects(index ? QList<int>{index} : QList<int>{});
         });
 
         checkPane_ = new MapCheckPane;

@@ -28,7 +28,7 @@ TEST_F(MenusTest, MenuBarHoldsItsEntriesInOrder)
         {"&Datei", {"Neu", "Öffnen…", "Skript importieren…", "Spielordner…", "Speichern", "Speichern unter…",
                     "Zuletzt geöffnet", "", "Ende"}},
         {"&Bearbeiten", {"Rückgängig", "Wiederholen"}},
-        {"&Ansicht", {"Höhenlinien", "Objekte", "Kartenprüfung", "Skriptvorschau"}},
+        {"&Ansicht", {"Höhenlinien", "Objekte", "Eigenschaften", "Kartenprüfung", "Skriptvorschau"}},
         {"&Map", {"Mapoptionen", "Karte prüfen", "Landschaft…"}},
         {"&?", {"Hilfe", "Info"}}};
     for (int i = 0; i < 5; ++i) {
