@@ -2,6 +2,7 @@
 #include "editors/BoxTips.h"
 
 #include "editors/CentreChoice.h"
+#include "model/NameIndex.h"
 #include "workspace/Controls.h"
 #include "document/MapDocument.h"
 
@@ -18,6 +19,9 @@ AbodeEditor::AbodeEditor(MapDocument& document, Reporter& reporter, AbodeKind ki
     QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), QStringLiteral("&OK"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &AbodeEditor::ok);
+    connect(centre_, &QComboBox::editTextChanged, this, [this](const QString& chosen) {
+        markBox(centre_, centreProblem(document_.objects(), NameIndex(document_.objects()), chosen, false));
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Welchem Dorfzentrum zugehörig?"), centre_));

@@ -21,6 +21,13 @@ CitadelEditor::CitadelEditor(MapDocument& document, Reporter& reporter)
     QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), QStringLiteral("&OK"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &CitadelEditor::ok);
+    connect(creature_, &QComboBox::editTextChanged, this, [this](const QString& typed) {
+        if (objectIndex() == 0)
+            return;
+        const CitadelConfirmation confirmation =
+            confirmCitadel(section(), typed, gameX(), gameZ(), citadelMemory(document_.carried()));
+        markBox(creature_, creatureProblem(typed, confirmation.batch.value(u"Zeile")));
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(question_);

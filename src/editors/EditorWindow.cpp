@@ -108,6 +108,18 @@ void EditorWindow::refuse(const QString& why)
     reporter_.error(why);
 }
 
+void EditorWindow::markBox(QWidget* box, const std::optional<BoxProblem>& problem)
+{
+    static const char* const kOwnTip = "ownToolTip";
+    if (!box->property(kOwnTip).isValid())
+        box->setProperty(kOwnTip, box->toolTip());
+    box->setProperty("checkProblem", problem ? problem->text : QString());
+    box->setToolTip(problem ? problem->text : box->property(kOwnTip).toString());
+    box->setStyleSheet(problem ? QStringLiteral("%1 { border: 2px solid #d00000; }").arg(
+                                     QLatin1String(box->metaObject()->className()))
+                               : QString());
+}
+
 QPushButton* EditorWindow::confirmButton(const QString& name, const QString& caption)
 {
     confirmButton_ = makeButton(this, name, caption);

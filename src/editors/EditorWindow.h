@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/CarriedValues.h"
+#include "export/BoxChecks.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -63,6 +64,9 @@ protected:
     bool confirm(const StoreBatch& batch, const CarriedValues& carried, Afterwards afterwards);
     // Stops a confirmation before anything is stored, telling the user why.
     void refuse(const QString& why);
+    // Frames `box` red, with the check's sentence as its tip, while the map check would
+    // report its text once confirmed; its own tip comes back with a text the check takes.
+    static void markBox(QWidget* box, const std::optional<BoxProblem>& problem);
     // The button that confirms the form, made once by each editor.
     QPushButton* confirmButton(const QString& name, const QString& caption);
 

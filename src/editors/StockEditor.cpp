@@ -2,6 +2,7 @@
 #include "editors/BoxTips.h"
 
 #include "editors/CentreChoice.h"
+#include "model/NameIndex.h"
 #include "workspace/Controls.h"
 #include "document/MapDocument.h"
 
@@ -24,6 +25,9 @@ StockEditor::StockEditor(MapDocument& document, Reporter& reporter, StockKind ki
     QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), QStringLiteral("&OK"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &StockEditor::ok);
+    connect(centre_, &QComboBox::editTextChanged, this, [this](const QString& chosen) {
+        markBox(centre_, centreProblem(document_.objects(), NameIndex(document_.objects()), chosen, false));
+    });
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(makeLabel(this, QStringLiteral("Label1"), traits.caption), 0, 0, 1, 2);

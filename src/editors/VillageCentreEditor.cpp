@@ -100,6 +100,10 @@ VillageCentreEditor::VillageCentreEditor(MapDocument& document, Reporter& report
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(owner_, &QComboBox::editTextChanged, this, &VillageCentreEditor::relabel);
+    for (QLineEdit* belief : beliefs_)
+        connect(belief, &QLineEdit::textChanged, this, &VillageCentreEditor::markProblems);
+    for (QComboBox* spell : spells_)
+        connect(spell, &QComboBox::editTextChanged, this, &VillageCentreEditor::markProblems);
     // Also catches owner changes that announce no text change.
     auto* timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("Timer1"));
@@ -126,6 +130,21 @@ void VillageCentreEditor::relabel()
         return;
     for (std::size_t player = 0; player < beliefLabels_.size(); ++player)
         beliefLabels_[player]->setText((*captions)[player]);
+}
+
+void VillageCentreEditor::markProblems()
+{
+    if (objectIndex() == 0)
+        return;
+    const TownTexts texts = shownTexts();
+    for (std::size_t player = 0; player < beliefs_.size(); ++player)
+        markBox(beliefs_[player], beliefProblem(int(player) + 1, texts.beliefs[player]));
+    // What a spell box names depends on the statement its slot would get.
+    const TownConfirmation confirmation =
+        confirmTown(texts, townMemory(document_.carried()), section(), gameX(), gameZ());
+    for (std::size_t slot = 0; slot < spells_.size(); ++slot)
+        markBox(spells_[slot], villageSpellProblem(int(slot) + 1, texts.spells[slot],
+                                                   confirmation.batch.value(QStringLiteral("Spell%1code").arg(slot + 1))));
 }
 
 TownTexts VillageCentreEditor::shownTexts() const

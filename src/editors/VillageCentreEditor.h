@@ -22,6 +22,7 @@ protected:
 
 private:
     void relabel();
+    void markProblems();
     void ok();
     TownTexts shownTexts() const;
 

@@ -3,6 +3,7 @@
 
 #include "editors/CentreChoice.h"
 #include "editors/ProfessionTable.h"
+#include "model/NameIndex.h"
 #include "model/NumberReading.h"
 #include "model/TribeTable.h"
 #include "workspace/Controls.h"
@@ -45,6 +46,13 @@ VillagerEditor::VillagerEditor(MapDocument& document, Reporter& reporter)
     QPushButton* okButton = confirmButton(QStringLiteral("aok4_button"), QStringLiteral("&Ok"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &VillagerEditor::ok);
+    for (QComboBox* box : {centre_, hut_}) {
+        connect(box, &QComboBox::editTextChanged, this, [this] {
+            const NameIndex names(document_.objects());
+            markBox(centre_, centreProblem(document_.objects(), names, centre_->currentText(), true));
+            markBox(hut_, hutProblem(document_.objects(), names, hut_->currentText()));
+        });
+    }
 
     auto* layout = new QGridLayout(this);
     const std::pair<QLayoutItem*, QLabel*> rows[] = {

@@ -173,6 +173,19 @@ TEST_F(PropertyPaneTest, WindowAndPaneNeverDisagree)
     EXPECT_EQ(control<QLineEdit>(form(), "groesse")->text(), "180");
 }
 
+TEST_F(PropertyPaneTest, ABoxTheCheckWouldReportIsFramedWhileTyping)
+{
+    makeCurrent(centre);
+    auto* belief = control<QLineEdit>(form(), "glauben_plyr1");
+    typeInto(belief, "1,5");
+    EXPECT_EQ(belief->toolTip(), "Der Glaube an Player1 („1,5“) hat ein Dezimalkomma; das Spiel liest dort zwei "
+                                 "Zahlen. Bitte „1.5“ schreiben.");
+    EXPECT_TRUE(belief->styleSheet().contains("border"));
+    typeInto(belief, "1.5");
+    EXPECT_EQ(belief->styleSheet(), "");
+    EXPECT_TRUE(belief->toolTip().startsWith("Glaube in Glaubenspunkten"));
+}
+
 TEST_F(PropertyPaneTest, ShowsNothingToEditForNoObjectADeletedOneAndOneWithoutProperties)
 {
     makeCurrent(0);
