@@ -14,9 +14,10 @@ public:
 
 protected:
     void restore() override;
+    Composed compose() override;
+    void markProblems() override;
 
 private:
-    void ok();
 
     AbodeKind kind_;
     QComboBox* centre_;

@@ -22,12 +22,9 @@ StockEditor::StockEditor(MapDocument& document, Reporter& reporter, StockKind ki
     wood_->setToolTip(boxTip::wood);
     second_->setToolTip(kind == StockKind::StoragePit ? boxTip::food : boxTip::scaffolds);
     centre_->setToolTip(boxTip::centre);
-    QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), QStringLiteral("&OK"));
+    QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), QStringLiteral("&OK"), Afterwards::HideAndShowMainWindow);
     okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &StockEditor::ok);
-    connect(centre_, &QComboBox::editTextChanged, this, [this](const QString& chosen) {
-        markBox(centre_, centreProblem(document_.objects(), NameIndex(document_.objects()), chosen, false));
-    });
+    connect(centre_, &QComboBox::editTextChanged, this, &StockEditor::markProblems);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(makeLabel(this, QStringLiteral("Label1"), traits.caption), 0, 0, 1, 2);
@@ -42,6 +39,11 @@ StockEditor::StockEditor(MapDocument& document, Reporter& reporter, StockKind ki
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void StockEditor::markProblems()
+{
+    markBox(centre_, centreProblem(document_.objects(), NameIndex(document_.objects()), centre_->currentText(), false));
+}
+
 void StockEditor::restore()
 {
     const int centres = document_.state().counter(TypeKey::DorfZ);
@@ -53,13 +55,10 @@ void StockEditor::restore()
     second_->setText(entries.read(section(), u"gerueste_lager"));
 }
 
-void StockEditor::ok()
+EditorWindow::Composed StockEditor::compose()
 {
     const StockBoxes boxes{centre_->currentText(), wood_->text(), second_->text()};
     const Confirmation confirmation =
         confirmStock(kind_, section(), boxes, gameX(), gameZ(), document_.entries());
-    if (confirmation.refused())
-        refuse(confirmation.refusal);
-    else
-        confirm(confirmation.batch, {}, Afterwards::HideAndShowMainWindow);
+    return {confirmation.batch, {}, confirmation.refusal};
 }

@@ -15,9 +15,10 @@ public:
 
 protected:
     void restore() override;
+    Composed compose() override;
+    void markProblems() override;
 
 private:
-    void ok();
 
     StockKind kind_;
     QLineEdit* wood_;

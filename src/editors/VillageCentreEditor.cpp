@@ -94,9 +94,8 @@ VillageCentreEditor::VillageCentreEditor(MapDocument& document, Reporter& report
     for (QLabel* label : beliefLabels_)
         label->setMinimumWidth(widest);
 
-    QPushButton* okButton = confirmButton(QStringLiteral("aok_button4"), QStringLiteral("&OK"));
+    QPushButton* okButton = confirmButton(QStringLiteral("aok_button4"), QStringLiteral("&OK"), Afterwards::HideAndShowMainWindow);
     layout->addWidget(okButton);
-    connect(okButton, &QPushButton::clicked, this, &VillageCentreEditor::ok);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(owner_, &QComboBox::editTextChanged, this, &VillageCentreEditor::relabel);
@@ -159,10 +158,10 @@ TownTexts VillageCentreEditor::shownTexts() const
     return texts;
 }
 
-void VillageCentreEditor::ok()
+EditorWindow::Composed VillageCentreEditor::compose()
 {
     const TownConfirmation confirmation =
         confirmTown(shownTexts(), townMemory(document_.carried()), section(), gameX(), gameZ());
     // The remembered codes follow only a confirmation that was stored.
-    confirm(confirmation.batch, carried(confirmation.memory), Afterwards::HideAndShowMainWindow);
+    return {confirmation.batch, carried(confirmation.memory), {}};
 }

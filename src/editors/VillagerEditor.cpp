@@ -43,16 +43,10 @@ VillagerEditor::VillagerEditor(MapDocument& document, Reporter& reporter)
     age_->setToolTip(boxTip::age);
     centre_->setToolTip(boxTip::villagerCentre);
     hut_->setToolTip(boxTip::hut);
-    QPushButton* okButton = confirmButton(QStringLiteral("aok4_button"), QStringLiteral("&Ok"));
+    QPushButton* okButton = confirmButton(QStringLiteral("aok4_button"), QStringLiteral("&Ok"), Afterwards::Hide);
     okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &VillagerEditor::ok);
-    for (QComboBox* box : {centre_, hut_}) {
-        connect(box, &QComboBox::editTextChanged, this, [this] {
-            const NameIndex names(document_.objects());
-            markBox(centre_, centreProblem(document_.objects(), names, centre_->currentText(), true));
-            markBox(hut_, hutProblem(document_.objects(), names, hut_->currentText()));
-        });
-    }
+    for (QComboBox* box : {centre_, hut_})
+        connect(box, &QComboBox::editTextChanged, this, &VillagerEditor::markProblems);
 
     auto* layout = new QGridLayout(this);
     const std::pair<QLayoutItem*, QLabel*> rows[] = {
@@ -80,6 +74,13 @@ VillagerEditor::VillagerEditor(MapDocument& document, Reporter& reporter)
     showCarried();
 }
 
+void VillagerEditor::markProblems()
+{
+    const NameIndex names(document_.objects());
+    markBox(centre_, centreProblem(document_.objects(), names, centre_->currentText(), true));
+    markBox(hut_, hutProblem(document_.objects(), names, hut_->currentText()));
+}
+
 void VillagerEditor::restore()
 {
     const SharedState& state = document_.state();
@@ -98,19 +99,17 @@ void VillagerEditor::restore()
     profession_->setEditText(entries.read(section(), u"beruf"));
 }
 
-void VillagerEditor::ok()
+EditorWindow::Composed VillagerEditor::compose()
 {
     const VillagerChoice choice{centre_->currentText(), hut_->currentText(), tribe_->currentText(),
                                 profession_->currentText(), age_->value()};
     const VillagerConfirmation confirmation =
         confirmVillager(objectIndex(), choice, document_.state(), villagerMemory(document_.carried()));
-    if (confirmation.refused()) {
-        refuse(confirmation.refusal);
-        return;
-    }
+    if (confirmation.refused())
+        return {{}, {}, confirmation.refusal};
     CarriedValues values = carried(confirmation.memory);
     values.insert(carriedText::kVillagerAge, QString::number(choice.age));
-    confirm(confirmation.batch, values, Afterwards::Hide);
+    return {confirmation.batch, values, {}};
 }
 
 void VillagerEditor::showCarried()

@@ -15,11 +15,12 @@ public:
 
 protected:
     void restore() override;
+    Composed compose() override;
+    void markProblems() override;
     void showCarried() override;
     QStringList carriedNames() const override;
 
 private:
-    void ok();
 
     QComboBox* tribe_;
     QComboBox* profession_;

@@ -16,11 +16,11 @@ public:
 
 protected:
     void restore() override;
+    Composed compose() override;
     void showCarried() override;
     QStringList carriedNames() const override;
 
 private:
-    void ok();
 
     QComboBox* spell_;
     QComboBox* centre_;

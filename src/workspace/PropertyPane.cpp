@@ -54,29 +54,43 @@ void PropertyPane::showObjects(const QList<int>& indices)
 void PropertyPane::refresh()
 {
     const ObjectTable& objects = document_.objects();
-    const int index = shown_.isEmpty() ? 0 : shown_.first();
-    if (index == 0 || !objects.contains(index)) {
-        title_->clear();
-        showNothing(QStringLiteral("Kein Objekt gewählt."));
+    QList<int> editable;
+    std::optional<TypeKey> type;
+    bool oneType = true;
+    for (const int index : std::as_const(shown_)) {
+        if (!objects.contains(index) || objects[index].deleted || objects[index].name == QLatin1String("Zitadelle 1"))
+            continue;
+        const std::optional<TypeKey> its = typeOfName(objects[index].name);
+        if (!its || !form(*its))
+            continue;
+        oneType = oneType && (editable.isEmpty() || its == type);
+        type = its;
+        editable << index;
+    }
+    if (editable.isEmpty()) {
+        const bool one = shown_.size() == 1 && objects.contains(shown_.first());
+        title_->setText(one ? objects[shown_.first()].name : QString());
+        if (!one)
+            showNothing(QStringLiteral("Kein Objekt gewählt."));
+        else if (objects[shown_.first()].deleted)
+            showNothing(QStringLiteral("„%1“ ist gelöscht: Es hat nichts zu bearbeiten.").arg(title_->text()));
+        else
+            showNothing(QStringLiteral("„%1“ hat keine Eigenschaften.").arg(title_->text()));
         return;
     }
-    const ObjectRecord& object = objects[index];
-    title_->setText(object.name);
-    const std::optional<TypeKey> type = typeOfName(object.name);
-    EditorWindow* editor = type && object.name != QLatin1String("Zitadelle 1") ? form(*type) : nullptr;
-    if (!editor) {
-        showNothing(QStringLiteral("„%1“ hat keine Eigenschaften.").arg(object.name));
+    if (!oneType) {
+        title_->setText(QStringLiteral("%1 Objekte").arg(editable.size()));
+        showNothing(QStringLiteral("Nur Objekte eines Typs lassen sich zusammen bearbeiten."));
         return;
     }
-    if (object.deleted) {
-        showNothing(QStringLiteral("„%1“ ist gelöscht: Es hat nichts zu bearbeiten.").arg(object.name));
-        return;
-    }
+    title_->setText(editable.size() == 1 ? objects[editable.first()].name
+                                         : QStringLiteral("%1 Objekte vom Typ %2").arg(editable.size()).arg(typeKeyText(*type)));
+    EditorWindow* editor = form(*type);
     // Shown already: what the user typed stays.
-    if (stack_->currentWidget() == editor && editor->objectIndex() == index && editor->isVisibleTo(this))
+    if (stack_->currentWidget() == editor && editor->together() == editable && editor->isVisibleTo(this))
         return;
     stack_->setCurrentWidget(editor);
-    editor->openFor(index);
+    editor->editTogether(editable);
 }
 
 void PropertyPane::showNothing(const QString& why)

@@ -15,14 +15,16 @@ class Reporter;
 // "Eigenschaften": the properties of the objects it is given, in the same form as their
 // property window: the same boxes, rules and messages, and "Übernehmen" stores what OK
 // stores, as one step. A confirmation in the window, or an undo, shows here at once.
+// Several objects of one type are edited together.
 class PropertyPane : public QDockWidget {
     Q_OBJECT
 
 public:
     PropertyPane(MapDocument& document, Reporter& reporter);
 
-    // The objects to show, by record index; the pane edits the first. What was typed
-    // stays while they stay the same.
+    // The objects to show, by record index. Several of one type are edited together;
+    // deleted ones and those without properties are left out. What was typed stays while
+    // they stay the same.
     void showObjects(const QList<int>& indices);
 
 private:

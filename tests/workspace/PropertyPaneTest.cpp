@@ -3,6 +3,7 @@
 #include "export/ScriptWriter.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
+#include "workspace/PropertyPane.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -184,6 +185,59 @@ TEST_F(PropertyPaneTest, ABoxTheCheckWouldReportIsFramedWhileTyping)
     typeInto(belief, "1.5");
     EXPECT_EQ(belief->styleSheet(), "");
     EXPECT_TRUE(belief->toolTip().startsWith("Glaube in Glaubenspunkten"));
+}
+
+TEST_F(PropertyPaneTest, SeveralObjectsOfOneTypeTakeTheChangedBoxInOneStep)
+{
+    QList<int> trees;
+    for (const char* rotation : {"10", "20", "30"}) {
+        trees << place(TypeKey::Baum, qint16(200 + 40 * trees.size()), 300);
+        makeCurrent(trees.last());
+        typeAll(form(), {{"groesse", "150"}, {"drehung", rotation}});
+        click(control<QPushButton>(form(), "Uebernehmen"));
+    }
+    auto* properties = qobject_cast<PropertyPane*>(pane);
+    // Several objects come from a choice of several, not from the current object.
+    QObject::disconnect(form1, &MainWindow::currentObjectChanged, properties, nullptr);
+    properties->showObjects(trees);
+    EXPECT_EQ(control<QLabel>(pane, "EigenschaftenObjekt")->text(), "3 Objekte vom Typ Baum");
+    auto* size = control<QLineEdit>(form(), "groesse");
+    auto* rotation = control<QLineEdit>(form(), "drehung");
+    EXPECT_EQ(size->text(), "150");
+    EXPECT_EQ(rotation->text(), "");
+    EXPECT_EQ(rotation->placeholderText(), "verschiedene Werte");
+
+    const int steps = document().historySize();
+    typeInto(size, "220");
+    click(control<QPushButton>(form(), "Uebernehmen"));
+    EXPECT_EQ(document().historySize(), steps + 1);
+    EXPECT_EQ(document().undoText(), "Eigenschaften von 3 Objekten");
+    QList<Stored> fromPane;
+    for (const int tree : trees)
+        fromPane << stored(tree);
+    EXPECT_EQ(read("Baum 2", "groesse"), "220");
+    EXPECT_EQ(read("Baum 2", "drehung"), "20") << "a box left alone keeps each object's own value";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rotation->placeholderText(), "verschiedene Werte");
+
+    undo();
+    EXPECT_EQ(read("Baum 1", "groesse"), "150");
+    EXPECT_EQ(read("Baum 3", "groesse"), "150");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(size->text(), "150");
+
+    // The same change object by object in the property window stores the same.
+    for (qsizetype i = 0; i < trees.size(); ++i) {
+        EditorWindow* window = openEditor(trees[i]);
+        typeInto(control<QLineEdit>(window, "groesse"), "220");
+        click(control<QPushButton>(window, "ok_button"));
+        EXPECT_EQ(stored(trees[i]).entries, fromPane[i].entries);
+    }
+    EXPECT_EQ(stored(trees.first()).script, fromPane.last().script);
+
+    properties->showObjects({trees.first(), centre});
+    EXPECT_EQ(form(), nullptr);
+    EXPECT_EQ(nothingShown(), "Nur Objekte eines Typs lassen sich zusammen bearbeiten.");
 }
 
 TEST_F(PropertyPaneTest, ShowsNothingToEditForNoObjectADeletedOneAndOneWithoutProperties)
