@@ -1,16 +1,25 @@
-// The map view's icon pass over a full table, and placements one after another.
+// The map view's icon pass over a full table, painting it at several zooms beside the
+// landscape alone, and placements one after another.
 #include "document/MapDocument.h"
+#include "BenchReport.h"
+#include "model/Coordinates.h"
 #include "model/SharedState.h"
 #include "store/SettingsStore.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapView.h"
 #include "workspace/Palette.h"
+#include "workspace/Pictures.h"
 #include "workspace/Program.h"
 #include "workspace/SilentReporter.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <fstream>
+#include <numeric>
 #include <random>
 
 namespace {
@@ -54,6 +63,126 @@ void BM_IconPassOverFullTable(benchmark::State& state)
     state.counters["resident_growth_kB"] = double(residentKilobytes() - before);
 }
 BENCHMARK(BM_IconPassOverFullTable)->Unit(benchmark::kMillisecond);
+
+// A full table spread over the whole landscape picture, the main window at `percent`.
+struct FullMapAt : Run {
+    explicit FullMapAt(int percent)
+    {
+        SharedState& shared = program.state();
+        std::mt19937 random(11);
+        std::uniform_int_distribution<int> x(0, kPictureWidth - 15);
+        std::uniform_int_distribution<int> y(0, kPictureHeight - 15);
+        for (int i = 0; i < ObjectTable::kCapacity; ++i) {
+            shared.mousex = qint16(x(random));
+            shared.mousey = qint16(y(random));
+            program.document().place(allTypeKeys()[std::size_t(i % kTypeKeyCount)]);
+        }
+        MainWindow& window = program.mainWindow();
+        auto* view = window.findChild<MapView*>(QStringLiteral("Pic1"));
+        const char* entry = percent > 100 ? "AnsichtVergroessern" : "AnsichtVerkleinern";
+        while (view->zoom() != percent)
+            window.findChild<QAction*>(QLatin1String(entry))->trigger();
+    }
+};
+
+// One frame: the landscape and every object anew, as after a scroll or a zoom.
+void BM_PaintFullMap(benchmark::State& state)
+{
+    FullMapAt run(int(state.range(0)));
+    for (auto _ : state)
+        run.program.mainWindow().repaintMap();
+}
+BENCHMARK(BM_PaintFullMap)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// The floor: the landscape alone at 100 %.
+void BM_PaintLandscapeAlone(benchmark::State& state)
+{
+    FullMapAt run(100);
+    auto* view = run.program.mainWindow().findChild<MapView*>(QStringLiteral("Pic1"));
+    for (auto _ : state)
+        view->paintLandscape(landscapePicture(), 0, 0);
+}
+BENCHMARK(BM_PaintLandscapeAlone)->Unit(benchmark::kMillisecond);
+
+// Each mouse move of a drag of 1000 selected objects, handled and painted.
+void BM_DragThousandObjects(benchmark::State& state)
+{
+    FullMapAt run(100);
+    MainWindow& window = run.program.mainWindow();
+    auto* view = window.findChild<MapView*>(QStringLiteral("Pic1"));
+    std::vector<int> visible = run.program.state().objects.touching(100, 100, 600, 500);
+    visible.resize(1000);
+    window.select(visible);
+    const ObjectRecord& grabbed = run.program.state().objects[visible.front()];
+    const auto send = [view](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, view->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          held, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    };
+    const QPointF at(grabbed.x + 1, grabbed.y + 1);
+    send(QEvent::MouseMove, at, Qt::NoButton);
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    int step = 0;
+    for (auto _ : state)
+        send(QEvent::MouseMove, at + QPointF(++step % 2 ? 7 : -7, 3), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at, Qt::NoButton);
+}
+BENCHMARK(BM_DragThousandObjects)->Unit(benchmark::kMillisecond);
+
+// A rubber band over the whole landscape, through the position grid, and its selection.
+void BM_RubberBandOverAll(benchmark::State& state)
+{
+    FullMapAt run(100);
+    for (auto _ : state) {
+        run.program.mainWindow().select({});
+        run.program.mainWindow().select(run.program.state().objects.touching(0, 0, kPictureWidth, kPictureHeight));
+    }
+}
+BENCHMARK(BM_RubberBandOverAll)->Unit(benchmark::kMillisecond);
+
+// Strg+A and Entf over 32767 objects as one step, and its undo.
+void BM_SelectAllAndDelete(benchmark::State& state)
+{
+    FullMapAt run(100);
+    auto* view = run.program.mainWindow().findChild<MapView*>(QStringLiteral("Pic1"));
+    const auto type = [view](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(view, &event);
+    };
+    for (auto _ : state) {
+        type(Qt::Key_A, Qt::ControlModifier);
+        type(Qt::Key_Delete, Qt::NoModifier);
+        state.PauseTiming();
+        if (run.program.document().undo().error.size() > 0)
+            state.SkipWithError("undo refused");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SelectAllAndDelete)->Unit(benchmark::kMillisecond);
+
+void BM_UndoDeletionOfAll(benchmark::State& state)
+{
+    FullMapAt run(100);
+    std::vector<int> all(std::size_t(ObjectTable::kCapacity));
+    std::iota(all.begin(), all.end(), 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.program.document().deleteObjects(all);
+        state.ResumeTiming();
+        if (run.program.document().undo().error.size() > 0)
+            state.SkipWithError("undo refused");
+    }
+}
+BENCHMARK(BM_UndoDeletionOfAll)->Unit(benchmark::kMillisecond);
+
+const int kDrag = bench::ratio("drag_move_vs_landscape", "BM_DragThousandObjects", "BM_PaintLandscapeAlone", 50);
+const int kBand = bench::ratio("rubber_band_vs_landscape", "BM_RubberBandOverAll", "BM_PaintLandscapeAlone", 50);
+const int kDelete = bench::ratio("select_all_delete_vs_icon_pass", "BM_SelectAllAndDelete", "BM_IconPassOverFullTable", 35);
+const int kUndo = bench::ratio("undo_delete_all_vs_icon_pass", "BM_UndoDeletionOfAll", "BM_IconPassOverFullTable", 35);
+
+const int kPaint25 = bench::ratio("paint_25_vs_landscape", "BM_PaintFullMap/25", "BM_PaintLandscapeAlone", 50);
+const int kPaint100 = bench::ratio("paint_100_vs_landscape", "BM_PaintFullMap/100", "BM_PaintLandscapeAlone", 50);
+const int kPaint400 = bench::ratio("paint_400_vs_landscape", "BM_PaintFullMap/400", "BM_PaintLandscapeAlone", 50);
 
 // Places n objects through the map view's mouse handling, each opening the dialog and
 // its editor; time per object stays flat when the whole is linear.

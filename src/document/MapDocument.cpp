@@ -52,7 +52,7 @@ private:
     int index_ = 0;
 };
 
-// Deleting and moving: a record's place and state before and after, in picture pixels.
+// Deleting and moving: records' places and states before and after, in picture pixels.
 class MapDocument::PositionStep : public Step {
 public:
     struct Place {
@@ -61,8 +61,17 @@ public:
         bool deleted;
         bool moved;
     };
+    struct Change {
+        int index;
+        Place before;
+        Place after;
+    };
+    PositionStep(MapDocument& document, const QString& text, std::vector<Change> changes)
+        : Step(document, text), changes_(std::move(changes))
+    {
+    }
     PositionStep(MapDocument& document, const QString& text, int index, Place after)
-        : Step(document, text), index_(index), before_(placeOf(document.state_, index)), after_(after)
+        : PositionStep(document, text, {{index, placeOf(document.state_, index), after}})
     {
     }
     static Place placeOf(const SharedState& state, int index)
@@ -71,20 +80,21 @@ public:
         return {state.pictureX(index), state.pictureY(index), record.deleted, record.moved};
     }
 
-    void redo() override { put(after_); }
-    void undo() override { put(before_); }
+    void redo() override { put(&Change::after); }
+    void undo() override { put(&Change::before); }
 
 private:
-    void put(const Place& place)
+    void put(Place Change::*which)
     {
-        document_.state_.putRecord(index_, place.x, place.y, place.deleted, place.moved);
-        Q_EMIT document_.objectChanged(index_);
+        for (const Change& change : changes_) {
+            const Place& place = change.*which;
+            document_.state_.putRecord(change.index, place.x, place.y, place.deleted, place.moved);
+            Q_EMIT document_.objectChanged(change.index);
+        }
         Q_EMIT document_.changed();
     }
 
-    int index_;
-    Place before_;
-    Place after_;
+    std::vector<Change> changes_;
 };
 
 // A confirmation: the entries it wrote and the carried values it set, with what they
@@ -191,6 +201,42 @@ void MapDocument::deleteObject(int index)
     const PositionStep::Place after{SharedState::kDeletedPosition + float(state_.lasth),
                                     SharedState::kDeletedPosition + float(state_.lastv), true, record.moved};
     push(new PositionStep(*this, stepName(StepKind::Delete, record.name), index, after));
+}
+
+void MapDocument::moveObjects(const std::vector<int>& indices, qint16 dx, qint16 dy)
+{
+    if ((dx == 0 && dy == 0) || indices.empty())
+        return;
+    if (indices.size() == 1) {
+        const int index = indices.front();
+        moveObject(index, qint16(state_.pictureX(index) + dx), qint16(state_.pictureY(index) + dy));
+        return;
+    }
+    std::vector<PositionStep::Change> changes;
+    changes.reserve(indices.size());
+    for (const int index : indices) {
+        const PositionStep::Place before = PositionStep::placeOf(state_, index);
+        changes.push_back({index, before, {before.x + float(dx), before.y + float(dy), before.deleted, true}});
+    }
+    push(new PositionStep(*this, severalStepName(StepKind::Move, int(indices.size())), std::move(changes)));
+}
+
+void MapDocument::deleteObjects(const std::vector<int>& indices)
+{
+    if (indices.size() <= 1) {
+        for (const int index : indices)
+            deleteObject(index);
+        return;
+    }
+    std::vector<PositionStep::Change> changes;
+    changes.reserve(indices.size());
+    for (const int index : indices) {
+        const PositionStep::Place before = PositionStep::placeOf(state_, index);
+        changes.push_back({index, before,
+                           {SharedState::kDeletedPosition + float(state_.lasth),
+                            SharedState::kDeletedPosition + float(state_.lastv), true, before.moved}});
+    }
+    push(new PositionStep(*this, severalStepName(StepKind::Delete, int(indices.size())), std::move(changes)));
 }
 
 void MapDocument::moveObject(int index, qint16 pictureX, qint16 pictureY)

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QUndoStack>
 #include <memory>
+#include <vector>
 
 class SettingsStore;
 
@@ -41,6 +42,11 @@ public:
     int place(TypeKey type);
     void deleteObject(int index);
     void moveObject(int index, qint16 pictureX, qint16 pictureY);
+    // The selected objects (indices in table order, none deleted) moved by (dx, dy) picture
+    // pixels, or deleted, as one step; one object is moved or deleted as by the small
+    // window. Moving by nothing is no step.
+    void moveObjects(const std::vector<int>& indices, qint16 dx, qint16 dy);
+    void deleteObjects(const std::vector<int>& indices);
     // An editor's OK: the object's entries and the carried values, one transaction in the
     // store. Refused by the store, nothing changes.
     [[nodiscard]] WriteResult confirm(const QString& objectName, const StoreBatch& batch,

@@ -18,3 +18,8 @@ QString stepName(StepKind kind, const QString& objectName)
     }
     return {};
 }
+
+QString severalStepName(StepKind kind, int count)
+{
+    return stepName(kind, QStringLiteral("%1 Objekte").arg(count));
+}

@@ -3,6 +3,7 @@
 #include "model/HitTest.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 namespace {
@@ -11,8 +12,11 @@ constexpr double kCellSize = 16; // more than the 15 pixels of a hit box
 
 ObjectTable::Cell ObjectTable::cellOf(float x, float y) const
 {
-    const auto cx = qint64(std::floor((double(x) - shiftX_) / kCellSize));
-    const auto cy = qint64(std::floor((double(y) - shiftY_) / kCellSize));
+    return cellAt(std::floor((double(x) - shiftX_) / kCellSize), std::floor((double(y) - shiftY_) / kCellSize));
+}
+
+ObjectTable::Cell ObjectTable::cellAt(double cx, double cy)
+{
     return (quint64(quint32(qint32(cx))) << 32) | quint32(qint32(cy));
 }
 
@@ -103,4 +107,34 @@ int ObjectTable::firstHit(qint16 mx, qint16 my) const
         }
     }
     return first;
+}
+
+std::vector<int> ObjectTable::touching(float left, float top, float right, float bottom) const
+{
+    // A picture that touches the rectangle has its corner at most 15 pixels left of and
+    // above it; a rectangle over more cells than are filled visits the filled ones.
+    const double firstX = std::floor((double(left) - 15 - shiftX_) / kCellSize);
+    const double lastX = std::floor((double(right) - shiftX_) / kCellSize);
+    const double firstY = std::floor((double(top) - 15 - shiftY_) / kCellSize);
+    const double lastY = std::floor((double(bottom) - shiftY_) / kCellSize);
+    const auto touches = [&](int index) {
+        const ObjectRecord& record = (*this)[index];
+        return !record.deleted && record.x < right + 1 && left < record.x + 15.0f && record.y < bottom + 1
+            && top < record.y + 15.0f;
+    };
+    std::vector<int> found;
+    if ((lastX - firstX + 1) * (lastY - firstY + 1) > double(cells_.size())) {
+        for (const std::vector<int>& cell : cells_)
+            std::copy_if(cell.begin(), cell.end(), std::back_inserter(found), touches);
+    } else {
+        for (double cx = firstX; cx <= lastX; ++cx) {
+            for (double cy = firstY; cy <= lastY; ++cy) {
+                const auto it = cells_.constFind(cellAt(cx, cy));
+                if (it != cells_.cend())
+                    std::copy_if(it->begin(), it->end(), std::back_inserter(found), touches);
+            }
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }

@@ -40,6 +40,9 @@ public:
 
     // Index of the first record, in table order, whose hit box holds (mx, my); 0 for none.
     int firstHit(qint16 mx, qint16 my) const;
+    // The records not deleted whose 15 x 15 picture shares a pixel with the rectangle from
+    // (left, top) to (right, bottom), borders included; in table order.
+    std::vector<int> touching(float left, float top, float right, float bottom) const;
 
     auto begin() const { return records_.begin(); }
     auto end() const { return records_.end(); }
@@ -47,6 +50,8 @@ public:
 private:
     using Cell = quint64;
     Cell cellOf(float x, float y) const;
+    // The cell of whole cell numbers (cx, cy).
+    static Cell cellAt(double cx, double cy);
     void insertIntoCell(int index);
     void removeFromCell(int index);
 

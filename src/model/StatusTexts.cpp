@@ -21,6 +21,11 @@ QString scriptWrittenText(const QString& path, QTime time)
     return QStringLiteral("Skript geschrieben: %1 um %2").arg(path, time.toString(QStringLiteral("HH:mm:ss")));
 }
 
+QString zoomText(int percent)
+{
+    return QStringLiteral("%1 %").arg(percent);
+}
+
 QString backupMissingText(const QString& reason)
 {
     return QStringLiteral("Keine Sicherungskopie: ") + reason;

@@ -15,5 +15,8 @@ QString objectCountText(int objects, int deleted);
 // Where and when the script was written last: "Skript geschrieben: <path> um 14:03:22".
 QString scriptWrittenText(const QString& path, QTime time);
 
+// The map view's zoom: "100 %".
+QString zoomText(int percent);
+
 // Why a crash would lose work, as long as it would: "Keine Sicherungskopie: <reason>".
 QString backupMissingText(const QString& reason);

@@ -5,7 +5,9 @@
 #include "landscape/WaterCheck.h"
 #include "model/Coordinates.h"
 #include "model/DialogPlacement.h"
+#include "model/DragShift.h"
 #include "model/ObjectReveal.h"
+#include "model/ViewZoom.h"
 #include "workspace/LandscapeBackdrop.h"
 #include "workspace/MapStatusBar.h"
 #include "workspace/MapView.h"
@@ -25,6 +27,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -41,6 +44,12 @@ QScrollBar* makeScrollBar(QWidget* parent, const QString& name, Qt::Orientation 
     bar->setPageStep(largeStep);
     bar->setValue(0);
     return bar;
+}
+
+// The pixels from corner `a` to corner `b` both included, whichever way the band was drawn.
+QRect spanning(QPoint a, QPoint b)
+{
+    return {QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())), QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))};
 }
 
 } // namespace
@@ -91,17 +100,38 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter, LandscapeBackd
     connect(vscroll_, &QScrollBar::valueChanged, this, [this] { scrolled(vscroll_); });
     connect(view_, &MapView::mouseMoved, this, [this](QPointF position) {
         SharedState& state = document_.state();
-        state.mousex = recordedMouse(position.x());
-        state.mousey = recordedMouse(position.y());
+        state.mousex = recordedMouseAt(position.x(), view_->zoom());
+        state.mousey = recordedMouseAt(position.y(), view_->zoom());
         // Where an object placed here would stand in the game, and on what.
         const int h = hscroll_->value();
         const int v = vscroll_->value();
         const Ground* ground = backdrop_.ground();
         statusBar_->showMouse(state.mousex, state.mousey, h, v,
                               ground ? groundText(*ground, worldx(state.mousex, h), worldy(state.mousey, v)) : QString());
+        if (dragStart_)
+            dragTo(QPoint(state.mousex, state.mousey));
+        if (bandStart_) {
+            const auto shown = [this](QPoint point) {
+                return QPoint(int(shownAt(float(point.x()), view_->zoom())), int(shownAt(float(point.y()), view_->zoom())));
+            };
+            view_->showBand(spanning(shown(*bandStart_), shown(QPoint(state.mousex, state.mousey))));
+        }
     });
+    connect(view_, &MapView::leftPressed, this, [this](Qt::KeyboardModifiers modifiers) {
+        if (selecting())
+            startSelecting(modifiers);
+    });
+    connect(view_, &MapView::leftReleased, this, &MainWindow::finishSelecting);
+    view_->setKeyHandler([this](QKeyCombination keys) { return selectionKey(keys); });
     connect(view_, &MapView::mouseLeft, statusBar_, &MapStatusBar::clearMouse);
     connect(view_, &MapView::buttonPressed, this, &MainWindow::mouseButton);
+    connect(view_, &MapView::resized, this, &MainWindow::viewResized);
+    connect(view_, &MapView::zoomTurned, this, [this](int notches, QPointF position) {
+        int percent = view_->zoom();
+        for (int i = 0; i < std::abs(notches); ++i)
+            percent = notches > 0 ? zoomedIn(percent) : zoomedOut(percent);
+        zoomTo(percent, position);
+    });
     // The wheel moves a bar by its small step a notch, through the bar's own handler.
     connect(view_, &MapView::wheelTurned, this, [this](int notches, Qt::Orientation orientation) {
         QScrollBar* bar = orientation == Qt::Horizontal ? hscroll_ : vscroll_;
@@ -128,6 +158,18 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter, LandscapeBackd
     connect(&backdrop_, &LandscapeBackdrop::changed, this, &MainWindow::landscapeChanged);
     connect(&document_, &MapDocument::historyChanged, this, &MainWindow::updateHistoryEntries);
     connect(&document_, &MapDocument::changed, this, &MainWindow::markCurrent);
+    // Objects taken away or deleted leave the selection.
+    connect(&document_, &MapDocument::objectRemoved, this, [this](int index) {
+        selection_.forget(index);
+        selectionDone();
+    });
+    connect(&document_, &MapDocument::objectChanged, this, [this](int index) {
+        if (document_.objects()[index].deleted && selection_.contains(index)) {
+            selection_.forget(index);
+            selectionDone();
+        }
+    });
+    connect(&document_, &MapDocument::replaced, this, [this] { select({}); });
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
@@ -188,8 +230,21 @@ void MainWindow::buildMenus()
                            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     updateHistoryEntries();
 
-    // Panes put their toggles here as they are docked.
     viewMenu_ = topMenu(QStringLiteral("MenuAnsicht"), QStringLiteral("&Ansicht"));
+    const auto middle = [this] { return QPointF(view_->width() / 2.0, view_->height() / 2.0); };
+    addEntry(viewMenu_, QStringLiteral("AnsichtVergroessern"), QStringLiteral("Vergrößern"),
+             [this, middle] { zoomTo(zoomedIn(view_->zoom()), middle()); }, {QKeySequence(Qt::CTRL | Qt::Key_Plus)});
+    addEntry(viewMenu_, QStringLiteral("AnsichtVerkleinern"), QStringLiteral("Verkleinern"),
+             [this, middle] { zoomTo(zoomedOut(view_->zoom()), middle()); }, {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    addEntry(viewMenu_, QStringLiteral("AnsichtOriginalgroesse"), QStringLiteral("Originalgröße"),
+             [this, middle] { zoomTo(100, middle()); }, {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    addEntry(viewMenu_, QStringLiteral("AnsichtGanzeKarte"), QStringLiteral("Ganze Karte"), [this] {
+        zoomTo(zoomShowingAll(view_->size(), QSize(kPictureWidth, kPictureHeight)), QPointF(0, 0));
+        hscroll_->setValue(0);
+        vscroll_->setValue(0);
+    });
+    // Panes put their toggles here as they are docked.
+    viewMenu_->addSeparator();
     QAction* lines = addEntry(viewMenu_, QStringLiteral("AnsichtHoehenlinien"), QStringLiteral("Höhenlinien"),
                               [this](bool on) { backdrop_.setHeightLines(on); });
     lines->setCheckable(true);
@@ -247,7 +302,7 @@ std::optional<QPoint> MainWindow::revealObject(int index)
     if (!state.objects.contains(index) || state.objects[index].deleted)
         return std::nullopt;
     const QPoint scroll = scrollShowing(state.pictureX(index), state.pictureY(index),
-                                       QSize(MapView::kWidth, MapView::kHeight), QPoint(hscroll_->value(), vscroll_->value()));
+                                       view_->landscapeSize(), QPoint(hscroll_->value(), vscroll_->value()));
     hscroll_->setValue(scroll.x());
     vscroll_->setValue(scroll.y());
     // The objects at once, not with the timer's next pass.
@@ -342,7 +397,7 @@ void MainWindow::markWater()
 
 void MainWindow::iconPass(int size)
 {
-    view_->paintIcons(document_.objects(), *pictures_, size);
+    view_->paintIcons(document_.objects(), *pictures_, size, selection_, dragShift_);
     markWater();
     markCurrent();
 }
@@ -351,7 +406,136 @@ void MainWindow::markCurrent()
 {
     const ObjectRecord* current = document_.state().current();
     view_->markObject(current && !current->deleted ? std::optional(QPointF(current->x, current->y)) : std::nullopt);
+    QList<QPointF> selected;
+    selected.reserve(qsizetype(selection_.indices().size()));
+    for (const int index : selection_.indices())
+        selected.append(QPointF(document_.objects()[index].x, document_.objects()[index].y) + QPointF(dragShift_));
+    view_->markSelected(std::move(selected));
     Q_EMIT currentObjectChanged(current ? current->index : 0);
+}
+
+bool MainWindow::selecting() const
+{
+    return palette_->selectedIndex() <= 3;
+}
+
+void MainWindow::startSelecting(Qt::KeyboardModifiers modifiers)
+{
+    const SharedState& state = document_.state();
+    const bool toggles = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
+    const int hit = state.objects.firstHit(state.mousex, state.mousey);
+    if (hit == 0) {
+        bandStart_ = QPoint(state.mousex, state.mousey);
+        bandAdds_ = toggles;
+        if (!toggles)
+            selection_.clear();
+    } else if (toggles) {
+        selection_.toggle(hit);
+    } else {
+        if (!selection_.contains(hit))
+            selection_.set({hit});
+        dragStart_ = QPoint(state.mousex + state.lasth, state.mousey + state.lastv);
+        dragShift_ = {};
+    }
+    selectionDone();
+}
+
+bool MainWindow::selectionKey(QKeyCombination keys)
+{
+    const struct {
+        Qt::Key key;
+        int dx, dy;
+    } arrows[] = {{Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}};
+    for (const auto& arrow : arrows) {
+        if (keys == QKeyCombination(arrow.key)) {
+            nudge(arrow.dx, arrow.dy);
+            return true;
+        }
+        if (keys == QKeyCombination(Qt::ShiftModifier, arrow.key)) {
+            nudge(10 * arrow.dx, 10 * arrow.dy);
+            return true;
+        }
+    }
+    if (keys == QKeyCombination(Qt::ControlModifier, Qt::Key_A)) {
+        std::vector<int> all;
+        for (const ObjectRecord& record : document_.objects()) {
+            if (!record.deleted)
+                all.push_back(record.index);
+        }
+        select(std::move(all));
+    } else if (keys == QKeyCombination(Qt::Key_Escape)) {
+        select({});
+    } else if (keys == QKeyCombination(Qt::Key_Delete)) {
+        deleteSelection();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::dragTo(QPoint mouse)
+{
+    const SharedState& state = document_.state();
+    const QPoint wanted = mouse + QPoint(state.lasth, state.lastv) - *dragStart_;
+    const QPoint shift = shiftKeptOnPicture(state, selection_.indices(), wanted);
+    if (shift == dragShift_)
+        return;
+    dragShift_ = shift;
+    repaintMap();
+}
+
+void MainWindow::nudge(int dx, int dy)
+{
+    const QPoint shift = shiftKeptOnPicture(document_.state(), selection_.indices(), QPoint(dx, dy));
+    document_.moveObjects(selection_.indices(), qint16(shift.x()), qint16(shift.y()));
+    repaintMap();
+}
+
+void MainWindow::deleteSelection()
+{
+    // Emptied first: the deleted objects would leave it one by one.
+    const std::vector<int> indices = selection_.indices();
+    select({});
+    document_.deleteObjects(indices);
+    repaintMap();
+}
+
+void MainWindow::finishSelecting()
+{
+    if (dragStart_) {
+        const QPoint shift = dragShift_;
+        dragStart_.reset();
+        dragShift_ = {};
+        document_.moveObjects(selection_.indices(), qint16(shift.x()), qint16(shift.y()));
+        repaintMap();
+    }
+    if (!bandStart_)
+        return;
+    const SharedState& state = document_.state();
+    const QRect band = spanning(*bandStart_, QPoint(state.mousex, state.mousey));
+    const std::vector<int> touched = state.objects.touching(float(band.left()), float(band.top()),
+                                                           float(band.right()), float(band.bottom()));
+    if (bandAdds_)
+        selection_.add(touched);
+    else
+        selection_.set(touched);
+    bandStart_.reset();
+    view_->showBand(std::nullopt);
+    selectionDone();
+}
+
+void MainWindow::select(std::vector<int> indices)
+{
+    if (indices == selection_.indices())
+        return;
+    selection_.set(std::move(indices));
+    selectionDone();
+}
+
+void MainWindow::selectionDone()
+{
+    markCurrent();
+    Q_EMIT selectionChanged(selection_.indices());
 }
 
 void MainWindow::showProblemCount(const QString& text)
@@ -380,6 +564,37 @@ void MainWindow::activated()
     paintLandscape();
     view_->setFocus();
     iconPass(5);
+}
+
+void MainWindow::viewResized()
+{
+    updateScrollRanges();
+    repaintMap();
+}
+
+void MainWindow::updateScrollRanges()
+{
+    // The bars reach just the picture's far edge; a value beyond it is pulled back
+    // through the scroll handlers, which shift the records with it.
+    const QSize seen = view_->landscapeSize();
+    hscroll_->setMaximum(std::max(0, kPictureWidth - seen.width()));
+    vscroll_->setMaximum(std::max(0, kPictureHeight - seen.height()));
+}
+
+void MainWindow::zoomTo(int percent, QPointF anchor)
+{
+    const int old = view_->zoom();
+    if (percent == old)
+        return;
+    // The picture pixel under the anchor stays under it.
+    const double pictureX = hscroll_->value() + anchor.x() * 100.0 / old;
+    const double pictureY = vscroll_->value() + anchor.y() * 100.0 / old;
+    view_->setZoom(percent);
+    statusBar_->showZoom(percent);
+    updateScrollRanges();
+    hscroll_->setValue(qRound(pictureX - anchor.x() * 100.0 / percent));
+    vscroll_->setValue(qRound(pictureY - anchor.y() * 100.0 / percent));
+    repaintMap();
 }
 
 void MainWindow::scrolled(QScrollBar* bar)
@@ -419,7 +634,7 @@ void MainWindow::placeobject()
                             .arg(ObjectTable::kCapacity));
         return;
     }
-    view_->paintPicture(pictures_->scaled(*type, 5), state.mousex, state.mousey);
+    view_->paintPicture(pictures_->scaled(*type, view_->shownSize(5)), state.mousex, state.mousey);
     document_.place(*type);
     state.scanFirstHit();
     if (state.current()->name == QLatin1String("Zitadelle 1"))
@@ -446,5 +661,8 @@ std::optional<QPoint> MainWindow::opening()
 QPoint MainWindow::dialogPosition() const
 {
     const SharedState& state = document_.state();
-    return dialogBesideMouse(view_->mapToGlobal(QPoint(0, 0)), state.mousex, state.mousey);
+    // Beside the mouse as the view shows it: at 100 % the view's corner is the origin.
+    const QPoint mouse(state.mousex, state.mousey);
+    const QPoint shown(int(shownAt(state.mousex, view_->zoom())), int(shownAt(state.mousey, view_->zoom())));
+    return dialogBesideMouse(view_->mapToGlobal(shown - mouse), state.mousex, state.mousey);
 }

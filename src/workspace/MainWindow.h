@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include "model/Selection.h"
+
+#include <QPoint>
 #include <QSet>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 class ImageList;
 class LandscapeBackdrop;
@@ -41,6 +45,9 @@ public:
     std::optional<QPoint> revealObject(int index);
     // The status bar names the script just written.
     void showWrittenScript(const QString& path);
+    // Selects the objects at `indices` (in table order) on the map, as the Objekte pane asks.
+    void select(std::vector<int> indices);
+    const Selection& selection() const { return selection_; }
     // The status bar shows the counts of the map check ("2 Fehler, 5 Warnungen").
     void showProblemCount(const QString& text);
     // The status bar says why a crash would lose work, for as long as it would.
@@ -75,6 +82,8 @@ Q_SIGNALS:
     void problemCountClicked();
     // Another object became current (0: none).
     void currentObjectChanged(int index);
+    // Other objects are selected on the map.
+    void selectionChanged(const std::vector<int>& indices);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -86,6 +95,10 @@ private:
     void undoOrRedo(bool undo);
     void activated();
     void scrolled(QScrollBar* bar);
+    void viewResized();
+    void updateScrollRanges();
+    // Shows the map at `percent`, keeping what lies under `anchor` (view pixels) in place.
+    void zoomTo(int percent, QPointF anchor);
     void mouseButton(Qt::MouseButton button);
     void placeobject();
     void openobject();
@@ -93,8 +106,19 @@ private:
     std::optional<QPoint> opening();
     QPoint dialogPosition() const;
     void paintLandscape();
-    // Frames the current object's picture on the map.
+    // Frames the current object's picture on the map, and the selected ones.
     void markCurrent();
+    // With "Nichts" or a group chosen in the palette the left button selects.
+    bool selecting() const;
+    void startSelecting(Qt::KeyboardModifiers modifiers);
+    void finishSelecting();
+    // The selection dragged with the mouse, shown live, and moved by the keys.
+    void dragTo(QPoint mouse);
+    // Strg+A, Esc, the arrows and Entf in the map view; whether `keys` were one of them.
+    bool selectionKey(QKeyCombination keys);
+    void nudge(int dx, int dy);
+    void deleteSelection();
+    void selectionDone();
     // Which objects stand in the sea: one object anew, or all of them.
     void checkWater(int index);
     void checkAllWater();
@@ -117,5 +141,12 @@ private:
     QMenu* viewMenu_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
+    Selection selection_;
+    // Where the rubber band began, in map-view pixels, while it is drawn; whether it adds.
+    std::optional<QPoint> bandStart_;
+    bool bandAdds_ = false;
+    // Where the drag of the selection began, in picture pixels, and how far it got.
+    std::optional<QPoint> dragStart_;
+    QPoint dragShift_;
     QSet<int> inWater_;
 };

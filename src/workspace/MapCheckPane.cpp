@@ -1,5 +1,6 @@
 #include "workspace/MapCheckPane.h"
 
+#include "workspace/EnterOpens.h"
 #include "workspace/ProblemList.h"
 
 #include <QHeaderView>
@@ -23,10 +24,12 @@ MapCheckPane::MapCheckPane()
     view_->setColumnWidth(0, view_->fontMetrics().horizontalAdvance(QStringLiteral("Warnung")) + 16);
     view_->setColumnWidth(1, view_->fontMetrics().horizontalAdvance(QStringLiteral("Zitadelle 32767")) + 16);
     setWidget(view_);
-    connect(view_, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+    const auto open = [this](const QModelIndex& index) {
         if (const int object = index.siblingAtColumn(0).data(Qt::UserRole).toInt(); object != 0)
             Q_EMIT objectChosen(object);
-    });
+    };
+    connect(view_, &QTreeView::doubleClicked, this, open);
+    openWithEnter(view_, open);
 }
 
 void MapCheckPane::showProblems(const std::vector<MapProblem>& problems)

@@ -23,6 +23,10 @@ MapStatusBar::MapStatusBar(QWidget* parent, const MapDocument& document) : QStat
     sample_ = makeLabel(this, QStringLiteral("StatusLandschaft"), QString());
     backup_ = makeLabel(this, QStringLiteral("StatusSicherung"), QString());
     backup_->hide();
+    // Long texts are cut rather than widening the main window past its first size, which
+    // would change what the map view shows; their tooltips hold them whole.
+    for (QLabel* label : {script_, sample_})
+        label->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Beispielbild")));
     addWidget(position_);
     addWidget(ground_);
     addWidget(count_);
@@ -33,15 +37,32 @@ MapStatusBar::MapStatusBar(QWidget* parent, const MapDocument& document) : QStat
     problems_->hide();
     connect(problems_, &QPushButton::clicked, this, &MapStatusBar::problemCountClicked);
     addWidget(script_, 1);
+    zoom_ = makeLabel(this, QStringLiteral("StatusZoom"), zoomText(100));
     addPermanentWidget(problems_);
+    addPermanentWidget(zoom_);
     addPermanentWidget(sample_);
     addPermanentWidget(backup_);
     countDeleted();
     // A placement and its undoing change the number, never the deleted ones: a new
     // record is not deleted, and the last one is taken away only after its deletion was.
-    connect(&document_, &MapDocument::objectAdded, this, &MapStatusBar::showCount);
-    connect(&document_, &MapDocument::objectRemoved, this, &MapStatusBar::showCount);
-    connect(&document_, &MapDocument::objectChanged, this, &MapStatusBar::countDeleted);
+    // Sized by the table, which a map being replaced empties before it says so.
+    const auto sized = [this] {
+        deletedFlags_.resize(std::size_t(document_.objects().co()), false);
+        showCount();
+    };
+    connect(&document_, &MapDocument::objectAdded, this, sized);
+    connect(&document_, &MapDocument::objectRemoved, this, sized);
+    // One object at a time: a step over thousands of objects counts each once.
+    connect(&document_, &MapDocument::objectChanged, this, [this](int index) {
+        const bool deleted = document_.objects()[index].deleted;
+        deletedFlags_.resize(std::size_t(document_.objects().co()), false);
+        auto flag = deletedFlags_[std::size_t(index - 1)];
+        if (flag != deleted) {
+            deleted_ += deleted ? 1 : -1;
+            flag = deleted;
+            showCount();
+        }
+    });
     connect(&document_, &MapDocument::replaced, this, &MapStatusBar::countDeleted);
 }
 
@@ -61,11 +82,18 @@ void MapStatusBar::showSample(bool sample)
 {
     sample_->setText(sample ? QStringLiteral("Beispielbild – für die echte Landschaft den Spielordner wählen")
                             : QString());
+    sample_->setToolTip(sample_->text());
 }
 
 void MapStatusBar::showScript(const QString& path)
 {
     script_->setText(scriptWrittenText(QDir::toNativeSeparators(path), QTime::currentTime()));
+    script_->setToolTip(script_->text());
+}
+
+void MapStatusBar::showZoom(int percent)
+{
+    zoom_->setText(zoomText(percent));
 }
 
 void MapStatusBar::showProblemCount(const QString& text)
@@ -82,8 +110,11 @@ void MapStatusBar::showBackupProblem(const QString& reason)
 
 void MapStatusBar::countDeleted()
 {
-    const ObjectTable& objects = document_.objects();
-    deleted_ = int(std::count_if(objects.begin(), objects.end(), [](const ObjectRecord& o) { return o.deleted; }));
+    deletedFlags_.clear();
+    deletedFlags_.reserve(std::size_t(document_.objects().co()));
+    for (const ObjectRecord& record : document_.objects())
+        deletedFlags_.push_back(record.deleted);
+    deleted_ = int(std::count(deletedFlags_.begin(), deletedFlags_.end(), true));
     showCount();
 }
 

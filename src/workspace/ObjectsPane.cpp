@@ -2,12 +2,16 @@
 
 #include "document/ObjectList.h"
 #include "model/ObjectKinds.h"
+#include "workspace/EnterOpens.h"
 
 #include <QComboBox>
+#include <QItemSelection>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
 
 ObjectsPane::ObjectsPane(const MapDocument& document)
 {
@@ -31,7 +35,7 @@ ObjectsPane::ObjectsPane(const MapDocument& document)
     view_->setObjectName(QStringLiteral("Objektliste"));
     view_->setModel(list_);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setWordWrap(false);
     view_->verticalHeader()->hide();
@@ -47,21 +51,57 @@ ObjectsPane::ObjectsPane(const MapDocument& document)
         if (row.isValid())
             Q_EMIT objectChosen(row.data(ObjectList::kIndexRole).toInt());
     };
-    // Chosen is what is selected, with the mouse or the arrow keys; the row that merely
+    // Chosen is one row selected, with the mouse or the arrow keys; the row that merely
     // takes the focus when the list does is not.
     connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [choose](const QItemSelection& selected) {
-                if (!selected.isEmpty())
-                    choose(selected.indexes().first());
+            [this, choose](const QItemSelection& selected) {
+                if (showing_)
+                    return;
+                const QModelIndexList rows = view_->selectionModel()->selectedRows();
+                std::vector<int> indices;
+                indices.reserve(std::size_t(rows.size()));
+                for (const QModelIndex& row : rows)
+                    indices.push_back(row.data(ObjectList::kIndexRole).toInt());
+                std::sort(indices.begin(), indices.end());
+                Q_EMIT selectionChosen(indices);
+                if (rows.size() == 1 && !selected.isEmpty())
+                    choose(rows.first());
             });
     // A click on the row chosen already shows it again.
     connect(view_, &QTableView::clicked, this, choose);
+    openWithEnter(view_, choose);
 
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(filter_);
     layout->addWidget(view_);
     setWidget(content);
+}
+
+void ObjectsPane::showSelection(const std::vector<int>& indices)
+{
+    // Rows next to each other go in as one range: all objects are a single one.
+    QItemSelection rows;
+    std::optional<int> first;
+    int last = -2;
+    const auto close = [&] {
+        if (first)
+            rows.select(list_->index(*first, 0), list_->index(last, ObjectList::ColumnCount - 1));
+    };
+    for (const int index : indices) {
+        const std::optional<int> row = list_->rowOf(index);
+        if (!row)
+            continue;
+        if (*row != last + 1) {
+            close();
+            first = *row;
+        }
+        last = *row;
+    }
+    close();
+    showing_ = true;
+    view_->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+    showing_ = false;
 }
 
 QSize ObjectsPane::sizeHint() const

@@ -226,13 +226,21 @@ MainWindow& Program::mainWindow()
             if (const std::optional<QPoint> position = mainWindow().revealObject(index))
                 showDialogAt(*position, false, false);
         });
+        QObject::connect(objects, &ObjectsPane::selectionChosen, window, &MainWindow::select);
+        QObject::connect(window, &MainWindow::selectionChanged, objects, &ObjectsPane::showSelection);
         auto* properties = new PropertyPane(*document_, reporter_);
         window->addPane(properties, Qt::RightDockWidgetArea);
         properties->hide();
-        // The objects the pane shows: the one the small window acts on.
-        QObject::connect(window, &MainWindow::currentObjectChanged, properties, [properties](int index) {
-            properties->showObjects(index ? QList<int>{index} : QList<int>{});
-        });
+        // The objects the pane shows: those selected, or else the one the small window acts on.
+        const auto showProperties = [this, properties] {
+            const std::vector<int>& selected = mainWindow().selection().indices();
+            const ObjectRecord* current = document_->state().current();
+            properties->showObjects(!selected.empty() ? QList<int>(selected.begin(), selected.end())
+                                    : current         ? QList<int>{current->index}
+                                                      : QList<int>{});
+        };
+        QObject::connect(window, &MainWindow::currentObjectChanged, properties, showProperties);
+        QObject::connect(window, &MainWindow::selectionChanged, properties, showProperties);
 
         checkPane_ = new MapCheckPane;
         window->addPane(checkPane_, Qt::BottomDockWidgetArea);

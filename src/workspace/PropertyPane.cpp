@@ -51,8 +51,16 @@ void PropertyPane::showObjects(const QList<int>& indices)
     refresh();
 }
 
+void PropertyPane::showEvent(QShowEvent* event)
+{
+    QDockWidget::showEvent(event);
+    refresh();
+}
+
 void PropertyPane::refresh()
 {
+    if (!isVisible())
+        return;
     const ObjectTable& objects = document_.objects();
     QList<int> editable;
     std::optional<TypeKey> type;
@@ -70,8 +78,10 @@ void PropertyPane::refresh()
     if (editable.isEmpty()) {
         const bool one = shown_.size() == 1 && objects.contains(shown_.first());
         title_->setText(one ? objects[shown_.first()].name : QString());
-        if (!one)
+        if (shown_.isEmpty())
             showNothing(QStringLiteral("Kein Objekt gewählt."));
+        else if (!one)
+            showNothing(QStringLiteral("Die gewählten Objekte sind gelöscht oder haben keine Eigenschaften."));
         else if (objects[shown_.first()].deleted)
             showNothing(QStringLiteral("„%1“ ist gelöscht: Es hat nichts zu bearbeiten.").arg(title_->text()));
         else

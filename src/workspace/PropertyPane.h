@@ -27,8 +27,12 @@ public:
     // they stay the same.
     void showObjects(const QList<int>& indices);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    // Shows the form of the shown object, or why there is nothing to edit.
+    // Shows the form of the shown objects, or why there is nothing to edit. A hidden pane
+    // loads nothing: many objects chosen at once cost only when they are shown.
     void refresh();
     void showNothing(const QString& why);
     EditorWindow* form(TypeKey type);

@@ -1,13 +1,20 @@
 #include "document/MapDocument.h"
 #include "actions/ActionDialog.h"
 #include "editors/EditorWindow.h"
+#include "export/ScriptWriter.h"
 #include "model/SharedState.h"
+#include "model/ViewZoom.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapView.h"
 #include "workspace/Pictures.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -28,7 +35,7 @@ protected:
     bool showsLandscape()
     {
         return pic1->shown()
-            == landscapePicture().copy(hscroll()->value(), vscroll()->value(), MapView::kWidth, MapView::kHeight);
+            == landscapePicture().copy(QRect(QPoint(hscroll()->value(), vscroll()->value()), pic1->size()));
     }
 };
 
@@ -51,6 +58,152 @@ TEST_F(MapViewTest, ViewAndScrollBarsHaveTheirSizesAndSteps)
     EXPECT_TRUE(timer->isActive());
     // The caption follows the map's file name; a map never saved is "Unbenannt".
     EXPECT_EQ(form1->windowTitle(), "Unbenannt – Tolmarix        V 0.9b");
+}
+
+TEST_F(MapViewTest, TheViewFillsTheWindowAndTheBarsFollowIt)
+{
+    placeAt("Zitadelle", 100, 100);
+    placeAt("Feld", 600, 500);
+    scrollTo(hscroll(), 980);
+    scrollTo(vscroll(), 944);
+    const QByteArray script = composeScript(program->document().entries(), state()).bytes;
+    const QSize first = form1->size();
+    const struct {
+        QSize grown;
+        int hMaximum, vMaximum;
+    } sizes[] = {
+        {{300, 200}, 680, 744},   // the bars' values are pulled back to their new ends
+        {{1200, 1000}, 0, 0},     // larger than the picture: nothing to scroll
+        {{-100, -100}, 980, 944}, // never smaller than at first
+        {{0, 0}, 980, 944},
+    };
+    for (const auto& s : sizes) {
+        form1->resize(first + s.grown);
+        QApplication::processEvents();
+        const QSize view = QSize(696, 577) + s.grown.expandedTo(QSize(0, 0));
+        EXPECT_EQ(pic1->size(), view) << s.grown.width();
+        EXPECT_EQ(hscroll()->maximum(), s.hMaximum);
+        EXPECT_EQ(vscroll()->maximum(), s.vMaximum);
+        EXPECT_EQ(pic1->shown().size(), view);
+        // Beyond the picture's edge the view is black.
+        const QPoint farCorner(pic1->width() - 1, pic1->height() - 1);
+        EXPECT_EQ(pic1->shown().pixel(farCorner),
+                  hscroll()->maximum() == 0 ? qRgb(0, 0, 0) : landscapePicture().pixel(farCorner + QPoint(hscroll()->value(), vscroll()->value())));
+        // Each object keeps its place on the picture, and so the script its lines.
+        EXPECT_EQ(state().pictureX(1), 100.0f);
+        EXPECT_EQ(state().pictureY(2), 500.0f);
+        EXPECT_EQ(composeScript(program->document().entries(), state()).bytes, script);
+        form1->iconPass(15);
+        const ObjectRecord& field = state().objects[2];
+        if (field.x >= 0 && field.y >= 0 && field.x + 15 <= float(view.width()) && field.y + 15 <= float(view.height())) {
+            EXPECT_TRUE(showsAt(pictures().scaled(TypeKey::Feld, 15), int(field.x), int(field.y)));
+        }
+    }
+}
+
+TEST_F(MapViewTest, TheZoomFollowsWheelKeysAndMenuAndKeepsThePointUnderTheMouse)
+{
+    auto* shownZoom = control<QLabel>(form1, "StatusZoom");
+    EXPECT_EQ(shownZoom->text(), "100 %");
+    scrollTo(hscroll(), 100);
+    scrollTo(vscroll(), 50);
+    const auto turn = [this](int delta, QPointF at) {
+        QWheelEvent event(at, pic1->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::ControlModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(pic1, &event);
+    };
+    const struct {
+        int delta;
+        QPointF at;
+        int zoom, h, v;
+    } turns[] = {
+        // picture pixel (400, 250) stays under the mouse
+        {120, {300, 200}, 150, 200, 117},
+        {240, {300, 200}, 300, 300, 184},
+        {-120, {300, 200}, 200, 250, 151},
+        {-480, {0, 0}, 50, 250, 151},
+        {-480, {0, 0}, 25, 0, 0}, // the whole picture fits: nothing to scroll
+        {-120, {0, 0}, 25, 0, 0},
+    };
+    for (const auto& t : turns) {
+        turn(t.delta, t.at);
+        EXPECT_EQ(pic1->zoom(), t.zoom) << t.delta;
+        EXPECT_EQ(shownZoom->text(), QString::number(t.zoom) + " %");
+        EXPECT_EQ(hscroll()->value(), t.h) << t.zoom;
+        EXPECT_EQ(vscroll()->value(), t.v) << t.zoom;
+    }
+    pic1->setFocus();
+    const struct {
+        Qt::Key key;
+        int zoom;
+    } keys[] = {{Qt::Key_Plus, 33}, {Qt::Key_Plus, 50}, {Qt::Key_Minus, 33}, {Qt::Key_0, 100}, {Qt::Key_Plus, 150}};
+    for (const auto& k : keys) {
+        QTest::keyClick(pic1, k.key, Qt::ControlModifier);
+        EXPECT_EQ(pic1->zoom(), k.zoom);
+    }
+    control<QAction>(form1, "AnsichtGanzeKarte")->trigger();
+    EXPECT_EQ(pic1->zoom(), 33);
+    EXPECT_EQ(shownZoom->text(), "33 %");
+    EXPECT_EQ(hscroll()->maximum(), 0);
+    EXPECT_EQ(vscroll()->maximum(), 0);
+}
+
+TEST_F(MapViewTest, ZoomedPicturesAreScaledButNeverUnderEightPixels)
+{
+    placeAt("Zitadelle", 100, 100);
+    const struct {
+        int zoom, side;
+    } cases[] = {{400, 60}, {200, 30}, {67, 10}, {25, 8}, {100, 15}};
+    for (const auto& c : cases) {
+        while (pic1->zoom() != c.zoom)
+            QTest::keyClick(pic1, pic1->zoom() < c.zoom ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
+        scrollTo(hscroll(), 0);
+        scrollTo(vscroll(), 0);
+        form1->iconPass(15);
+        const int corner = 100 * c.zoom / 100;
+        EXPECT_TRUE(showsAt(pictures().scaled(TypeKey::Zitadelle, c.side), corner, corner)) << c.zoom;
+        // The landscape is drawn scaled: at 400 % each landscape pixel is a square of four by four.
+        if (c.zoom == 400) {
+            EXPECT_EQ(pic1->shown().pixel(4, 4), landscapePicture().pixel(1, 1));
+            EXPECT_EQ(pic1->shown().pixel(7, 7), landscapePicture().pixel(1, 1));
+        }
+    }
+}
+
+TEST_F(MapViewTest, ClicksOnTheSameLandscapePixelsWriteTheSameScriptAtAnyZoom)
+{
+    // Large enough to show every tree at 400 %.
+    form1->resize(form1->size() + QSize(400, 300));
+    placeAt("Zitadelle", 20, 20);
+    // Pixels that a click reaches at every zoom: below 100 % a view pixel covers several.
+    const QPoint trees[] = {{100, 100}, {200, 100}, {100, 200}, {200, 200}};
+    // Places a tree on each landscape pixel by clicking where the view shows it.
+    const auto plant = [this, &trees](int zoom) {
+        for (const QPoint& tree : trees) {
+            const QPoint shown(int(shownAt(float(tree.x()), zoom)), int(shownAt(float(tree.y()), zoom)));
+            placeAt("Baum", shown.x(), shown.y());
+            EditorWindow* editor = program->editor(TypeKey::Baum);
+            typeInto(control<QComboBox>(editor, "art"), "Eiche");
+            typeInto(control<QLineEdit>(editor, "groesse"), "100");
+            typeInto(control<QLineEdit>(editor, "drehung"), "90");
+            click(control<QPushButton>(editor, "ok_button"));
+            program->dialog().hide();
+        }
+    };
+    plant(100);
+    const QByteArray script = composeScript(program->document().entries(), state()).bytes;
+    ASSERT_TRUE(script.contains("CREATE_TREE")) << script.constData();
+    for (const int zoom : kZoomSteps) {
+        while (state().co() > 1)
+            ASSERT_TRUE(program->document().undo().ok());
+        ASSERT_EQ(state().co(), 1);
+        while (pic1->zoom() != zoom)
+            QTest::keyClick(pic1, pic1->zoom() < zoom ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
+        scrollTo(hscroll(), 0);
+        scrollTo(vscroll(), 0);
+        plant(zoom);
+        EXPECT_EQ(composeScript(program->document().entries(), state()).bytes, script) << zoom;
+    }
 }
 
 TEST_F(MapViewTest, PlacementPaintsFiveThenTheTimerFifteen)

@@ -28,7 +28,8 @@ TEST_F(MenusTest, MenuBarHoldsItsEntriesInOrder)
         {"&Datei", {"Neu", "Öffnen…", "Skript importieren…", "Spielordner…", "Speichern", "Speichern unter…",
                     "Zuletzt geöffnet", "", "Ende"}},
         {"&Bearbeiten", {"Rückgängig", "Wiederholen"}},
-        {"&Ansicht", {"Höhenlinien", "Objekte", "Eigenschaften", "Kartenprüfung", "Skriptvorschau"}},
+        {"&Ansicht", {"Vergrößern", "Verkleinern", "Originalgröße", "Ganze Karte", "", "Höhenlinien", "Objekte",
+                      "Eigenschaften", "Kartenprüfung", "Skriptvorschau"}},
         {"&Map", {"Mapoptionen", "Karte prüfen", "Landschaft…"}},
         {"&?", {"Hilfe", "Info"}}};
     for (int i = 0; i < 5; ++i) {
@@ -48,6 +49,9 @@ TEST_F(MenusTest, MenuBarHoldsItsEntriesInOrder)
         {"DateiSpeichernUnter", {Qt::CTRL | Qt::SHIFT | Qt::Key_S}},
         {"BearbeitenRueckgaengig", {Qt::CTRL | Qt::Key_Z}},
         {"BearbeitenWiederholen", {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}},
+        {"AnsichtVergroessern", {Qt::CTRL | Qt::Key_Plus}},
+        {"AnsichtVerkleinern", {Qt::CTRL | Qt::Key_Minus}},
+        {"AnsichtOriginalgroesse", {Qt::CTRL | Qt::Key_0}},
     };
     for (const auto& [name, keys] : shortcuts)
         EXPECT_EQ(entry(name)->shortcuts(), keys) << name;

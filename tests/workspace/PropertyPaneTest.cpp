@@ -3,7 +3,6 @@
 #include "export/ScriptWriter.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
-#include "workspace/PropertyPane.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -187,7 +186,7 @@ TEST_F(PropertyPaneTest, ABoxTheCheckWouldReportIsFramedWhileTyping)
     EXPECT_TRUE(belief->toolTip().startsWith("Glaube in Glaubenspunkten"));
 }
 
-TEST_F(PropertyPaneTest, SeveralObjectsOfOneTypeTakeTheChangedBoxInOneStep)
+TEST_F(PropertyPaneTest, SelectedObjectsOfOneTypeTakeTheChangedBoxInOneStep)
 {
     QList<int> trees;
     for (const char* rotation : {"10", "20", "30"}) {
@@ -196,10 +195,8 @@ TEST_F(PropertyPaneTest, SeveralObjectsOfOneTypeTakeTheChangedBoxInOneStep)
         typeAll(form(), {{"groesse", "150"}, {"drehung", rotation}});
         click(control<QPushButton>(form(), "Uebernehmen"));
     }
-    auto* properties = qobject_cast<PropertyPane*>(pane);
-    // Several objects come from a choice of several, not from the current object.
-    QObject::disconnect(form1, &MainWindow::currentObjectChanged, properties, nullptr);
-    properties->showObjects(trees);
+    // Selected on the map, they are shown rather than the current object.
+    form1->select({trees.begin(), trees.end()});
     EXPECT_EQ(control<QLabel>(pane, "EigenschaftenObjekt")->text(), "3 Objekte vom Typ Baum");
     auto* size = control<QLineEdit>(form(), "groesse");
     auto* rotation = control<QLineEdit>(form(), "drehung");
@@ -235,7 +232,7 @@ TEST_F(PropertyPaneTest, SeveralObjectsOfOneTypeTakeTheChangedBoxInOneStep)
     }
     EXPECT_EQ(stored(trees.first()).script, fromPane.last().script);
 
-    properties->showObjects({trees.first(), centre});
+    form1->select({centre, trees.first()});
     EXPECT_EQ(form(), nullptr);
     EXPECT_EQ(nothingShown(), "Nur Objekte eines Typs lassen sich zusammen bearbeiten.");
 }
