@@ -35,11 +35,15 @@ void AbodeEditor::markProblems()
     markBox(centre_, centreProblem(document_.objects(), NameIndex(document_.objects()), centre_->currentText(), false));
 }
 
-void AbodeEditor::restore()
+void AbodeEditor::showLists()
 {
     const int centres = document_.state().counter(TypeKey::DorfZ);
     if (centres > 0)
         replaceEntries(centre_, centreEntries(centres, CentreEntryStyle::OneBlank));
+}
+
+void AbodeEditor::restore()
+{
     centre_->setEditText(document_.entries().read(section(), u"c1"));
 }
 

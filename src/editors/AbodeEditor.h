@@ -13,6 +13,7 @@ public:
     AbodeEditor(MapDocument& document, Reporter& reporter, AbodeKind kind);
 
 protected:
+    void showLists() override;
     void restore() override;
     Composed compose() override;
     void markProblems() override;

@@ -89,6 +89,7 @@ void EditorWindow::load()
     }
     for (QWidget* box : formBoxes(this))
         showMixed(box, false);
+    showLists();
     restore();
     edited_.clear();
 }
@@ -100,6 +101,7 @@ void EditorWindow::loadTogether()
         showMixed(box, false);
     QStringList shown;
     QList<bool> differ(boxes.size(), false);
+    showLists();
     std::vector<QSignalBlocker> quiet(boxes.begin(), boxes.end());
     // The first object last: its texts stay in the boxes.
     for (qsizetype i = together_.size() - 1; i >= 0; --i) {

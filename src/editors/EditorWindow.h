@@ -50,6 +50,9 @@ protected:
     // Puts the stored texts of the object into the boxes: runs on every activation,
     // so texts that were not confirmed are dropped.
     virtual void restore() = 0;
+    // Puts the entries that follow the map (its village centres, its huts) into the
+    // drop-down lists, before restore(): once for any number of objects loaded.
+    virtual void showLists() {}
     // Puts what the map carries for the window (texts it shows without storing them)
     // into the boxes: after another map was opened, and when a step changed one of
     // carriedNames().

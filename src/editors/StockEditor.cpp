@@ -44,11 +44,15 @@ void StockEditor::markProblems()
     markBox(centre_, centreProblem(document_.objects(), NameIndex(document_.objects()), centre_->currentText(), false));
 }
 
-void StockEditor::restore()
+void StockEditor::showLists()
 {
     const int centres = document_.state().counter(TypeKey::DorfZ);
     if (centres > 0)
         replaceEntries(centre_, centreEntries(centres, CentreEntryStyle::TwoBlanks));
+}
+
+void StockEditor::restore()
+{
     const MapEntries& entries = document_.entries();
     centre_->setEditText(entries.read(section(), u"c1"));
     wood_->setText(entries.read(section(), u"holz_lager"));

@@ -14,6 +14,7 @@ public:
     StockEditor(MapDocument& document, Reporter& reporter, StockKind kind);
 
 protected:
+    void showLists() override;
     void restore() override;
     Composed compose() override;
     void markProblems() override;

@@ -81,14 +81,17 @@ void VillagerEditor::markProblems()
     markBox(hut_, hutProblem(document_.objects(), names, hut_->currentText()));
 }
 
-void VillagerEditor::restore()
+void VillagerEditor::showLists()
 {
     const SharedState& state = document_.state();
     if (const int centres = state.counter(TypeKey::DorfZ); centres > 0)
         replaceEntries(centre_, centreEntries(centres, CentreEntryStyle::TwoBlanks));
     if (const int huts = state.counter(TypeKey::Huette); huts > 0)
         replaceEntries(hut_, hutEntries(huts));
+}
 
+void VillagerEditor::restore()
+{
     const MapEntries& entries = document_.entries();
     centre_->setEditText(entries.read(section(), u"c1"));
     hut_->setEditText(entries.read(section(), u"c2"));

@@ -14,6 +14,7 @@ public:
     VillagerEditor(MapDocument& document, Reporter& reporter);
 
 protected:
+    void showLists() override;
     void restore() override;
     Composed compose() override;
     void markProblems() override;

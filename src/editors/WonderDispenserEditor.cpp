@@ -35,14 +35,18 @@ WonderDispenserEditor::WonderDispenserEditor(MapDocument& document, Reporter& re
     showCarried();
 }
 
-void WonderDispenserEditor::restore()
+void WonderDispenserEditor::showLists()
 {
-    // Spell and recharge time are not per dispenser: they stay as last entered.
     const qint16 centres = document_.state().counter(TypeKey::DorfZ);
     if (centres != 0) {
         centre_->clear();
         centre_->addItems(centreEntries(centres, CentreEntryStyle::OneBlank));
     }
+}
+
+void WonderDispenserEditor::restore()
+{
+    // Spell and recharge time are not per dispenser: they stay as last entered.
     centre_->setEditText(readDispenserCentre(document_.entries(), section()));
 }
 

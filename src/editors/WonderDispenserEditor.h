@@ -15,6 +15,7 @@ public:
     WonderDispenserEditor(MapDocument& document, Reporter& reporter);
 
 protected:
+    void showLists() override;
     void restore() override;
     Composed compose() override;
     void showCarried() override;
