@@ -17,7 +17,8 @@ case "$command" in
   *) echo "usage: tools/build.sh start|test|bench|package" >&2; exit 2 ;;
 esac
 
-packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-translations-l10n)
 # The package's dependencies are found with dpkg-shlibdeps.
 [ "$command" = package ] && packages+=(dpkg-dev)
 missing=()

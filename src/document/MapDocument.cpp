@@ -1,6 +1,7 @@
 #include "document/MapDocument.h"
 
 #include "document/StepNames.h"
+#include "model/Coordinates.h"
 #include "model/NumberText.h"
 #include "store/CaseFold.h"
 #include "store/SettingsStore.h"
@@ -122,6 +123,7 @@ public:
                                                                             : std::optional<QString>(*old));
         }
     }
+    const EntryChanges& before() const { return before_; }
     const EntryChanges& after() const { return after_; }
 
     WriteResult storeUndo() const override { return document_.entries_->store(before_); }
@@ -158,6 +160,50 @@ private:
     EntryChanges after_;
     Carried carriedBefore_;
     Carried carriedAfter_;
+};
+
+// Placements and confirmations done and undone together; their entries are written in
+// one transaction.
+class MapDocument::GroupStep : public Step {
+public:
+    GroupStep(MapDocument& document, const QString& text) : Step(document, text) {}
+
+    // Done at once, as the next parts may depend on it (a confirmation on its placement).
+    void doAndAdd(std::unique_ptr<Step> part)
+    {
+        part->redo();
+        if (const auto* confirmation = dynamic_cast<const ConfirmStep*>(part.get())) {
+            after_.insert(after_.end(), confirmation->after().begin(), confirmation->after().end());
+            before_.insert(before_.begin(), confirmation->before().begin(), confirmation->before().end());
+        }
+        parts_.push_back(std::move(part));
+    }
+    // Undone at once, when the store refused the group's entries.
+    void undoAll() { undo(); }
+
+    WriteResult storeUndo() const override { return document_.entries_->store(before_); }
+    WriteResult storeRedo() const override { return document_.entries_->store(after_); }
+    void redo() override
+    {
+        // The parts were done as they were added; the history's first redo finds them so.
+        if (done_)
+            return;
+        for (const auto& part : parts_)
+            part->redo();
+        done_ = true;
+    }
+    void undo() override
+    {
+        for (auto part = parts_.rbegin(); part != parts_.rend(); ++part)
+            (*part)->undo();
+        done_ = false;
+    }
+
+private:
+    std::vector<std::unique_ptr<Step>> parts_;
+    EntryChanges before_;
+    EntryChanges after_;
+    bool done_ = true;
 };
 
 MapDocument::MapDocument(SettingsStore& store, QObject* parent)
@@ -247,6 +293,34 @@ void MapDocument::moveObject(int index, qint16 pictureX, qint16 pictureY)
     // drawn, checked and written at its new place.
     const PositionStep::Place after{float(pictureX), float(pictureY), false, true};
     push(new PositionStep(*this, stepName(StepKind::Move, state_.objects[index].name), index, after));
+}
+
+WriteResult MapDocument::placeConfirmed(const std::vector<ConfirmedObject>& objects)
+{
+    const std::size_t room = std::size_t(ObjectTable::kCapacity - state_.co());
+    const std::size_t count = std::min(objects.size(), room);
+    if (count == 0)
+        return WriteResult::done();
+    auto group = std::make_unique<GroupStep>(*this, severalStepName(StepKind::Place, int(count)));
+    for (std::size_t i = 0; i < count; ++i) {
+        const ConfirmedObject& object = objects[i];
+        auto placement = std::make_unique<PlaceStep>(*this, object.type, float(object.picture.x()),
+                                                     float(object.picture.y()));
+        PlaceStep* placed = placement.get();
+        group->doAndAdd(std::move(placement));
+        const int index = placed->index();
+        const QString& name = state_.objects[index].name;
+        const StoreBatch batch = object.entries(name, GamePoint{state_.gameX(index), state_.gameZ(index)});
+        group->doAndAdd(std::make_unique<ConfirmStep>(*this, stepName(StepKind::Confirm, name), name, batch,
+                                                      CarriedValues{}));
+    }
+    const WriteResult result = group->storeRedo();
+    if (!result) {
+        group->undoAll();
+        return result;
+    }
+    push(group.release());
+    return result;
 }
 
 WriteResult MapDocument::confirm(const QString& objectName, const StoreBatch& batch, const CarriedValues& carried)

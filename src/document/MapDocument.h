@@ -8,12 +8,24 @@
 #include "store/StoreBatch.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QUndoStack>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class SettingsStore;
+struct GamePoint;
+
+// An object to place and confirm at once: its type, the top-left corner of its picture on
+// the landscape picture, and what its window's OK would store for it under its name at
+// its place in the game.
+struct ConfirmedObject {
+    TypeKey type;
+    QPoint picture;
+    std::function<StoreBatch(const QString& name, GamePoint game)> entries;
+};
 
 // The map being edited: its object table, its stored entries and the values its editors
 // carry along. Every change of the map is a step of its history that can be undone; the
@@ -47,6 +59,9 @@ public:
     // window. Moving by nothing is no step.
     void moveObjects(const std::vector<int>& indices, qint16 dx, qint16 dy);
     void deleteObjects(const std::vector<int>& indices);
+    // Objects placed and confirmed as one step, named as placements one by one would name
+    // them; as many as the table still takes. Refused by the store, nothing changes.
+    [[nodiscard]] WriteResult placeConfirmed(const std::vector<ConfirmedObject>& objects);
     // An editor's OK: the object's entries and the carried values, one transaction in the
     // store. Refused by the store, nothing changes.
     [[nodiscard]] WriteResult confirm(const QString& objectName, const StoreBatch& batch,
@@ -109,6 +124,7 @@ private:
     class PlaceStep;
     class PositionStep;
     class ConfirmStep;
+    class GroupStep;
 
     void push(Step* step);
     void setCarried(const CarriedValues& values, const CarriedValues& removed);

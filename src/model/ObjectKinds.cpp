@@ -11,6 +11,12 @@ constexpr std::array<PaletteGroup, 3> kGroups = {{
     {kLandscape, u"Landschaft", u"Landschaft", u"Bäume und Steine: Aufklappen und einen Typ wählen."},
 }};
 
+constexpr std::array<PaletteTool, 1> kTools = {{
+    {kStrewToolKey, u"Streuen", kLandscape, u"Baum",
+     u"Bäume oder Steine streuen: Mit gedrückter Maustaste über die Karte ziehen; Art, Dichte, Größe und "
+     u"Drehung stehen im Fenster „Streuen“."},
+}};
+
 constexpr KindStatement kCitadel[] = {
     {u"Zeile", ScriptBlock::Creatures}, // the computer player's creature: no position
     {u"Zeile2", ScriptBlock::Citadels, 0},
@@ -96,6 +102,11 @@ const std::array<PaletteGroup, 3>& paletteGroups()
     return kGroups;
 }
 
+const std::array<PaletteTool, 1>& paletteTools()
+{
+    return kTools;
+}
+
 QString paletteTip(QStringView key)
 {
     for (const PaletteGroup& group : kGroups) {
@@ -105,6 +116,10 @@ QString paletteTip(QStringView key)
     for (const ObjectKind& kind : kKinds) {
         if (kind.key == key)
             return kind.tip.toString();
+    }
+    for (const PaletteTool& tool : kTools) {
+        if (tool.key == key)
+            return tool.tip.toString();
     }
     return {};
 }

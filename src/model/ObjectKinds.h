@@ -86,6 +86,18 @@ struct PaletteGroup {
 };
 const std::array<PaletteGroup, 3>& paletteGroups();
 
+// The palette's tools, added after the kinds below their group; they place nothing by a
+// click. "Streuen": the brush that strews trees and rocks by dragging.
+struct PaletteTool {
+    QStringView key;
+    QStringView name;
+    QStringView paletteParent;
+    QStringView picture;
+    QStringView tip;
+};
+inline constexpr QStringView kStrewToolKey = u"Streuen";
+const std::array<PaletteTool, 1>& paletteTools();
+
 // The tooltip of a palette node, by its key: what the chosen entry places and what the
 // object is in the game. Empty for a key that is no node's.
 QString paletteTip(QStringView key);

@@ -7,6 +7,7 @@
 #include "model/DialogPlacement.h"
 #include "model/DragShift.h"
 #include "model/ObjectReveal.h"
+#include "model/ObjectKinds.h"
 #include "model/ViewZoom.h"
 #include "workspace/LandscapeBackdrop.h"
 #include "workspace/MapStatusBar.h"
@@ -19,6 +20,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
+#include <QRandomGenerator>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -89,12 +91,15 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter, LandscapeBackd
     updateTitle();
 
     const auto showChoice = [this] {
-        if (!palette_->selectedKey().isEmpty())
+        if (brushing())
+            label_->setText(QStringLiteral("Sie streuen nun Bäume oder Steine"));
+        else if (!palette_->selectedKey().isEmpty())
             label_->setText(QStringLiteral("Sie setzen nun einen ") + palette_->selectedKey());
     };
     connect(palette_, &QTreeWidget::itemClicked, this, showChoice);
     // A choice made with the keyboard shows as well.
     connect(palette_, &QTreeWidget::itemSelectionChanged, this, showChoice);
+    connect(palette_, &QTreeWidget::itemSelectionChanged, this, [this] { Q_EMIT brushChosen(brushing()); });
     connect(palette_, &QTreeWidget::itemExpanded, this, [this] { document_.state().clickedflag = true; });
     connect(hscroll_, &QScrollBar::valueChanged, this, [this] { scrolled(hscroll_); });
     connect(vscroll_, &QScrollBar::valueChanged, this, [this] { scrolled(vscroll_); });
@@ -110,6 +115,8 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter, LandscapeBackd
                               ground ? groundText(*ground, worldx(state.mousex, h), worldy(state.mousey, v)) : QString());
         if (dragStart_)
             dragTo(QPoint(state.mousex, state.mousey));
+        if (stroke_)
+            strewTo(QPoint(state.mousex, state.mousey));
         if (bandStart_) {
             const auto shown = [this](QPoint point) {
                 return QPoint(int(shownAt(float(point.x()), view_->zoom())), int(shownAt(float(point.y()), view_->zoom())));
@@ -118,10 +125,25 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter, LandscapeBackd
         }
     });
     connect(view_, &MapView::leftPressed, this, [this](Qt::KeyboardModifiers modifiers) {
-        if (selecting())
+        if (brushing() && brush_) {
+            // As for placing by clicks: a citadel comes first.
+            if (document_.state().counter(TypeKey::Zitadelle) == 0) {
+                statusBar_->showMessage(QStringLiteral("Zuerst eine Zitadelle setzen: Vorher streut der Pinsel nichts."),
+                                        5000);
+                return;
+            }
+            const BrushChoice choice = brush_();
+            strewing_ = choice.kind;
+            stroke_.emplace(choice.settings, QRandomGenerator::global()->generate());
+            strewTo(QPoint(document_.state().mousex, document_.state().mousey));
+        } else if (selecting()) {
             startSelecting(modifiers);
+        }
     });
-    connect(view_, &MapView::leftReleased, this, &MainWindow::finishSelecting);
+    connect(view_, &MapView::leftReleased, this, [this] {
+        finishStroke();
+        finishSelecting();
+    });
     view_->setKeyHandler([this](QKeyCombination keys) { return selectionKey(keys); });
     connect(view_, &MapView::mouseLeft, statusBar_, &MapStatusBar::clearMouse);
     connect(view_, &MapView::buttonPressed, this, &MainWindow::mouseButton);
@@ -414,6 +436,31 @@ void MainWindow::markCurrent()
     Q_EMIT currentObjectChanged(current ? current->index : 0);
 }
 
+bool MainWindow::brushing() const
+{
+    return palette_->selectedKey() == kStrewToolKey;
+}
+
+void MainWindow::strewTo(QPoint mouse)
+{
+    const SharedState& state = document_.state();
+    const QImage& picture = pictures_->scaled(strewing_ == SceneryKind::Tree ? TypeKey::Baum : TypeKey::Stein,
+                                              view_->shownSize(15));
+    // Shown at once; placed when the button comes up.
+    for (const StrewnObject& object : stroke_->brushTo(mouse + QPoint(state.lasth, state.lastv)))
+        view_->paintPicture(picture, float(object.picture.x() - state.lasth), float(object.picture.y() - state.lastv));
+}
+
+void MainWindow::finishStroke()
+{
+    if (!stroke_)
+        return;
+    const std::vector<StrewnObject> strewn = stroke_->strewn();
+    stroke_.reset();
+    reporter_.tell(document_.placeConfirmed(strewnScenery(strewing_, strewn)));
+    repaintMap();
+}
+
 bool MainWindow::selecting() const
 {
     return palette_->selectedIndex() <= 3;
@@ -615,7 +662,7 @@ void MainWindow::mouseButton(Qt::MouseButton button)
         return;
     const SharedState& state = document_.state();
     const bool allowed = key == QLatin1String("Zitadelle") || state.counter(TypeKey::Zitadelle) > 0;
-    if (state.clickedflag && allowed && button == Qt::LeftButton && palette_->selectedIndex() > 3)
+    if (state.clickedflag && allowed && button == Qt::LeftButton && palette_->selectedIndex() > 3 && !brushing())
         placeobject();
     if (button == Qt::RightButton && allowed && state.objects.firstHit(state.mousex, state.mousey) != 0)
         openobject();

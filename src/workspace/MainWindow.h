@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include "editors/StrewnScenery.h"
 #include "model/Selection.h"
 
 #include <QPoint>
 #include <QSet>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,6 +50,8 @@ public:
     // Selects the objects at `indices` (in table order) on the map, as the Objekte pane asks.
     void select(std::vector<int> indices);
     const Selection& selection() const { return selection_; }
+    // Where the brush learns what to strew while "Streuen" is chosen in the palette.
+    void setBrush(std::function<BrushChoice()> brush) { brush_ = std::move(brush); }
     // The status bar shows the counts of the map check ("2 Fehler, 5 Warnungen").
     void showProblemCount(const QString& text);
     // The status bar says why a crash would lose work, for as long as it would.
@@ -84,6 +88,8 @@ Q_SIGNALS:
     void currentObjectChanged(int index);
     // Other objects are selected on the map.
     void selectionChanged(const std::vector<int>& indices);
+    // "Streuen" was chosen in the palette, or something else after it.
+    void brushChosen(bool chosen);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -119,6 +125,11 @@ private:
     void nudge(int dx, int dy);
     void deleteSelection();
     void selectionDone();
+    // A stroke of the brush: begun where the left button goes down, strewing as the mouse
+    // goes, placed and confirmed as one step when the button comes up.
+    bool brushing() const;
+    void strewTo(QPoint mouse);
+    void finishStroke();
     // Which objects stand in the sea: one object anew, or all of them.
     void checkWater(int index);
     void checkAllWater();
@@ -148,5 +159,8 @@ private:
     // Where the drag of the selection began, in picture pixels, and how far it got.
     std::optional<QPoint> dragStart_;
     QPoint dragShift_;
+    std::function<BrushChoice()> brush_;
+    std::optional<StrewStroke> stroke_;
+    SceneryKind strewing_ = SceneryKind::Tree;
     QSet<int> inWater_;
 };

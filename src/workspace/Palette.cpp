@@ -16,7 +16,7 @@ struct Node {
     QStringView image;  // empty: none
 };
 
-// The top-level nodes, then the kinds below them.
+// The top-level nodes, then the kinds and the tools below them.
 QList<Node> nodes()
 {
     QList<Node> list;
@@ -24,6 +24,8 @@ QList<Node> nodes()
         list.append({group.key, group.name, {}, group.picture});
     for (const ObjectKind& kind : objectKinds())
         list.append({kind.key, kind.name, kind.paletteParent, kind.picture});
+    for (const PaletteTool& tool : paletteTools())
+        list.append({tool.key, tool.name, tool.paletteParent, tool.picture});
     return list;
 }
 

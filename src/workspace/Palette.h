@@ -6,7 +6,8 @@
 class ImageList;
 
 // TreeView1: the palette of object types. Each node has a key, a text, a parent and an
-// image key; its index (1 to 18, in the order of adding) decides whether it places.
+// image key; its index (1 to 18 for the groups and kinds, in the order of adding) decides whether
+// it places; the tools come after them.
 class Palette : public QTreeWidget {
     Q_OBJECT
 

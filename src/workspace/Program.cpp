@@ -13,6 +13,7 @@
 #include "workspace/LandscapeWindow.h"
 #include "workspace/MainWindow.h"
 #include "workspace/ScriptPreviewPane.h"
+#include "workspace/StrewPanel.h"
 #include "workspace/MapCheckPane.h"
 #include "export/LiveCheck.h"
 #include "export/MapCheck.h"
@@ -261,6 +262,17 @@ MainWindow& Program::mainWindow()
         QObject::connect(previewPane_, &ScriptPreviewPane::objectChosen, window,
                          [this](int index) { mainWindow().revealObject(index); });
         QObject::connect(window, &MainWindow::currentObjectChanged, previewPane_, &ScriptPreviewPane::markObject);
+
+        auto* brush = new StrewPanel;
+        window->addPane(brush, Qt::RightDockWidgetArea);
+        brush->hide();
+        window->setBrush([brush] { return brush->choice(); });
+        QObject::connect(window, &MainWindow::brushChosen, brush, [brush](bool chosen) {
+            if (chosen) {
+                brush->show();
+                brush->raise();
+            }
+        });
         window->showBackupProblem(backup_.reason());
     }
     return *mainWindow_;

@@ -11,6 +11,7 @@
 #include "workspace/FileArguments.h"
 #include "workspace/MessageBoxReporter.h"
 #include "workspace/Program.h"
+#include "workspace/QtGerman.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -39,6 +40,8 @@ int runEditor(int& argc, char** argv, const std::function<void(Program&)>& start
     }
     if (line.action == CommandLine::Action::Export || line.action == CommandLine::Action::Check) {
         QCoreApplication app(argc, argv);
+        // Qt's reasons in the messages (a file that cannot be read) in German as well.
+        speakGermanInQt(app);
         return runWithoutWindows(line);
     }
     if (displayMissing()) {
@@ -49,6 +52,7 @@ int runEditor(int& argc, char** argv, const std::function<void(Program&)>& start
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tolmarix"));
+    speakGermanInQt(app);
     // Every window but the main one may be closed; the run ends with the main window.
     QApplication::setQuitOnLastWindowClosed(false);
 

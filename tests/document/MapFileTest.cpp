@@ -270,7 +270,7 @@ TEST(MapFile, RefusesDamagedFilesSayingWhatIsWrong)
         {"cut before the last brace", good.left(good.lastIndexOf('}')),
          "Die Datei endet mitten in den Daten; sie ist wohl unvollständig (abgebrochen beim Schreiben oder Kopieren)."},
         {"not JSON", "VERSION(2.300000)\r\nSET_LAND_NUMBER (0)\r\n",
-         "Die Datei ist keine gültige JSON-Datei (Fehler bei Byte 1: illegal value)."},
+         "Die Datei ist keine gültige JSON-Datei (Fehler bei Byte 1: Ungültiger Wert)."},
         {"a list", "[1, 2, 3]", "Die Datei ist keine Tolmarix-Karte (ihr fehlt die Angabe „format“: „tolmarix-map“)."},
         {"another format", changed([](QJsonObject& r) { r["format"] = "tiled-map"; }),
          "Die Datei ist keine Tolmarix-Karte (ihr fehlt die Angabe „format“: „tolmarix-map“)."},

@@ -657,6 +657,14 @@ void RandomUseTest::clickMap(Qt::MouseButton button)
     else
         rightClick(point.x(), point.y());
 
+    if (key == "Streuen" && button == Qt::LeftButton) {
+        // A click is a stroke of one dab: the brush's three trees, the current object kept.
+        if (state().co() != co + (allowed ? 3 : 0))
+            fail(QStringLiteral("%1 records before, %2 after a stroke").arg(co).arg(state().co()));
+        if (state().curindex != current)
+            fail("the current object changed with a stroke of the brush");
+        return;
+    }
     if (state().co() != co + (places ? 1 : 0))
         fail(QStringLiteral("%1 records before, %2 after").arg(co).arg(state().co()));
     if (state().co() == co && (button == Qt::LeftButton || !allowed || under == 0)) {
@@ -705,7 +713,8 @@ void RandomUseTest::wanderOverMap()
     moveMouse(point.x(), point.y());
 }
 
-// The events of a double click as the window system delivers them: one placement at most.
+// The events of a double click as the window system delivers them: one placement or
+// stroke at most.
 void RandomUseTest::doubleClickMap()
 {
     const QPoint point = mapPoint();
@@ -716,7 +725,10 @@ void RandomUseTest::doubleClickMap()
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
                                     QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
         mouseEvent(pic1, type, Qt::LeftButton, point);
-    if (state().co() > co + 1)
+    // The brush strews its three trees once.
+    const QList<QTreeWidgetItem*> chosen = palette->selectedItems();
+    const bool brush = !chosen.isEmpty() && chosen.first()->data(0, Palette::kKeyRole).toString() == "Streuen";
+    if (state().co() > co + (brush ? 3 : 1))
         fail(QStringLiteral("%1 records before, %2 after").arg(co).arg(state().co()));
 }
 
@@ -789,8 +801,11 @@ void RandomUseTest::deleteThenMove()
     click(control<QPushButton>(dialog, "Command3"));
     if (!program->moveWindow().isVisible())
         return fail("the move window did not open");
+    // Verschieben takes the first object under the mouse: another one standing where the
+    // deleted one stood is moved instead, and the deleted one stays deleted.
+    const int moving = state().curindex;
     pickInMoveWindow();
-    if (state().objects[current].deleted)
+    if (moving == current && state().objects[current].deleted)
         fail(QStringLiteral("record %1 was moved back but stays deleted").arg(current));
 }
 

@@ -1,3 +1,5 @@
+#include "workspace/QtGerman.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -18,6 +20,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     defaultHandler = qInstallMessageHandler(quietHeadlessNotes);
     QApplication app(argc, argv);
+    // As the program does: Qt's own texts in German.
+    speakGermanInQt(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -38,7 +38,7 @@ TEST_F(BackupWarningTest, ARecoveryFileThatCannotBeWrittenIsSaidOnceAndShownUnti
          [](const QString& folder) {
              QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
          },
-         "Sie ließ sich nicht anlegen (Permission denied)."},
+         "Sie ließ sich nicht anlegen (Zugriff verweigert)."},
         {"a file in the folder's place", [](const QString& folder) { QFile(folder).open(QIODevice::WriteOnly); },
          [](const QString& folder) { QFile::remove(folder); }, "Den Ordner „%1“ gibt es nicht."},
     };

@@ -29,7 +29,7 @@ TEST_F(MenusTest, MenuBarHoldsItsEntriesInOrder)
                     "Zuletzt geöffnet", "", "Ende"}},
         {"&Bearbeiten", {"Rückgängig", "Wiederholen"}},
         {"&Ansicht", {"Vergrößern", "Verkleinern", "Originalgröße", "Ganze Karte", "", "Höhenlinien", "Objekte",
-                      "Eigenschaften", "Kartenprüfung", "Skriptvorschau"}},
+                      "Eigenschaften", "Kartenprüfung", "Skriptvorschau", "Streuen"}},
         {"&Map", {"Mapoptionen", "Karte prüfen", "Landschaft…"}},
         {"&?", {"Hilfe", "Info"}}};
     for (int i = 0; i < 5; ++i) {

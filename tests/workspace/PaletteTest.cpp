@@ -13,7 +13,7 @@ namespace {
 
 class PaletteTest : public MapFixture {};
 
-TEST_F(PaletteTest, HoldsTheEighteenNodesInOrder)
+TEST_F(PaletteTest, HoldsTheEighteenNodesInOrderAndTheBrushAfterThem)
 {
     struct Node {
         const char* key;
@@ -40,6 +40,7 @@ TEST_F(PaletteTest, HoldsTheEighteenNodesInOrder)
         {"Tier", "Tier", "Geb", "Tier"},
         {"KGarten", "Kindergarten", "Geb", "KGarten"},
         {"DorfB", "Dorfbewohner", "Geb", "DorfB"},
+        {"Streuen", "Streuen", "Land", "Baum"},
     };
     int index = 0;
     for (const Node& expected : nodes) {
@@ -56,7 +57,7 @@ TEST_F(PaletteTest, HoldsTheEighteenNodesInOrder)
     }
     ASSERT_EQ(palette->topLevelItemCount(), 3);
     EXPECT_EQ(palette->topLevelItem(1)->childCount(), 13);
-    EXPECT_EQ(palette->topLevelItem(2)->childCount(), 2);
+    EXPECT_EQ(palette->topLevelItem(2)->childCount(), 3);
 }
 
 TEST_F(PaletteTest, ClickShowsTheKeyAndExpansionArmsPlacement)
