@@ -127,7 +127,6 @@ private:
     class GroupStep;
 
     void push(Step* step);
-    void setCarried(const CarriedValues& values, const CarriedValues& removed);
     [[nodiscard]] WriteResult confirmStep(const QString& name, const QString& section, const StoreBatch& batch,
                                           const CarriedValues& carried);
 

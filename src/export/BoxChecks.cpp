@@ -9,8 +9,11 @@
 #include "model/ObjectTable.h"
 #include "model/SpellTable.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 #include <cctype>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -35,8 +38,8 @@ std::optional<BoxProblem> beliefProblem(int player, const QString& typed)
     bool decimal = false;
     if (typed.isEmpty())
         return BoxProblem{Severity::Error,
-                          QStringLiteral("Der Glaube an Player%1 ist leer; das Spiel kann die Zeile nicht lesen.")
-                              .arg(player)};
+                          u"Der Glaube an Player"_s % QString::number(player)
+                              % u" ist leer; das Spiel kann die Zeile nicht lesen."_s};
     if (isGameNumber(bytes, &decimal) && !decimal)
         return BoxProblem{Severity::Warning,
                           QStringLiteral("Der Glaube an Player%1 („%2“) ist eine ganze Zahl, wo das Spiel eine "
@@ -66,7 +69,9 @@ std::optional<BoxProblem> beliefProblem(int player, const QString& typed)
 std::optional<BoxProblem> villageSpellProblem(int slot, const QString& typed, QStringView statement)
 {
     // Only a statement with an empty text can name no spell.
-    if (!statement.contains(u"\"\"") || lookupSpell(typed))
+    if (std::adjacent_find(statement.begin(), statement.end(), [](QChar a, QChar b) { return a == u'"' && b == u'"'; })
+            == statement.end()
+        || lookupSpell(typed))
         return std::nullopt;
     const StatementParse parse = parseStatement(statement);
     if (!parse.statement || parse.statement->arguments.size() <= 1 || !parse.statement->text(statement, 1).isEmpty())
@@ -118,7 +123,7 @@ std::optional<BoxProblem> hutProblem(const ObjectTable& objects, const NameIndex
 {
     const int found = names.lastNamed(chosenHutName(typed));
     if (found == 0)
-        return BoxProblem{Severity::Error, QStringLiteral("Die Hütte „%1“ gibt es nicht.").arg(typed)};
+        return BoxProblem{Severity::Error, u"Die Hütte „"_s % typed % u"“ gibt es nicht."_s};
     if (objects[found].deleted)
         return BoxProblem{Severity::Error, QStringLiteral("Die Hütte „%1“ ist gelöscht.").arg(typed)};
     return std::nullopt;

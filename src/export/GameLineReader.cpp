@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -34,9 +35,9 @@ QString numberRefusal(QByteArrayView token, bool* decimal)
     const QByteArrayView digits = token.startsWith('-') ? token.sliced(1) : token;
     if (digits.isEmpty())
         return QStringLiteral("ein „-“ ohne Zahl dahinter");
-    if (digits == ".")
+    if (digits.size() == 1 && digits[0] == '.')
         return QStringLiteral("ein Punkt ohne Ziffern („%1“)").arg(gameText(token));
-    const bool point = digits.contains('.');
+    const bool point = std::find(digits.begin(), digits.end(), '.') != digits.end();
     if (decimal)
         *decimal = point;
     if (!point) {
@@ -51,12 +52,9 @@ QString numberRefusal(QByteArrayView token, bool* decimal)
     return {};
 }
 
-// Exactly one comma, with a number on each side (blanks before it allowed).
-bool isPosition(QByteArrayView text)
+// Exactly one comma, at `comma`, with a number on each side (blanks before it allowed).
+bool isPosition(QByteArrayView text, qsizetype comma)
 {
-    const qsizetype comma = text.indexOf(',');
-    if (comma < 0 || text.sliced(comma + 1).contains(','))
-        return false;
     const auto side = [](QByteArrayView part) {
         qsizetype at = 0;
         while (at < part.size() && (part[at] == ' ' || part[at] == '\t'))
@@ -91,7 +89,7 @@ const std::vector<Token>& tokens(QByteArrayView line, GameLine& read)
             while (end < line.size() && (isLetter(line[end]) || isDigit(line[end])))
                 ++end;
             const QByteArrayView word = line.sliced(at, end - at);
-            if (word.size() >= 3 && QByteArrayView(word.first(3)).compare("REM", Qt::CaseInsensitive) == 0)
+            if (word.size() >= 3 && (word[0] | 0x20) == 'r' && (word[1] | 0x20) == 'e' && (word[2] | 0x20) == 'm')
                 break;
             found.push_back({Token::Kind::Word, word, end});
             at = end;
@@ -105,18 +103,26 @@ const std::vector<Token>& tokens(QByteArrayView line, GameLine& read)
             found.push_back({Token::Kind::Number, number, end, decimal ? 'F' : 'N'});
             at = end;
         } else if (c == '"') {
-            const qsizetype close = line.indexOf('"', at + 1);
-            if (close < 0) {
+            const char* begin = line.data() + at + 1;
+            const char* quote = static_cast<const char*>(std::memchr(begin, '"', std::size_t(line.size() - at - 1)));
+            if (!quote) {
                 read.refusal = QStringLiteral("ein Text ohne schließendes Anführungszeichen");
                 break;
             }
-            const QByteArrayView text = line.sliced(at + 1, close - at - 1);
+            const QByteArrayView text(begin, quote);
+            // Counted without a branch per byte: texts are most of a script.
+            int commas = 0;
+            bool control = false;
             for (char inside : text) {
-                if (uchar(inside) < 0x20 && !read.controlInText)
-                    read.controlInText = inside;
+                commas += inside == ',';
+                control |= uchar(inside) < 0x20;
             }
-            found.push_back({Token::Kind::Text, text, close + 1, isPosition(text) ? 'V' : 'S'});
-            at = close + 1;
+            if (control && !read.controlInText)
+                read.controlInText = *std::find_if(text.begin(), text.end(), [](char c) { return uchar(c) < 0x20; });
+            const bool position
+                = commas == 1 && isPosition(text, std::find(text.begin(), text.end(), ',') - text.begin());
+            found.push_back({Token::Kind::Text, text, quote - line.data() + 1, position ? 'V' : 'S'});
+            at = quote - line.data() + 1;
         } else if (c == '=' || c == ',' || c == '(' || c == ')') {
             found.push_back({Token::Kind::Operator, line.sliced(at, 1), at + 1});
             ++at;
@@ -144,11 +150,17 @@ bool isOperator(const Token& token, char c)
 
 } // namespace
 
-GameLine readGameLine(QByteArrayView line)
+void readGameLine(QByteArrayView line, GameLine& read)
 {
-    GameLine read;
+    read.statements.clear();
+    read.arguments.clear();
+    read.refusal.clear();
+    read.droppedStatement = {};
+    read.controlInText = 0;
     const std::vector<Token>& found = tokens(line, read);
     const std::size_t count = found.size();
+    // No more arguments than tokens: the statements' spans stay valid.
+    read.arguments.reserve(count);
     std::size_t i = 0;
     // Tokens that begin no statement are passed over, as the reader does.
     while (i < count && read.refusal.isEmpty()) {
@@ -156,7 +168,8 @@ GameLine readGameLine(QByteArrayView line)
             ++i;
             continue;
         }
-        GameStatement statement {found[i].bytes, {}};
+        const QByteArrayView name = found[i].bytes;
+        const std::size_t first = read.arguments.size();
         i += 2;
         if (i < count && isOperator(found[i], ')')) {
             ++i;
@@ -173,7 +186,7 @@ GameLine readGameLine(QByteArrayView line)
                         : QStringLiteral("„%1“ an der Stelle eines Arguments").arg(gameText(argument.bytes));
                     break;
                 }
-                statement.arguments.push_back({argument.type, argument.kind == Token::Kind::Text, argument.bytes});
+                read.arguments.push_back({argument.type, argument.kind == Token::Kind::Text, argument.bytes});
                 ++i;
                 if (i < count && isOperator(found[i], ',')) {
                     ++i;
@@ -194,7 +207,7 @@ GameLine readGameLine(QByteArrayView line)
         }
         if (!read.refusal.isEmpty())
             break;
-        read.statements.push_back(std::move(statement));
+        read.statements.push_back({name, std::span(read.arguments).subspan(first)});
         // The token right after ")" is dropped: a second statement loses its name.
         if (i < count) {
             if (found[i].kind == Token::Kind::Word && i + 1 < count && isOperator(found[i + 1], '(')
@@ -203,7 +216,6 @@ GameLine readGameLine(QByteArrayView line)
             ++i;
         }
     }
-    return read;
 }
 
 ArgumentMismatch argumentMismatch(const GameStatement& statement)

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -20,11 +21,12 @@ struct GameArgument {
 
 struct GameStatement {
     QByteArrayView name;
-    std::vector<GameArgument> arguments;
+    std::span<const GameArgument> arguments; // in GameLine::arguments
 };
 
 struct GameLine {
     std::vector<GameStatement> statements;
+    std::vector<GameArgument> arguments; // of all statements, one after another
     // The first thing the reader refuses in the tokens or the shape of a
     // statement, as a German phrase; empty when there is none.
     QString refusal;
@@ -35,7 +37,9 @@ struct GameLine {
     char controlInText = 0;
 };
 
-GameLine readGameLine(QByteArrayView line);
+// Reads `line` into `read`, whose buffers are kept from line to line: a script has tens
+// of thousands.
+void readGameLine(QByteArrayView line, GameLine& read);
 
 // Bytes of the script as text, for a message.
 QString gameText(QByteArrayView bytes);

@@ -7,6 +7,7 @@
 #include "editors/CitadelStatements.h"
 #include "editors/TextRules.h"
 #include "editors/VillagerStatement.h"
+#include "export/CommandTable.h"
 #include "export/GameCommands.h"
 #include "export/GameLineReader.h"
 #include "export/MapName.h"
@@ -27,8 +28,8 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstring>
 #include <string_view>
-#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -48,8 +49,8 @@ struct CommandRoles {
 
 CommandRoles rolesOf(QByteArrayView name)
 {
-    static const std::unordered_map<std::string_view, CommandRoles> roles = [] {
-        std::unordered_map<std::string_view, CommandRoles> made;
+    static const CommandTable<CommandRoles> roles = [] {
+        CommandTable<CommandRoles> made(64);
         for (const char* command :
              {"SET_A_TOWNS_INFLUENCE_MULTIPLIER", "SET_TOWN_BELIEF", "SET_TOWN_BELIEF_CAP", "SET_TOWN_UNINHABITABLE",
               "SET_TOWN_CONGREGATION_POS", "CREATE_ABODE", "CREATE_PLANNED_ABODE", "CREATE_TOWN_CENTRE",
@@ -72,8 +73,8 @@ CommandRoles rolesOf(QByteArrayView name)
             made[command].tribeType = 2;
         return made;
     }();
-    const auto found = roles.find(std::string_view(name.data(), std::size_t(name.size())));
-    return found == roles.end() ? CommandRoles() : found->second;
+    const CommandRoles* found = roles.find(name);
+    return found ? *found : CommandRoles();
 }
 
 qint64 wholeNumber(QByteArrayView token)
@@ -102,6 +103,46 @@ QString typeName(char type)
     }
 }
 
+// Where the line from `start` ends at its "\r\n", before `stop`, the end of a script that
+// ends with one. A search for the carriage return alone is several times quicker than one
+// for both bytes.
+const char* lineEnd(const char* start, const char* stop)
+{
+    for (;;) {
+        const char* end = static_cast<const char*>(std::memchr(start, '\r', std::size_t(stop - start)));
+        if (end[1] == '\n')
+            return end;
+        start = end + 1;
+    }
+}
+
+// Errors first, then warnings, then the rest, each by record and line; alike ones in the
+// order they were found. Sorted by small keys: a problem is much larger to move.
+std::vector<MapProblem> inOrder(std::vector<MapProblem> problems)
+{
+    struct Key {
+        MapProblem::Severity severity;
+        int index;
+        int line;
+        std::size_t found;
+        bool operator<(const Key& other) const
+        {
+            return std::tie(severity, index, line, found)
+                < std::tie(other.severity, other.index, other.line, other.found);
+        }
+    };
+    std::vector<Key> keys;
+    keys.reserve(problems.size());
+    for (std::size_t i = 0; i < problems.size(); ++i)
+        keys.push_back({problems[i].severity, problems[i].index, problems[i].line, i});
+    std::sort(keys.begin(), keys.end());
+    std::vector<MapProblem> sorted;
+    sorted.reserve(problems.size());
+    for (const Key& key : keys)
+        sorted.push_back(std::move(problems[key.found]));
+    return sorted;
+}
+
 class Checker {
 public:
     explicit Checker(const MapToCheck& map)
@@ -110,37 +151,23 @@ public:
         , entries_(map.entries)
         , objects_(state_.objects, entries_)
         , names_(state_.objects)
+        , looked_(std::size_t(state_.co()) + 1)
         , ground_(map.ground)
     {
     }
 
     std::vector<MapProblem> run()
     {
+        // A map whose statements hold no box texts has about one problem per object.
+        problems_.reserve(std::size_t(state_.co()));
         mapName();
         landscape();
         spellChances();
-        for (int index = 1; index <= state_.co(); ++index) {
-            const ObjectRecord& record = state_.objects[index];
-            const std::optional<TypeKey> type = objects_.type(index);
-            if (record.deleted || !type)
-                continue;
-            if (*type == TypeKey::DorfZ)
-                village(index);
-            if (*type == TypeKey::Zitadelle)
-                creature(index);
-            const bool stated = confirmedStatements(index, objectKind(*type));
-            references(index, *type, stated);
-            confirmed(index, *type, stated);
-            outside(index);
-        }
         scriptLines();
         citadels();
         for (const MapProblem& note : map_.importNotes)
             problems_.push_back(note);
-        std::stable_sort(problems_.begin(), problems_.end(), [](const MapProblem& a, const MapProblem& b) {
-            return std::tie(a.severity, a.index, a.line) < std::tie(b.severity, b.index, b.line);
-        });
-        return std::move(problems_);
+        return inOrder(std::move(problems_));
     }
 
 private:
@@ -154,6 +181,32 @@ private:
             add(problem->severity, index, problem->text);
     }
     QString read(int index, QStringView key) const { return objects_.section(index).read(key); }
+
+    // What is wrong with an object itself, looked at once.
+    void object(int index)
+    {
+        if (looked_[std::size_t(index)])
+            return;
+        looked_[std::size_t(index)] = true;
+        const TypeKey type = *objects_.type(index);
+        if (type == TypeKey::DorfZ)
+            village(index);
+        if (type == TypeKey::Zitadelle)
+            creature(index);
+        const bool stated = confirmedStatements(index, objectKind(type));
+        references(index, type, stated);
+        confirmed(index, type, stated);
+        outside(index);
+    }
+
+    // The objects that composing the script passes by: those of kinds without statements.
+    void objectsLeft()
+    {
+        for (int index = 1; index <= state_.co(); ++index) {
+            if (!looked_[std::size_t(index)] && !state_.objects[index].deleted && objects_.type(index))
+                object(index);
+        }
+    }
 
     void mapName()
     {
@@ -198,7 +251,10 @@ private:
     void scriptLines()
     {
         const QStringList& kept = map_.keptLines;
-        const ComposedScript script = composeScript(objects_, entries_, state_, kept, true);
+        // Each object is looked at as its statement is composed, while its entries are at hand.
+        const ComposedScript script
+            = composeScript(objects_, entries_, state_, kept, true, [this](int index) { object(index); });
+        objectsLeft();
         qsizetype keptLeftOut = 0;
         for (const ScriptLines::Problem& problem : script.problems) {
             if (problem.section == kKeptLinesSection) {
@@ -212,12 +268,12 @@ private:
                 add(Severity::Error, index,
                     QStringLiteral("Der Eintrag „%1“ enthält %2.").arg(problem.key, problem.what));
         }
-        const QByteArrayView bytes(script.bytes);
         const std::size_t own = script.lineObjects.size() - std::size_t(kept.size() - keptLeftOut);
-        qsizetype start = 0;
+        const char* start = script.bytes.constData();
+        const char* stop = start + script.bytes.size();
         for (std::size_t i = 0; i < script.lineObjects.size(); ++i) {
-            const qsizetype end = bytes.indexOf("\r\n", start);
-            line(bytes.sliced(start, end - start), int(i) + 1, script.lineObjects[i], i >= own);
+            const char* end = lineEnd(start, stop);
+            line(QByteArrayView(start, end), int(i) + 1, script.lineObjects[i], i >= own);
             start = end + 2;
         }
     }
@@ -250,7 +306,8 @@ private:
         // A village centre's beliefs are named by the village check.
         const bool belief = !kept && index && text.startsWith("SET_TOWN_BELIEF")
             && objects_.type(index) == TypeKey::DorfZ;
-        const GameLine read = readGameLine(text);
+        readGameLine(text, read_);
+        const GameLine& read = read_;
         if (!read.refusal.isEmpty()) {
             if (!belief)
                 add(Severity::Error, index,
@@ -329,8 +386,13 @@ private:
     // The values the game looks at when it carries out a statement it has read.
     void values(const GameStatement& statement)
     {
-        const std::vector<GameArgument>& arguments = statement.arguments;
-        const CommandRoles roles = rolesOf(statement.name);
+        const std::span<const GameArgument> arguments = statement.arguments;
+        // Statements of one command follow each other, block by block: its roles are kept.
+        if (statement.name != rolesName_) {
+            rolesName_ = statement.name;
+            roles_ = rolesOf(statement.name);
+        }
+        const CommandRoles roles = roles_;
         keptCitadels_ += at_.kept && statement.name == "CREATE_CITADEL";
         if (statement.name == "CREATE_TOWN") {
             towns_.insert(wholeNumber(arguments[0].token));
@@ -501,6 +563,10 @@ private:
     QHash<int, QString> missingCentres_;
     QSet<qint64> towns_; // made by CREATE_TOWN so far
     LineAt at_{};
+    std::vector<bool> looked_; // by record: the object was looked at
+    GameLine read_; // of the line being read
+    QByteArrayView rolesName_; // the command of roles_
+    CommandRoles roles_;
     int keptCitadels_ = 0;
     const Ground* ground_;
     std::vector<MapProblem> problems_;

@@ -11,6 +11,7 @@
 #include "model/ObjectKinds.h"
 #include "model/NumberText.h"
 #include "model/SharedState.h"
+#include "document/MapContent.h"
 #include "document/MapEntries.h"
 
 #include <QDir>
@@ -20,10 +21,8 @@
 
 namespace {
 
-constexpr QStringView kMapSection = u"mapoption";
 constexpr QStringView kNameKey = u"name";
 constexpr QStringView kMessageKey = u"message";
-constexpr QStringView kLandscapeKey = u"scape";
 
 void addAll(ScriptLines& lines, const auto& fixedLines)
 {
@@ -86,7 +85,7 @@ QStringView statementOf(const MapEntries::Section& entries, const SharedState& s
 
 // The statements of one kind of object in its block, in table order.
 void addStatements(ScriptLines& lines, const ObjectsByType& objects, const SharedState& state, TypeKey type,
-                   const KindStatement& statement)
+                   const KindStatement& statement, const std::function<void(int)>& visit)
 {
     const std::vector<int>& indices = objects[type];
     for (std::size_t i = 0; i < indices.size(); ++i) {
@@ -104,12 +103,14 @@ void addStatements(ScriptLines& lines, const ObjectsByType& objects, const Share
             writeTownSection(section, name, text, lines);
         else
             lines.addUnlessEmpty(text, {name, statement.key});
+        if (visit)
+            visit(index);
     }
     lines.setObject(0);
 }
 
 void addScriptLines(ScriptLines& lines, const ObjectsByType& byType, const MapEntries& entries,
-                    const SharedState& state, const QStringList& keptLines)
+                    const SharedState& state, const QStringList& keptLines, const std::function<void(int)>& visit)
 {
     addAll(lines, kHeadBeforeLandscape);
     addLandscape(lines, entries.read(kMapSection, kLandscapeKey));
@@ -124,7 +125,7 @@ void addScriptLines(ScriptLines& lines, const ObjectsByType& byType, const MapEn
         for (const ObjectKind& kind : objectKinds()) {
             for (const KindStatement& statement : kind.statements) {
                 if (statement.block == ScriptBlock(block))
-                    addStatements(lines, byType, state, kind.type, statement);
+                    addStatements(lines, byType, state, kind.type, statement, visit);
             }
         }
     }
@@ -142,10 +143,10 @@ ComposedScript composeScript(const MapEntries& entries, const SharedState& state
 }
 
 ComposedScript composeScript(const ObjectsByType& objects, const MapEntries& entries, const SharedState& state,
-                             const QStringList& keptLines, bool collectProblems)
+                             const QStringList& keptLines, bool collectProblems, const std::function<void(int)>& visit)
 {
     ScriptLines lines(collectProblems);
-    addScriptLines(lines, objects, entries, state, keptLines);
+    addScriptLines(lines, objects, entries, state, keptLines, visit);
     return {lines.bytes(), lines.problem(), lines.lineObjects(), lines.problems()};
 }
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class MapEntries;
@@ -33,9 +34,12 @@ struct ComposedScript {
 };
 ComposedScript composeScript(const MapEntries& entries, const SharedState& state, const QStringList& keptLines = {},
                              bool collectProblems = false);
-// The same from the objects found already.
+// The same from the objects found already. `visit`, when given, is called with each
+// object's record whenever one of its statements has been composed, while its entries
+// are still in the cache: the map check looks at them then.
 ComposedScript composeScript(const ObjectsByType& objects, const MapEntries& entries, const SharedState& state,
-                             const QStringList& keptLines, bool collectProblems);
+                             const QStringList& keptLines, bool collectProblems,
+                             const std::function<void(int)>& visit = {});
 
 // "Erstellen": writes the map's script to "<map name>.txt" in `folder` (a map name with
 // folder separators names a file below it). The store and the table are only read.

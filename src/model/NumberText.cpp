@@ -73,11 +73,6 @@ QString dropfirst(QStringView text)
     return text.isEmpty() ? QString() : text.mid(1).toString();
 }
 
-QString droplast(QStringView text)
-{
-    return text.isEmpty() ? QString() : text.chopped(1).toString();
-}
-
 QString plainIntegerText(double value)
 {
     // Only the blank goes: cutting the sign would turn -1 into the town of another centre.

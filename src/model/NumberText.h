@@ -11,9 +11,8 @@ QString numberText(float value);
 QString numberText(double value);
 QString numberText(int) = delete; // say which precision is meant
 
-// The text without its first, or without its last character; the empty text stays empty.
+// The text without its first character; the empty text stays empty.
 QString dropfirst(QStringView text);
-QString droplast(QStringView text);
 
 // A number text without its leading blank: " 35" gives "35", "-5" stays "-5".
 QString plainIntegerText(double value);

@@ -55,7 +55,6 @@ public:
     void putRecord(int index, float pictureX, float pictureY, bool deleted, bool moved);
     // Empties the table and the counters, and forgets the current object.
     void clearMap();
-    void setCounter(TypeKey key, qint16 value) { counters_[std::size_t(key)] = value; }
 
 private:
     std::array<qint16, kTypeKeyCount> counters_{};

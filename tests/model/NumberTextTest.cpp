@@ -59,12 +59,10 @@ TEST(NumberText, DoesNotDependOnTheLocale)
     QLocale::setDefault(saved);
 }
 
-TEST(TextTrims, DropOneCharacterAndLeaveTheEmptyTextEmpty)
+TEST(TextTrims, DropTheFirstCharacterAndLeaveTheEmptyTextEmpty)
 {
     EXPECT_EQ(dropfirst(u" 35"), "35");
-    EXPECT_EQ(droplast(u"12.345"), "12.34");
     EXPECT_EQ(dropfirst(u""), QString());
-    EXPECT_EQ(droplast(u""), QString());
     EXPECT_EQ(plainIntegerText(35), "35");
     EXPECT_EQ(plainIntegerText(-5), "-5");
 }
