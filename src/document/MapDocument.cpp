@@ -142,6 +142,14 @@ private:
                 document_.carried_.remove(it.key());
         }
         Q_EMIT document_.entriesChanged(section_);
+        // The other objects of a step on several.
+        QSet<QString> told{section_};
+        for (const EntryChange& change : entries) {
+            if (!told.contains(change.section)) {
+                told.insert(change.section);
+                Q_EMIT document_.entriesChanged(change.section);
+            }
+        }
         if (!carried.isEmpty())
             Q_EMIT document_.carriedChanged(carried.keys());
         Q_EMIT document_.changed();
@@ -385,6 +393,15 @@ WriteResult MapDocument::placeConfirmed(const std::vector<ConfirmedObject>& obje
 WriteResult MapDocument::confirm(const QString& objectName, const StoreBatch& batch, const CarriedValues& carried)
 {
     return confirmStep(stepName(StepKind::Confirm, objectName), objectName, batch, carried);
+}
+
+WriteResult MapDocument::confirmTogether(const QStringList& objectNames, const StoreBatch& batch,
+                                         const CarriedValues& carried)
+{
+    if (objectNames.size() == 1)
+        return confirm(objectNames.first(), batch, carried);
+    return confirmStep(stepName(StepKind::Confirm, QStringLiteral("%1 Objekten").arg(objectNames.size())),
+                       objectNames.first(), batch, carried);
 }
 
 WriteResult MapDocument::confirmMapOptions(const StoreBatch& batch, const CarriedValues& carried)

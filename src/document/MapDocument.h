@@ -71,6 +71,9 @@ public:
     // store. Refused by the store, nothing changes.
     [[nodiscard]] WriteResult confirm(const QString& objectName, const StoreBatch& batch,
                                       const CarriedValues& carried);
+    // The same for several objects edited together: one step, one transaction.
+    [[nodiscard]] WriteResult confirmTogether(const QStringList& objectNames, const StoreBatch& batch,
+                                              const CarriedValues& carried);
     [[nodiscard]] WriteResult confirmMapOptions(const StoreBatch& batch, const CarriedValues& carried);
     // "Map → Landschaft…": another landscape under the same objects; the script's line follows.
     [[nodiscard]] WriteResult changeLandscape(const QString& landscape);

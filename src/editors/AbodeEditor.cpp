@@ -2,6 +2,7 @@
 #include "editors/BoxTips.h"
 
 #include "editors/CentreChoice.h"
+#include "model/NameIndex.h"
 #include "workspace/Controls.h"
 #include "document/MapDocument.h"
 
@@ -15,9 +16,9 @@ AbodeEditor::AbodeEditor(MapDocument& document, Reporter& reporter, AbodeKind ki
 {
     centre_ = makeDropDown(this, QStringLiteral("Combo1"));
     centre_->setToolTip(boxTip::centre);
-    QPushButton* okButton = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
+    QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), QStringLiteral("&OK"), Afterwards::Hide);
     okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &AbodeEditor::ok);
+    connect(centre_, &QComboBox::editTextChanged, this, &AbodeEditor::markProblems);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Welchem Dorfzentrum zugehörig?"), centre_));
@@ -29,20 +30,26 @@ AbodeEditor::AbodeEditor(MapDocument& document, Reporter& reporter, AbodeKind ki
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void AbodeEditor::restore()
+void AbodeEditor::markProblems()
+{
+    markBox(centre_, centreProblem(document_.objects(), NameIndex(document_.objects()), centre_->currentText(), false));
+}
+
+void AbodeEditor::showLists()
 {
     const int centres = document_.state().counter(TypeKey::DorfZ);
     if (centres > 0)
         replaceEntries(centre_, centreEntries(centres, CentreEntryStyle::OneBlank));
+}
+
+void AbodeEditor::restore()
+{
     centre_->setEditText(document_.entries().read(section(), u"c1"));
 }
 
-void AbodeEditor::ok()
+EditorWindow::Composed AbodeEditor::compose()
 {
     const Confirmation confirmation = confirmAbode(kind_, section(), centre_->currentText(), gameX(), gameZ(),
                                                    document_.state().objects, document_.entries());
-    if (confirmation.refused())
-        refuse(confirmation.refusal);
-    else
-        confirm(confirmation.batch, {}, Afterwards::Hide);
+    return {confirmation.batch, {}, confirmation.refusal};
 }

@@ -13,10 +13,12 @@ public:
     AbodeEditor(MapDocument& document, Reporter& reporter, AbodeKind kind);
 
 protected:
+    void showLists() override;
     void restore() override;
+    Composed compose() override;
+    void markProblems() override;
 
 private:
-    void ok();
 
     AbodeKind kind_;
     QComboBox* centre_;

@@ -18,9 +18,9 @@ CitadelEditor::CitadelEditor(MapDocument& document, Reporter& reporter)
     // The question names the player; messages about the box call it what it is.
     creature_->setAccessibleName(QStringLiteral("Kreatur"));
     creature_->setToolTip(boxTip::creature);
-    QPushButton* okButton = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
+    QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), QStringLiteral("&OK"), Afterwards::HideAndShowMainWindow);
     okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &CitadelEditor::ok);
+    connect(creature_, &QComboBox::editTextChanged, this, &CitadelEditor::markProblems);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(question_);
@@ -29,15 +29,25 @@ CitadelEditor::CitadelEditor(MapDocument& document, Reporter& reporter)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void CitadelEditor::markProblems()
+{
+    if (objectIndex() == 0)
+        return;
+    const QString typed = creature_->currentText();
+    const CitadelConfirmation confirmation =
+        confirmCitadel(section(), typed, gameX(), gameZ(), citadelMemory(document_.carried()));
+    markBox(creature_, creatureProblem(typed, confirmation.batch.value(u"Zeile")));
+}
+
 void CitadelEditor::restore()
 {
     creature_->setEditText(document_.entries().read(section(), u"creature"));
     question_->setText(creatureQuestion(section()));
 }
 
-void CitadelEditor::ok()
+EditorWindow::Composed CitadelEditor::compose()
 {
     const CitadelConfirmation confirmation =
         confirmCitadel(section(), creature_->currentText(), gameX(), gameZ(), citadelMemory(document_.carried()));
-    confirm(confirmation.batch, carried(confirmation.memory), Afterwards::HideAndShowMainWindow);
+    return {confirmation.batch, carried(confirmation.memory), confirmation.refusal};
 }

@@ -15,9 +15,10 @@ public:
 
 protected:
     void restore() override;
+    Composed compose() override;
+    void markProblems() override;
 
 private:
-    void ok();
 
     QLabel* question_;
     QComboBox* creature_;

@@ -1,24 +1,45 @@
 #include "editors/EditorWindow.h"
 
 #include "document/MapDocument.h"
+#include "editors/FormBoxes.h"
 #include "workspace/Controls.h"
 #include "workspace/Reporter.h"
 #include "workspace/WindowActivation.h"
+
+#include <QAbstractSlider>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <vector>
 
 EditorWindow::EditorWindow(MapDocument& document, Reporter& reporter, const QString& name, const QString& caption)
     : document_(document), reporter_(reporter), caption_(caption)
 {
     setObjectName(name);
     setWindowTitle(caption);
-    WindowActivation::watch(this, [this] { restore(); });
+    WindowActivation::watch(this, [this] { load(); });
 
     connect(&document_, &MapDocument::objectRemoved, this, [this](int index) {
         if (index == objectIndex_)
             release();
     });
     connect(&document_, &MapDocument::entriesChanged, this, [this](const QString& changed) {
-        if (isVisible() && objectIndex_ != 0 && changed == section())
-            restore();
+        if (!(isVisible() || inPane_) || objectIndex_ == 0)
+            return;
+        if (together_.size() <= 1) {
+            if (changed == section())
+                load();
+        } else if (togetherNames_.contains(changed) && !loadPending_) {
+            // A step on many of them loads them once.
+            loadPending_ = true;
+            QMetaObject::invokeMethod(this, [this] {
+                loadPending_ = false;
+                if (together_.size() > 1)
+                    loadTogether();
+            }, Qt::QueuedConnection);
+        }
     });
     connect(&document_, &MapDocument::carriedChanged, this, [this](const QStringList& names) {
         const QStringList mine = carriedNames();
@@ -34,6 +55,10 @@ EditorWindow::EditorWindow(MapDocument& document, Reporter& reporter, const QStr
 void EditorWindow::openFor(int index)
 {
     objectIndex_ = index;
+    if (inPane_) {
+        editTogether({index});
+        return;
+    }
     // Which object the window edits stands in its title.
     setWindowTitle(caption_ + QStringLiteral(" – ") + object().name);
     show();
@@ -42,13 +67,66 @@ void EditorWindow::openFor(int index)
     // Opening loads the object at once: a window that kept the platform's focus while it
     // was hidden, or is active already, gets no activation. One that does follow only
     // loads the same texts again.
+    load();
+}
+
+void EditorWindow::editTogether(const QList<int>& indices)
+{
+    together_ = indices;
+    togetherNames_.clear();
+    for (const int index : indices)
+        togetherNames_.insert(document_.objects()[index].name);
+    objectIndex_ = indices.first();
+    show();
+    load();
+}
+
+void EditorWindow::load()
+{
+    if (together_.size() > 1) {
+        loadTogether();
+        return;
+    }
+    for (QWidget* box : formBoxes(this))
+        showMixed(box, false);
+    showLists();
     restore();
+    edited_.clear();
+}
+
+void EditorWindow::loadTogether()
+{
+    const QList<QWidget*> boxes = formBoxes(this);
+    for (QWidget* box : boxes)
+        showMixed(box, false);
+    QStringList shown;
+    QList<bool> differ(boxes.size(), false);
+    showLists();
+    std::vector<QSignalBlocker> quiet(boxes.begin(), boxes.end());
+    // The first object last: its texts stay in the boxes.
+    for (qsizetype i = together_.size() - 1; i >= 0; --i) {
+        objectIndex_ = together_[i];
+        restore();
+        for (qsizetype b = 0; b < boxes.size(); ++b) {
+            if (shown.size() < boxes.size())
+                shown << boxValue(boxes[b]);
+            else
+                differ[b] = differ[b] || shown[b] != boxValue(boxes[b]);
+        }
+    }
+    quiet.clear();
+    for (qsizetype b = 0; b < boxes.size(); ++b)
+        showMixed(boxes[b], differ[b]);
+    markProblems();
+    edited_.clear();
 }
 
 void EditorWindow::release()
 {
     hide();
     objectIndex_ = 0;
+    together_.clear();
+    togetherNames_.clear();
     setWindowTitle(caption_);
 }
 
@@ -87,6 +165,8 @@ bool EditorWindow::confirm(const StoreBatch& batch, const CarriedValues& carried
     }
     if (!reporter_.tell(document_.confirm(section(), batch, carried)))
         return false;
+    if (inPane_)
+        return true;
     hide();
     if (afterwards == Afterwards::HideAndShowMainWindow)
         Q_EMIT mainWindowWanted();
@@ -96,4 +176,135 @@ bool EditorWindow::confirm(const StoreBatch& batch, const CarriedValues& carried
 void EditorWindow::refuse(const QString& why)
 {
     reporter_.error(why);
+}
+
+void EditorWindow::markBox(QWidget* box, const std::optional<BoxProblem>& problem)
+{
+    static const char* const kOwnTip = "ownToolTip";
+    if (!box->property(kOwnTip).isValid())
+        box->setProperty(kOwnTip, box->toolTip());
+    // An empty box of several objects' differing values changes nothing.
+    const std::optional<BoxProblem> shown = isMixed(box) ? std::nullopt : problem;
+    box->setProperty("checkProblem", shown ? shown->text : QString());
+    box->setToolTip(shown ? shown->text : box->property(kOwnTip).toString());
+    box->setStyleSheet(shown ? QStringLiteral("%1 { border: 2px solid #d00000; }").arg(
+                                     QLatin1String(box->metaObject()->className()))
+                               : QString());
+}
+
+QPushButton* EditorWindow::confirmButton(const QString& name, const QString& caption, Afterwards afterwards)
+{
+    confirmButton_ = makeButton(this, name, caption);
+    afterwards_ = afterwards;
+    connect(confirmButton_, &QPushButton::clicked, this, &EditorWindow::ok);
+    return confirmButton_;
+}
+
+void EditorWindow::ok()
+{
+    if (together_.size() > 1) {
+        confirmTogether();
+        return;
+    }
+    const Composed composed = compose();
+    if (!composed.refusal.isEmpty())
+        refuse(composed.refusal);
+    else
+        confirm(composed.batch, composed.carried, afterwards_);
+}
+
+void EditorWindow::confirmTogether()
+{
+    if (const QString refusal = boxTextsRefusal(this); !refusal.isEmpty()) {
+        refuse(refusal);
+        return;
+    }
+    QList<std::pair<QWidget*, QString>> changed;
+    for (QWidget* box : formBoxes(this)) {
+        if (edited_.contains(box))
+            changed.append({box, boxValue(box)});
+    }
+    // Each object gets its own texts with the changed boxes put over them, as if its
+    // window had been confirmed so.
+    StoreBatch batch;
+    CarriedValues carried;
+    QStringList names;
+    QString refusal;
+    const QList<QWidget*> boxes = formBoxes(this);
+    std::vector<QSignalBlocker> quiet(boxes.begin(), boxes.end());
+    for (const int index : std::as_const(together_)) {
+        objectIndex_ = index;
+        restore();
+        for (const auto& [box, value] : changed)
+            setBoxValue(box, value);
+        const Composed composed = compose();
+        if (!composed.refusal.isEmpty()) {
+            refusal = QStringLiteral("%1: %2").arg(section(), composed.refusal);
+            break;
+        }
+        for (const StoreBatch::Entry& entry : composed.batch.entries())
+            batch.set(entry.section, entry.key, entry.value);
+        carried.insert(composed.carried);
+        names << section();
+    }
+    quiet.clear();
+    // The boxes as the user left them.
+    loadTogether();
+    for (const auto& [box, value] : changed) {
+        showMixed(box, false);
+        setBoxValue(box, value);
+        edited_.insert(box);
+    }
+    if (!refusal.isEmpty())
+        refuse(refusal);
+    else
+        reporter_.tell(document_.confirmTogether(names, batch, carried));
+}
+
+void EditorWindow::placeInPane()
+{
+    inPane_ = true;
+    // What the user changes is what an edit of several objects applies to all of them.
+    for (QWidget* box : formBoxes(this)) {
+        if (auto* text = qobject_cast<QLineEdit*>(box)) {
+            connect(text, &QLineEdit::textEdited, this, [this, text] {
+                showMixed(text, false);
+                edited_.insert(text);
+            });
+            if (auto* list = qobject_cast<QComboBox*>(text->parentWidget()))
+                connect(list, &QComboBox::activated, this, [this, text] {
+                    showMixed(text, false);
+                    edited_.insert(text);
+                });
+        } else if (auto* slider = qobject_cast<QAbstractSlider*>(box)) {
+            connect(slider, &QAbstractSlider::actionTriggered, this, [this, slider] { edited_.insert(slider); });
+        }
+    }
+    setWindowFlags(Qt::Widget);
+    setWindowTitle(QString());
+    confirmButton_->setText(QStringLiteral("&Übernehmen"));
+    confirmButton_->setObjectName(QStringLiteral("Uebernehmen"));
+    // Enter in the pane confirms the form, as in the window.
+    confirmButton_->setDefault(true);
+}
+
+bool EditorWindow::event(QEvent* event)
+{
+    // Enter in the pane belongs to its form, not to the main window's "Erstellen".
+    if (inPane_ && event->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+    }
+    return QDialog::event(event);
+}
+
+void EditorWindow::reject()
+{
+    if (inPane_)
+        load();
+    else
+        QDialog::reject();
 }

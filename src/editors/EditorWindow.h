@@ -1,13 +1,17 @@
 #pragma once
 
 #include "document/CarriedValues.h"
+#include "store/StoreBatch.h"
+#include "export/BoxChecks.h"
 
 #include <QDialog>
+#include <QList>
+#include <QSet>
 #include <QStringList>
 
 class MapDocument;
 class Reporter;
-class StoreBatch;
+class QPushButton;
 struct ObjectRecord;
 
 // A property editor: one window per run, opened without modality for one placed
@@ -15,6 +19,9 @@ struct ObjectRecord;
 // meanwhile; opening it for another object switches it over. It closes when its object
 // goes away (its placement undone, another map opened) and shows its object's texts
 // again when a step on them is undone or done again.
+// The same form also serves inside the property pane: there it is no window of its own,
+// its button confirms without closing anything, and it keeps what the user typed until
+// the object changes. There it may edit several objects of its type together.
 class EditorWindow : public QDialog {
     Q_OBJECT
 
@@ -26,6 +33,15 @@ public:
     void openFor(int index);
     int objectIndex() const { return objectIndex_; }
 
+    // Makes this form a part of the property pane: its button reads "Übernehmen".
+    void placeInPane();
+    // In the pane: the objects, all of this form's type, that the form edits together.
+    // The boxes show what they hold, the first object's where a box cannot be empty; a
+    // box whose values differ shows empty with a hint. "Übernehmen" stores the boxes
+    // changed for every one of them, in one step.
+    void editTogether(const QList<int>& indices);
+    const QList<int>& together() const { return together_; }
+
 Q_SIGNALS:
     // A confirmation that brings the map back to the front.
     void mainWindowWanted();
@@ -34,6 +50,9 @@ protected:
     // Puts the stored texts of the object into the boxes: runs on every activation,
     // so texts that were not confirmed are dropped.
     virtual void restore() = 0;
+    // Puts the entries that follow the map (its village centres, its huts) into the
+    // drop-down lists, before restore(): once for any number of objects loaded.
+    virtual void showLists() {}
     // Puts what the map carries for the window (texts it shows without storing them)
     // into the boxes: after another map was opened, and when a step changed one of
     // carriedNames().
@@ -47,20 +66,52 @@ protected:
     float gameZ() const;
 
     enum class Afterwards { Hide, HideAndShowMainWindow };
+    // What OK stores for the object the form is on, from the texts in the boxes.
+    struct Composed {
+        StoreBatch batch;
+        CarriedValues carried;
+        QString refusal; // a German sentence; set when nothing may be stored
+    };
+    virtual Composed compose() = 0;
     // Stores the confirmation's batch and the values the window carries, one step of the
     // map's history. Done: the window closes as `afterwards` says. Failed, or the object
     // is deleted: the user is told and the window stays open with the texts as they are.
     bool confirm(const StoreBatch& batch, const CarriedValues& carried, Afterwards afterwards);
     // Stops a confirmation before anything is stored, telling the user why.
     void refuse(const QString& why);
+    // Frames `box` red, with the check's sentence as its tip, while the map check would
+    // report its text once confirmed; its own tip comes back with a text the check takes.
+    static void markBox(QWidget* box, const std::optional<BoxProblem>& problem);
+    // Marks every box the check would report; also runs as each box changes.
+    virtual void markProblems() {}
+    // The button that confirms the form, made once by each editor; after a confirmation
+    // the window closes as `afterwards` says.
+    QPushButton* confirmButton(const QString& name, const QString& caption, Afterwards afterwards);
+
+    bool event(QEvent* event) override;
+    // Escape in the pane drops what was typed; in the window it closes it.
+    void reject() override;
 
     MapDocument& document_;
     Reporter& reporter_;
 
 private:
+    // OK or "Übernehmen".
+    void ok();
+    void confirmTogether();
+    // The stored texts of the objects into the boxes, dropping what was typed.
+    void load();
+    void loadTogether();
     // Its object is gone: the window closes and edits none.
     void release();
 
     QString caption_;
     int objectIndex_ = 0;
+    bool inPane_ = false;
+    QPushButton* confirmButton_ = nullptr;
+    Afterwards afterwards_ = Afterwards::Hide;
+    QList<int> together_;
+    QSet<QString> togetherNames_;
+    QSet<QWidget*> edited_; // the boxes the user changed since the objects were loaded
+    bool loadPending_ = false;
 };

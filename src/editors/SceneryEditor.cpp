@@ -20,9 +20,8 @@ SceneryEditor::SceneryEditor(MapDocument& document, Reporter& reporter, SceneryK
     kindBox_->setToolTip(boxTip::sceneryKind);
     size_->setToolTip(boxTip::scenerySize);
     rotation_->setToolTip(boxTip::sceneryRotation);
-    QPushButton* okButton = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
+    QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), QStringLiteral("&OK"), Afterwards::Hide);
     okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &SceneryEditor::ok);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Art:"), kindBox_), 0, 0);
@@ -43,12 +42,9 @@ void SceneryEditor::restore()
     rotation_->setText(boxes.rotation);
 }
 
-void SceneryEditor::ok()
+EditorWindow::Composed SceneryEditor::compose()
 {
     const SceneryBoxes boxes{kindBox_->currentText(), size_->text(), rotation_->text()};
     const Confirmation confirmation = confirmScenery(kind_, section(), boxes, gameX(), gameZ());
-    if (confirmation.refused())
-        refuse(confirmation.refusal);
-    else
-        confirm(confirmation.batch, {}, Afterwards::Hide);
+    return {confirmation.batch, {}, confirmation.refusal};
 }

@@ -15,9 +15,9 @@ public:
 
 protected:
     void restore() override;
+    Composed compose() override;
 
 private:
-    void ok();
 
     SceneryKind kind_;
     QComboBox* kindBox_;

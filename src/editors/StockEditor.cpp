@@ -2,6 +2,7 @@
 #include "editors/BoxTips.h"
 
 #include "editors/CentreChoice.h"
+#include "model/NameIndex.h"
 #include "workspace/Controls.h"
 #include "document/MapDocument.h"
 
@@ -21,9 +22,9 @@ StockEditor::StockEditor(MapDocument& document, Reporter& reporter, StockKind ki
     wood_->setToolTip(boxTip::wood);
     second_->setToolTip(kind == StockKind::StoragePit ? boxTip::food : boxTip::scaffolds);
     centre_->setToolTip(boxTip::centre);
-    QPushButton* okButton = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
+    QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), QStringLiteral("&OK"), Afterwards::HideAndShowMainWindow);
     okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &StockEditor::ok);
+    connect(centre_, &QComboBox::editTextChanged, this, &StockEditor::markProblems);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(makeLabel(this, QStringLiteral("Label1"), traits.caption), 0, 0, 1, 2);
@@ -38,24 +39,30 @@ StockEditor::StockEditor(MapDocument& document, Reporter& reporter, StockKind ki
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void StockEditor::restore()
+void StockEditor::markProblems()
+{
+    markBox(centre_, centreProblem(document_.objects(), NameIndex(document_.objects()), centre_->currentText(), false));
+}
+
+void StockEditor::showLists()
 {
     const int centres = document_.state().counter(TypeKey::DorfZ);
     if (centres > 0)
         replaceEntries(centre_, centreEntries(centres, CentreEntryStyle::TwoBlanks));
+}
+
+void StockEditor::restore()
+{
     const MapEntries& entries = document_.entries();
     centre_->setEditText(entries.read(section(), u"c1"));
     wood_->setText(entries.read(section(), u"holz_lager"));
     second_->setText(entries.read(section(), u"gerueste_lager"));
 }
 
-void StockEditor::ok()
+EditorWindow::Composed StockEditor::compose()
 {
     const StockBoxes boxes{centre_->currentText(), wood_->text(), second_->text()};
     const Confirmation confirmation =
         confirmStock(kind_, section(), boxes, gameX(), gameZ(), document_.entries());
-    if (confirmation.refused())
-        refuse(confirmation.refusal);
-    else
-        confirm(confirmation.batch, {}, Afterwards::HideAndShowMainWindow);
+    return {confirmation.batch, {}, confirmation.refusal};
 }

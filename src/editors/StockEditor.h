@@ -14,10 +14,12 @@ public:
     StockEditor(MapDocument& document, Reporter& reporter, StockKind kind);
 
 protected:
+    void showLists() override;
     void restore() override;
+    Composed compose() override;
+    void markProblems() override;
 
 private:
-    void ok();
 
     StockKind kind_;
     QLineEdit* wood_;

@@ -94,12 +94,15 @@ VillageCentreEditor::VillageCentreEditor(MapDocument& document, Reporter& report
     for (QLabel* label : beliefLabels_)
         label->setMinimumWidth(widest);
 
-    QPushButton* okButton = makeButton(this, QStringLiteral("aok_button4"), QStringLiteral("&OK"));
+    QPushButton* okButton = confirmButton(QStringLiteral("aok_button4"), QStringLiteral("&OK"), Afterwards::HideAndShowMainWindow);
     layout->addWidget(okButton);
-    connect(okButton, &QPushButton::clicked, this, &VillageCentreEditor::ok);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(owner_, &QComboBox::editTextChanged, this, &VillageCentreEditor::relabel);
+    for (QLineEdit* belief : beliefs_)
+        connect(belief, &QLineEdit::textChanged, this, &VillageCentreEditor::markProblems);
+    for (QComboBox* spell : spells_)
+        connect(spell, &QComboBox::editTextChanged, this, &VillageCentreEditor::markProblems);
     // Also catches owner changes that announce no text change.
     auto* timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("Timer1"));
@@ -128,6 +131,21 @@ void VillageCentreEditor::relabel()
         beliefLabels_[player]->setText((*captions)[player]);
 }
 
+void VillageCentreEditor::markProblems()
+{
+    if (objectIndex() == 0)
+        return;
+    const TownTexts texts = shownTexts();
+    for (std::size_t player = 0; player < beliefs_.size(); ++player)
+        markBox(beliefs_[player], beliefProblem(int(player) + 1, texts.beliefs[player]));
+    // What a spell box names depends on the statement its slot would get.
+    const TownConfirmation confirmation =
+        confirmTown(texts, townMemory(document_.carried()), section(), gameX(), gameZ());
+    for (std::size_t slot = 0; slot < spells_.size(); ++slot)
+        markBox(spells_[slot], villageSpellProblem(int(slot) + 1, texts.spells[slot],
+                                                   confirmation.batch.value(QStringLiteral("Spell%1code").arg(slot + 1))));
+}
+
 TownTexts VillageCentreEditor::shownTexts() const
 {
     TownTexts texts;
@@ -140,10 +158,10 @@ TownTexts VillageCentreEditor::shownTexts() const
     return texts;
 }
 
-void VillageCentreEditor::ok()
+EditorWindow::Composed VillageCentreEditor::compose()
 {
     const TownConfirmation confirmation =
         confirmTown(shownTexts(), townMemory(document_.carried()), section(), gameX(), gameZ());
     // The remembered codes follow only a confirmation that was stored.
-    confirm(confirmation.batch, carried(confirmation.memory), Afterwards::HideAndShowMainWindow);
+    return {confirmation.batch, carried(confirmation.memory), {}};
 }

@@ -19,10 +19,11 @@ public:
 
 protected:
     void restore() override;
+    Composed compose() override;
+    void markProblems() override;
 
 private:
     void relabel();
-    void ok();
     TownTexts shownTexts() const;
 
     QComboBox* owner_;

@@ -3,6 +3,8 @@
 
 #include "editors/CentreChoice.h"
 #include "editors/ProfessionTable.h"
+#include "model/NameIndex.h"
+#include "model/NumberReading.h"
 #include "model/TribeTable.h"
 #include "workspace/Controls.h"
 #include "document/MapDocument.h"
@@ -40,9 +42,10 @@ VillagerEditor::VillagerEditor(MapDocument& document, Reporter& reporter)
     age_->setToolTip(boxTip::age);
     centre_->setToolTip(boxTip::villagerCentre);
     hut_->setToolTip(boxTip::hut);
-    QPushButton* okButton = makeButton(this, QStringLiteral("aok4_button"), QStringLiteral("&Ok"));
+    QPushButton* okButton = confirmButton(QStringLiteral("aok4_button"), QStringLiteral("&Ok"), Afterwards::Hide);
     okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &VillagerEditor::ok);
+    for (QComboBox* box : {centre_, hut_})
+        connect(box, &QComboBox::editTextChanged, this, &VillagerEditor::markProblems);
 
     auto* layout = new QGridLayout(this);
     const std::pair<QLayoutItem*, QLabel*> rows[] = {
@@ -70,14 +73,24 @@ VillagerEditor::VillagerEditor(MapDocument& document, Reporter& reporter)
     showCarried();
 }
 
-void VillagerEditor::restore()
+void VillagerEditor::markProblems()
+{
+    const NameIndex names(document_.objects());
+    markBox(centre_, centreProblem(document_.objects(), names, centre_->currentText(), true));
+    markBox(hut_, hutProblem(document_.objects(), names, hut_->currentText()));
+}
+
+void VillagerEditor::showLists()
 {
     const SharedState& state = document_.state();
     if (const int centres = state.counter(TypeKey::DorfZ); centres > 0)
         replaceEntries(centre_, centreEntries(centres, CentreEntryStyle::TwoBlanks));
     if (const int huts = state.counter(TypeKey::Huette); huts > 0)
         replaceEntries(hut_, hutEntries(huts));
+}
 
+void VillagerEditor::restore()
+{
     const MapEntries& entries = document_.entries();
     centre_->setEditText(entries.read(section(), u"c1"));
     hut_->setEditText(entries.read(section(), u"c2"));
@@ -87,19 +100,17 @@ void VillagerEditor::restore()
     profession_->setEditText(entries.read(section(), u"beruf"));
 }
 
-void VillagerEditor::ok()
+EditorWindow::Composed VillagerEditor::compose()
 {
     const VillagerChoice choice{centre_->currentText(), hut_->currentText(), tribe_->currentText(),
                                 profession_->currentText(), age_->value()};
     const VillagerConfirmation confirmation =
         confirmVillager(objectIndex(), choice, document_.state(), villagerMemory(document_.carried()));
-    if (confirmation.refused()) {
-        refuse(confirmation.refusal);
-        return;
-    }
+    if (confirmation.refused())
+        return {{}, {}, confirmation.refusal};
     CarriedValues values = carried(confirmation.memory);
     values.insert(carriedText::kVillagerAge, QString::number(choice.age));
-    confirm(confirmation.batch, values, Afterwards::Hide);
+    return {confirmation.batch, values, {}};
 }
 
 void VillagerEditor::showCarried()

@@ -14,12 +14,14 @@ public:
     VillagerEditor(MapDocument& document, Reporter& reporter);
 
 protected:
+    void showLists() override;
     void restore() override;
+    Composed compose() override;
+    void markProblems() override;
     void showCarried() override;
     QStringList carriedNames() const override;
 
 private:
-    void ok();
 
     QComboBox* tribe_;
     QComboBox* profession_;

@@ -29,38 +29,39 @@ WonderDispenserEditor::WonderDispenserEditor(MapDocument& document, Reporter& re
     rechargeTime_->setToolTip(boxTip::rechargeTime);
     layout->addWidget(makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Zeit bis Wiederaufladen"), rechargeTime_));
     layout->addWidget(rechargeTime_);
-    QPushButton* okButton = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
+    QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), QStringLiteral("&OK"), Afterwards::Hide);
     layout->addWidget(okButton);
-    connect(okButton, &QPushButton::clicked, this, &WonderDispenserEditor::ok);
     // A window made after a map was opened starts from what that map carries.
     showCarried();
 }
 
-void WonderDispenserEditor::restore()
+void WonderDispenserEditor::showLists()
 {
-    // Spell and recharge time are not per dispenser: they stay as last entered.
     const qint16 centres = document_.state().counter(TypeKey::DorfZ);
     if (centres != 0) {
         centre_->clear();
         centre_->addItems(centreEntries(centres, CentreEntryStyle::OneBlank));
     }
+}
+
+void WonderDispenserEditor::restore()
+{
+    // Spell and recharge time are not per dispenser: they stay as last entered.
     centre_->setEditText(readDispenserCentre(document_.entries(), section()));
 }
 
-void WonderDispenserEditor::ok()
+EditorWindow::Composed WonderDispenserEditor::compose()
 {
     const DispenserTexts texts{spell_->currentText(), centre_->currentText(), rechargeTime_->text()};
     const DispenserConfirmation confirmation =
         confirmDispenser(texts, dispenserMemory(document_.carried()), section(), gameX(), gameZ(),
                          document_.state().objects, document_.entries());
-    if (!confirmation.refusal.isEmpty()) {
-        refuse(confirmation.refusal);
-        return;
-    }
+    if (!confirmation.refusal.isEmpty())
+        return {{}, {}, confirmation.refusal};
     CarriedValues values = carried(confirmation.memory);
     values.insert(carriedText::kDispenserSpell, texts.spell);
     values.insert(carriedText::kDispenserRecharge, texts.rechargeTime);
-    confirm(confirmation.batch, values, Afterwards::Hide);
+    return {confirmation.batch, values, {}};
 }
 
 void WonderDispenserEditor::showCarried()

@@ -15,12 +15,13 @@ public:
     WonderDispenserEditor(MapDocument& document, Reporter& reporter);
 
 protected:
+    void showLists() override;
     void restore() override;
+    Composed compose() override;
     void showCarried() override;
     QStringList carriedNames() const override;
 
 private:
-    void ok();
 
     QComboBox* spell_;
     QComboBox* centre_;

@@ -1,5 +1,7 @@
 #include "export/MapCheck.h"
 
+#include "export/BoxChecks.h"
+
 #include "document/MapDocument.h"
 #include "editors/CentreChoice.h"
 #include "editors/CitadelStatements.h"
@@ -101,18 +103,6 @@ QString typeName(char type)
     }
 }
 
-// A number typed with a decimal comma outside a quoted text: "2,5".
-bool hasDecimalComma(QByteArrayView text)
-{
-    bool quoted = false;
-    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
-        quoted = quoted != (text[i - 1] == '"');
-        if (!quoted && text[i] == ',' && std::isdigit(uchar(text[i - 1])) && std::isdigit(uchar(text[i + 1])))
-            return true;
-    }
-    return false;
-}
-
 // Where the line from `start` ends at its "\r\n", before `stop`, the end of a script that
 // ends with one. A search for the carriage return alone is several times quicker than one
 // for both bytes.
@@ -184,6 +174,11 @@ private:
     void add(Severity severity, int index, const QString& text, int line = 0)
     {
         problems_.push_back({severity, text, index ? state_.objects[index].name : QString(), index, line});
+    }
+    void add(int index, const std::optional<BoxProblem>& problem)
+    {
+        if (problem)
+            add(problem->severity, index, problem->text);
     }
     QString read(int index, QStringView key) const { return objects_.section(index).read(key); }
 
@@ -473,78 +468,17 @@ private:
         std::array<bool, 4> believed;
         for (std::size_t player = 0; player < believed.size(); ++player)
             believed[player] = !section.view(beliefCodes[player]).isEmpty();
-        for (std::size_t slot = 0; slot < statements.size(); ++slot) {
-            // Only a statement with an empty text can name no spell.
-            if (std::adjacent_find(statements[slot].begin(), statements[slot].end(),
-                                   [](QChar a, QChar b) { return a == u'"' && b == u'"'; })
-                == statements[slot].end())
-                continue;
-            const QString typed = section.read(spells[slot]);
-            if (lookupSpell(typed))
-                continue;
-            const StatementParse parse = parseStatement(statements[slot]);
-            if (parse.statement && parse.statement->arguments.size() > 1
-                && parse.statement->text(statements[slot], 1).isEmpty())
-                add(Severity::Error, index,
-                    QStringLiteral("Der %1. Zauber („%2“) ist kein Zauber der Liste; das Skript nennt dort keinen "
-                                   "Zauber.")
-                        .arg(slot + 1)
-                        .arg(typed));
-        }
+        for (std::size_t slot = 0; slot < statements.size(); ++slot)
+            add(index, villageSpellProblem(int(slot) + 1, section.read(spells[slot]), statements[slot]));
         for (std::size_t player = 0; player < believed.size(); ++player) {
             if (believed[player])
-                belief(index, int(player) + 1, section.read(beliefs[player]));
+                add(index, beliefProblem(int(player) + 1, section.read(beliefs[player])));
         }
-    }
-
-    void belief(int index, int player, const QString& typed)
-    {
-        const QByteArray bytes = typed.toLatin1();
-        bool decimal = false;
-        if (typed.isEmpty())
-            add(Severity::Error, index,
-                u"Der Glaube an Player"_s % QString::number(player)
-                    % u" ist leer; das Spiel kann die Zeile nicht lesen."_s);
-        else if (isGameNumber(bytes, &decimal) && !decimal)
-            add(Severity::Warning, index,
-                QStringLiteral("Der Glaube an Player%1 („%2“) ist eine ganze Zahl, wo das Spiel eine Dezimalzahl "
-                               "erwartet; ein strengeres Lesen weist die Zeile ab. Bitte „%2.0“ schreiben.")
-                    .arg(player)
-                    .arg(typed));
-        else if (isGameNumber(bytes))
-            return;
-        else if (hasDecimalComma(bytes))
-            add(Severity::Error, index,
-                QStringLiteral("Der Glaube an Player%1 („%2“) hat ein Dezimalkomma; das Spiel liest dort zwei Zahlen. "
-                               "Bitte „%3“ schreiben.")
-                    .arg(player)
-                    .arg(typed, QString(typed).replace(QLatin1Char(','), QLatin1Char('.'))));
-        else if (std::all_of(bytes.begin() + (bytes.startsWith('-') ? 1 : 0), bytes.end(),
-                             [](char c) { return std::isdigit(uchar(c)); }))
-            add(Severity::Error, index,
-                QStringLiteral("Der Glaube an Player%1 („%2“) ist größer, als das Spiel lesen kann (höchstens "
-                               "2147483647).")
-                    .arg(player)
-                    .arg(typed));
-        else
-            add(Severity::Error, index,
-                QStringLiteral("Der Glaube an Player%1 („%2“) ist keine Zahl.").arg(player).arg(typed));
     }
 
     void creature(int index)
     {
-        const QString statement = read(index, u"Zeile");
-        const StatementParse parse = parseStatement(statement);
-        if (statement.isEmpty() || !parse.statement || parse.statement->arguments.size() < 2)
-            return;
-        const QString number = parse.statement->text(statement, 1).toString();
-        bool ok = false;
-        const int creature = number.toInt(&ok);
-        if (!ok || creature < 0 || creature >= creatureList().size())
-            add(Severity::Error, index,
-                QStringLiteral("Die Kreatur „%1“ steht nicht in der Liste; das Skript nennt die Kreatur %2, die das "
-                               "Spiel nicht kennt.")
-                    .arg(read(index, u"creature"), number));
+        add(index, creatureProblem(read(index, u"creature"), read(index, u"Zeile")));
     }
 
     // Buildings and villagers belong to a village centre, a villager lives in a hut. A
@@ -559,34 +493,15 @@ private:
         if (!stated || !withCentre.contains(kind.editor))
             return;
         const bool villager = kind.editor == EditorId::Villager;
-        const QString centre = read(index, u"c1");
-        if (const std::optional<double> number = centreNumber(centre))
-            reference(index, QStringLiteral("DorfZ %1").arg(*number), centre,
-                      villager ? Severity::Warning : Severity::Error);
-        if (villager) {
-            const QString hut = read(index, u"c2");
-            const int found = names_.lastNamed(chosenHutName(hut));
-            if (found == 0)
-                add(Severity::Error, index, u"Die Hütte „"_s % hut % u"“ gibt es nicht."_s);
-            else if (state_.objects[found].deleted)
-                add(Severity::Error, index, QStringLiteral("Die Hütte „%1“ ist gelöscht.").arg(hut));
+        if (const auto problem = centreProblem(state_.objects, names_, read(index, u"c1"), villager)) {
+            // A building's is said when its statement names the town the script never makes.
+            if (villager)
+                add(index, problem);
+            else
+                missingCentres_.insert(index, problem->text);
         }
-    }
-
-    void reference(int index, const QString& name, const QString& chosen, Severity severity)
-    {
-        const int found = names_.lastNamed(name);
-        const bool missing = found == 0 || state_.objects[found].deleted;
-        if (!missing)
-            return;
-        const QString what = found == 0 ? QStringLiteral("das es nicht gibt") : QStringLiteral("das gelöscht ist");
-        if (severity == Severity::Error)
-            missingCentres_.insert(index, QStringLiteral("„%1“ nennt das Dorfzentrum „%2“, %3.").arg(chosen, name, what));
-        else
-            add(severity, index,
-                QStringLiteral("„%1“ nennt das Dorfzentrum „%2“, %3; die Anweisung des Dorfbewohners nennt keine "
-                               "Stadt, er gehört nur zu seiner Hütte.")
-                    .arg(chosen, name, what));
+        if (villager)
+            add(index, hutProblem(state_.objects, names_, read(index, u"c2")));
     }
 
     bool confirmedStatements(int index, const ObjectKind& kind) const

@@ -24,6 +24,7 @@
 #include "workspace/ObjectsPane.h"
 #include "workspace/OverviewPane.h"
 #include "workspace/ViewSettings.h"
+#include "workspace/PropertyPane.h"
 #include "workspace/Reporter.h"
 #include "workspace/WholeTitle.h"
 
@@ -230,6 +231,19 @@ MainWindow& Program::mainWindow()
         });
         QObject::connect(objects, &ObjectsPane::selectionChosen, window, &MainWindow::select);
         QObject::connect(window, &MainWindow::selectionChanged, objects, &ObjectsPane::showSelection);
+        auto* properties = new PropertyPane(*document_, reporter_);
+        window->addPane(properties, Qt::RightDockWidgetArea);
+        properties->hide();
+        // The objects the pane shows: those selected, or else the one the small window acts on.
+        const auto showProperties = [this, properties] {
+            const std::vector<int>& selected = mainWindow().selection().indices();
+            const ObjectRecord* current = document_->state().current();
+            properties->showObjects(!selected.empty() ? QList<int>(selected.begin(), selected.end())
+                                    : current         ? QList<int>{current->index}
+                                                      : QList<int>{});
+        };
+        QObject::connect(window, &MainWindow::currentObjectChanged, properties, showProperties);
+        QObject::connect(window, &MainWindow::selectionChanged, properties, showProperties);
 
         checkPane_ = new MapCheckPane;
         window->addPane(checkPane_, Qt::BottomDockWidgetArea);

@@ -21,7 +21,8 @@ WindowActivation::WindowActivation(QWidget* window, std::function<void()> onActi
 
 bool WindowActivation::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window_) {
+    // A form placed inside another window is no window: it follows its window's activation.
+    if (watched == window_ && window_->isWindow()) {
         if (event->type() == QEvent::Show) {
             shownSinceActivation_ = true;
         } else if (event->type() == QEvent::WindowActivate) {

@@ -19,9 +19,8 @@ public:
     }
     bool ok()
     {
-        StoreBatch batch(section());
-        batch.set("text", box->text());
-        return confirm(batch, {}, Afterwards::Hide);
+        const Composed composed = compose();
+        return confirm(composed.batch, composed.carried, Afterwards::Hide);
     }
     QLineEdit* box;
     int restores = 0;
@@ -31,6 +30,12 @@ protected:
     {
         ++restores;
         box->setText(document_.entries().read(section(), u"text"));
+    }
+    Composed compose() override
+    {
+        StoreBatch batch(section());
+        batch.set("text", box->text());
+        return {batch, {}, {}};
     }
 };
 

@@ -29,7 +29,8 @@ TEST_F(MenusTest, MenuBarHoldsItsEntriesInOrder)
                     "Zuletzt geöffnet", "", "Ende"}},
         {"&Bearbeiten", {"Rückgängig", "Wiederholen", "", "Ausschneiden", "Kopieren", "Einfügen", "Duplizieren"}},
         {"&Ansicht", {"Vergrößern", "Verkleinern", "Originalgröße", "Ganze Karte", "", "Höhenlinien", "Raster",
-                      "Ebenen…", "Objekte", "Kartenprüfung", "Übersicht", "Skriptvorschau", "Streuen"}},
+                      "Ebenen…", "Objekte", "Eigenschaften", "Kartenprüfung", "Übersicht", "Skriptvorschau",
+                      "Streuen"}},
         {"&Map", {"Mapoptionen", "Karte prüfen", "Landschaft…"}},
         {"&?", {"Hilfe", "Info"}}};
     for (int i = 0; i < 5; ++i) {

@@ -1,0 +1,55 @@
+#include "editors/FormBoxes.h"
+
+#include <QAbstractSlider>
+#include <QLineEdit>
+
+namespace {
+
+const char* const kMixed = "mixedValues";
+
+} // namespace
+
+QList<QWidget*> formBoxes(const QWidget* form)
+{
+    QList<QWidget*> boxes;
+    for (QLineEdit* box : form->findChildren<QLineEdit*>())
+        boxes << box;
+    for (QAbstractSlider* slider : form->findChildren<QAbstractSlider*>())
+        boxes << slider;
+    return boxes;
+}
+
+QString boxValue(const QWidget* box)
+{
+    if (const auto* text = qobject_cast<const QLineEdit*>(box))
+        return text->text();
+    return QString::number(static_cast<const QAbstractSlider*>(box)->value());
+}
+
+void setBoxValue(QWidget* box, const QString& value)
+{
+    if (auto* text = qobject_cast<QLineEdit*>(box))
+        text->setText(value);
+    else
+        static_cast<QAbstractSlider*>(box)->setValue(value.toInt());
+}
+
+void showMixed(QWidget* box, bool mixed)
+{
+    auto* text = qobject_cast<QLineEdit*>(box);
+    if (!text || text->property(kMixed).toBool() == mixed)
+        return;
+    // Said before the text goes, so the box is not taken for one left empty.
+    text->setProperty(kMixed, mixed);
+    text->setPlaceholderText(mixed ? QStringLiteral("verschiedene Werte") : QString());
+    if (mixed)
+        text->clear();
+}
+
+bool isMixed(const QWidget* box)
+{
+    const auto* text = qobject_cast<const QLineEdit*>(box);
+    if (!text)
+        text = box->findChild<QLineEdit*>();
+    return text && text->text().isEmpty() && text->property(kMixed).toBool();
+}
