@@ -41,7 +41,8 @@ void ObjectTable::removeFromCell(int index)
 
 const ObjectRecord& ObjectTable::append(float x, float y, QString name)
 {
-    records_.push_back({x, y, std::move(name), qint16(records_.size() + 1)});
+    const std::optional<TypeKey> type = typeOfName(name);
+    records_.push_back({x, y, std::move(name), qint16(records_.size() + 1), false, false, type});
     cells_[cellOf(x, y)].push_back(co());
     return records_.back();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "model/TypeKey.h"
+
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // One placed object. Positions are whole map-view pixels relative to the scrolled view.
@@ -13,6 +16,9 @@ struct ObjectRecord {
     qint16 index = 0; // the record's own position, 1-based
     bool deleted = false; // "Löschen" moved it far outside the landscape
     bool moved = false;   // moved at least once since its placement
+    // The kind its name names, none for a name of no kind: kept beside the name, so that
+    // painting every object need not read every name.
+    std::optional<TypeKey> type;
 };
 
 // The placed objects of the map, 1-based. Records are appended; only undoing a placement

@@ -30,8 +30,12 @@ const std::array<TypeKey, kTypeKeyCount>& allTypeKeys()
 namespace {
 QStringView keyPartOf(QStringView name)
 {
-    const qsizetype blank = name.lastIndexOf(u' ');
-    return blank < 0 ? name : name.left(blank);
+    // A plain scan from the end: names are short, and every frame asks for each object's.
+    for (qsizetype i = name.size() - 1; i >= 0; --i) {
+        if (name[i] == u' ')
+            return name.left(i);
+    }
+    return name;
 }
 } // namespace
 

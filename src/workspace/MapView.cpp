@@ -82,8 +82,11 @@ void MapView::paintPicture(const QImage& picture, float mapX, float mapY)
     const int sy = y0 - int(y);
     const int w = int(right) - x0;
     const int h = int(bottom) - y0;
+    // The buffer is asked for its rows once: each scanLine() would check whether it is shared.
+    uchar* const bits = buffer_.bits();
+    const qsizetype stride = buffer_.bytesPerLine();
     for (int row = 0; row < h; ++row) {
-        std::memcpy(reinterpret_cast<QRgb*>(buffer_.scanLine(y0 + row)) + x0,
+        std::memcpy(reinterpret_cast<QRgb*>(bits + (y0 + row) * stride) + x0,
                     reinterpret_cast<const QRgb*>(picture.constScanLine(sy + row)) + sx, std::size_t(w) * 4);
     }
 }
@@ -102,7 +105,7 @@ void MapView::paintIcons(const ObjectTable& table, ImageList& pictures, int size
         if (x >= float(seen.width()) || y >= float(seen.height()) || shownAt(x, zoom_) + float(shown) <= 0
             || shownAt(y, zoom_) + float(shown) <= 0)
             continue;
-        if (const std::optional<TypeKey> type = typeOfName(record.name); type && !layers.isHidden(*type)) {
+        if (const std::optional<TypeKey> type = record.type; type && !layers.isHidden(*type)) {
             // Each type's picture looked up once a pass, not once an object.
             const QImage*& picture = ofType[std::size_t(*type)];
             if (!picture)
