@@ -14,7 +14,6 @@
 #include "editors/TownStatements.h"
 #include "editors/VillagerStatement.h"
 #include "export/ScriptStatement.h"
-#include "export/ScriptWriter.h"
 #include "model/Coordinates.h"
 #include "model/NameIndex.h"
 #include "model/NameTable.h"
@@ -23,6 +22,7 @@
 #include "model/SpellTable.h"
 #include "model/TribeTable.h"
 #include "store/SettingsStore.h"
+#include "support/MapSnapshot.h"
 #include "support/QtPrinting.h"
 #include "support/TempDir.h"
 
@@ -34,17 +34,6 @@
 #include <random>
 
 namespace {
-
-// Everything a paste may change: the table in picture pixels, the counters, the stored
-// entries and the script "Erstellen" would write.
-struct Snapshot {
-    std::vector<PlacedObject> objects;
-    std::array<int, kTypeKeyCount> counters{};
-    QStringList entries;
-    QByteArray script;
-
-    bool operator==(const Snapshot&) const = default;
-};
 
 class ObjectPasteTest : public ::testing::Test {
 protected:
@@ -62,18 +51,7 @@ protected:
     SharedState& state() { return document->state(); }
 
     // A map that reads the store keeps an entry that went away as the empty text.
-    Snapshot snapshot() const
-    {
-        const MapContent content = document->content();
-        Snapshot shot{content.objects, content.counters, {}, composeScript(document->entries(), document->state()).bytes};
-        for (const PlacedObject& object : content.objects) {
-            for (const auto& [key, value] : document->entries().entriesOf(object.name))
-                if (!value.isEmpty() || !document->readsStore())
-                    shot.entries << object.name + " | " + key.toCaseFolded() + " = " + value;
-        }
-        shot.entries.sort();
-        return shot;
-    }
+    MapSnapshot snapshot() const { return snapshotOf(*document); }
 
     int place(TypeKey type, int x, int y)
     {
@@ -249,7 +227,7 @@ TEST_F(ObjectPasteTest, ReferencesFollowTheCopiesAndStayOutsideThem)
         {{centre, villager}, "DorfB 2", "c1", "Dorfzentrum  2"},
     };
     for (const auto& c : cases) {
-        const Snapshot before = snapshot();
+        const MapSnapshot before = snapshot();
         copyAndPaste(c.copied, QPoint(100, 0));
         EXPECT_EQ(document->entries().read(QString(c.copy), QString(c.key)), c.value) << c.copy << " " << c.key;
         ASSERT_TRUE(document->undo().ok());
@@ -366,11 +344,11 @@ TEST_F(ObjectPasteTest, PastingAndUndoingOverRandomMaps)
         }
         if (copied.empty())
             copied.push_back(2);
-        const Snapshot before = snapshot();
+        const MapSnapshot before = snapshot();
         const QPoint shift(pick(600) - 300, pick(600) - 300);
         const std::vector<int> made = copyAndPaste(copied, shift);
         ASSERT_EQ(made.size(), copied.size()) << "seed " << seed;
-        const Snapshot after = snapshot();
+        const MapSnapshot after = snapshot();
 
         QHash<QString, int> copyOf;
         for (std::size_t i = 0; i < copied.size(); ++i)

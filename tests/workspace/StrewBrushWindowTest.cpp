@@ -1,11 +1,11 @@
 #include "document/MapDocument.h"
 #include "editors/EditorWindow.h"
 #include "editors/SceneryStatement.h"
-#include "export/ScriptWriter.h"
 #include "model/NameTable.h"
 #include "model/SharedState.h"
 #include "model/StrewBrush.h"
 #include "support/MapFixture.h"
+#include "support/MapSnapshot.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapView.h"
 
@@ -21,16 +21,6 @@
 
 namespace {
 
-// The table, the counters, every object's stored entries and the script.
-struct MapState {
-    std::vector<PlacedObject> objects;
-    std::array<int, kTypeKeyCount> counters{};
-    QStringList entries;
-    QByteArray script;
-
-    bool operator==(const MapState&) const = default;
-};
-
 // "Streuen" chosen in the palette: dragging over the map strews trees or rocks.
 class StrewBrushWindowTest : public MapFixture {
 protected:
@@ -43,17 +33,7 @@ protected:
         panel = control<QDockWidget>(form1, "Streuen");
     }
     SharedState& state() { return program->state(); }
-    MapState snapshot() const
-    {
-        const MapContent content = program->document().content();
-        MapState shot{content.objects, content.counters, {}, {}};
-        for (const PlacedObject& object : content.objects) {
-            for (const auto& [key, value] : program->document().entries().entriesOf(object.name))
-                shot.entries << object.name + " | " + key + " = " + value;
-        }
-        shot.script = composeScript(program->document().entries(), program->state()).bytes;
-        return shot;
-    }
+    MapSnapshot snapshot() const { return snapshotOf(program->document()); }
     // The mouse as the user drives it: pressed at the first point, moved along, released.
     void stroke(const QList<QPoint>& path)
     {
@@ -87,7 +67,7 @@ TEST_F(StrewBrushWindowTest, ChoosingTheBrushShowsItsPaneAndSaysSo)
 TEST_F(StrewBrushWindowTest, AStrokePlacesConfirmedObjectsAsOneStep)
 {
     choose("Steine", {1, 3}, 2);
-    const MapState before = snapshot();
+    const MapSnapshot before = snapshot();
     const int history = program->document().historyIndex();
     stroke({{200, 200}, {230, 200}, {260, 210}, {300, 220}, {360, 220}});
     const int strewn = state().co() - 2;
@@ -111,7 +91,7 @@ TEST_F(StrewBrushWindowTest, AStrokePlacesConfirmedObjectsAsOneStep)
     }
 
     // One undo takes the whole stroke back; redo brings it again.
-    const MapState after = snapshot();
+    const MapSnapshot after = snapshot();
     ASSERT_TRUE(program->document().undo().ok());
     EXPECT_TRUE(snapshot() == before);
     ASSERT_TRUE(program->document().redo().ok());
@@ -123,7 +103,7 @@ TEST_F(StrewBrushWindowTest, AStrewnTreeConfirmedInItsWindowStaysAsItWas)
     choose("Bäume", {4}, 1);
     stroke({{400, 300}});
     ASSERT_EQ(state().co(), 3);
-    const MapState strewn = snapshot();
+    const MapSnapshot strewn = snapshot();
     EditorWindow* editor = openEditor(3);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->objectName(), "AForm14");
@@ -148,7 +128,7 @@ TEST_F(StrewBrushWindowTest, EveryStrokeUndoneGivesBackTheMap)
 {
     for (int seed = 0; seed < 12; ++seed) {
         choose(seed % 2 ? "Steine" : "Bäume", {seed % 3, 5}, 1 + seed % 4);
-        const MapState before = snapshot();
+        const MapSnapshot before = snapshot();
         const QPoint from(40 + 47 * seed % 600, 30 + 31 * seed % 500);
         stroke({from, from + QPoint(60, 10), from + QPoint(90, 70)});
         ASSERT_GT(state().co(), 2);
