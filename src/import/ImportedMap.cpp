@@ -110,8 +110,7 @@ void ImportedMap::carry(const CarriedValues& values)
 
 void ImportedMap::note(MapProblem::Severity severity, const QString& text, int record, int line)
 {
-    notes_.push_back({severity, text, record ? content_.objects[std::size_t(record - 1)].name : QString(), record,
-                      line});
+    notes_.add(severity, text, record ? content_.objects[std::size_t(record - 1)].name : QString(), record, line);
 }
 
 int ImportedMap::hutAt(PicturePoint point) const
