@@ -6,6 +6,7 @@
 #include "store/StoreBatch.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -49,4 +50,5 @@ private:
     ImportNotes notes_;
     QHash<quint64, int> huts_; // by position: the first hut's record
     std::vector<OwnSection::Entry> keys_; // every key stored so far, folded once
+    QSet<QString> values_; // every value stored so far, each held once
 };
