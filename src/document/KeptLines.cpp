@@ -22,6 +22,7 @@ void KeptLines::append(QStringView line)
         for (const QChar c : line)
             *out++ = char(c.unicode());
     }
+    // A script holds at most 64 MB and a map file 128 MB: every offset fits 32 bits.
     spans_.append({quint32(start), quint32(line.size()), wide});
 }
 
