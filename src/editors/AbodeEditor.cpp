@@ -32,7 +32,14 @@ AbodeEditor::AbodeEditor(MapDocument& document, Reporter& reporter, AbodeKind ki
 
 void AbodeEditor::markProblems()
 {
-    markBox(centre_, centreProblem(document_.objects(), NameIndex(document_.objects()), centre_->currentText(), false));
+    if (objectIndex() == 0)
+        return;
+    BoxMarks marks;
+    marks.add(centre_, centreProblem(document_.objects(), NameIndex(document_.objects()), centre_->currentText(), false));
+    // Its town and the tribe of its type come from the centre.
+    marks.add(statementProblems(compose().batch, {u"homezeile"}).front(),
+              [this](int argument) { return argument == 0 || argument == 2 ? centre_ : nullptr; });
+    marks.show();
 }
 
 void AbodeEditor::showLists()
