@@ -183,7 +183,8 @@ void EditorWindow::refuse(const QString& why)
 }
 
 std::vector<std::vector<StatementProblem>> EditorWindow::statementProblems(const StoreBatch& batch,
-                                                                         const std::vector<QStringView>& keys)
+                                                                         const std::vector<QStringView>& keys,
+                                                                         const std::optional<BoxProblem>& goneCentre)
 {
     std::vector<QString> texts;
     for (QStringView key : keys)
@@ -207,7 +208,8 @@ std::vector<std::vector<StatementProblem>> EditorWindow::statementProblems(const
             if (!names)
                 names.emplace(document_.objects());
             return scriptMakesTown(document_.objects(), *names, document_.entries(), town);
-        }};
+        },
+        goneCentre ? goneCentre->text : QString()};
     return ::statementProblems(statements, place);
 }
 

@@ -85,8 +85,10 @@ protected:
     virtual void markProblems() {}
     // What the check would say of the statements stored under `keys` in `batch`, in the
     // order the script holds them, once they are stored for the object.
+    // `goneCentre`: a building's missing village centre, said instead of its town.
     std::vector<std::vector<StatementProblem>> statementProblems(const StoreBatch& batch,
-                                                                 const std::vector<QStringView>& keys);
+                                                                 const std::vector<QStringView>& keys,
+                                                                 const std::optional<BoxProblem>& goneCentre = {});
     // The problems of the form's boxes, gathered, then shown each as the check lists it first.
     class BoxMarks {
     public:

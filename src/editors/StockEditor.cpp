@@ -45,13 +45,17 @@ void StockEditor::markProblems()
 {
     if (objectIndex() == 0)
         return;
+    const auto centre
+        = centreProblem(document_.objects(), NameIndex(document_.objects()), centre_->currentText(), false);
+    const Composed composed = compose();
     BoxMarks marks;
-    marks.add(centre_, centreProblem(document_.objects(), NameIndex(document_.objects()), centre_->currentText(), false));
+    // Without a statement, what its town would be is all there is to say.
+    marks.add(centre_, composed.refusal.isEmpty() ? std::nullopt : centre);
     marks.add(wood_, std::nullopt);
     marks.add(second_, std::nullopt);
     // CREATE_ABODE(town, position, type, 0, 1000, wood, second): the town and the type's
     // tribe come from the centre.
-    marks.add(statementProblems(compose().batch, {u"Zeile"}).front(), [this](int argument) -> QWidget* {
+    marks.add(statementProblems(composed.batch, {u"Zeile"}, centre).front(), [this](int argument) -> QWidget* {
         switch (argument) {
         case 0:
         case 2:

@@ -19,8 +19,8 @@ using Severity = MapProblem::Severity;
 // Reads a form's statements one after another, as the check reads them in the script.
 class FormLines : private ScriptLineRule {
 public:
-    FormLines(std::function<QString()> where, std::function<bool(qint64)> hasTown)
-        : where_(std::move(where)), hasTown_(std::move(hasTown))
+    FormLines(std::function<QString()> where, std::function<bool(qint64)> hasTown, QString goneCentre)
+        : where_(std::move(where)), hasTown_(std::move(hasTown)), goneCentre_(std::move(goneCentre))
     {
     }
 
@@ -42,6 +42,13 @@ private:
     }
     bool hasTown(qint64 town) const override { return made_.contains(town) || hasTown_(town); }
     void townMade(qint64 town) override { made_.insert(town); }
+    void unmadeTown(QByteArrayView town, qsizetype at) override
+    {
+        if (goneCentre_.isEmpty())
+            ScriptLineRule::unmadeTown(town, at);
+        else
+            report(Severity::Error, goneCentre_, at);
+    }
 
     // The argument whose token holds the byte at `at`: one character of the statement is
     // one byte of the script.
@@ -59,6 +66,7 @@ private:
 
     std::function<QString()> where_;
     std::function<bool(qint64)> hasTown_;
+    QString goneCentre_;
     QSet<qint64> made_; // by the form's earlier statements
     QStringEncoder encoder_{"windows-1252"};
     StatementParse parse_;
@@ -71,7 +79,7 @@ std::vector<std::vector<StatementProblem>> statementProblems(const std::vector<Q
                                                              const StatementPlace& place)
 {
     std::size_t reading = 0;
-    FormLines lines([&] { return place.where(reading); }, place.hasTown);
+    FormLines lines([&] { return place.where(reading); }, place.hasTown, place.goneCentre);
     std::vector<std::vector<StatementProblem>> problems;
     for (; reading < statements.size(); ++reading) {
         const QStringView statement = statements[reading];

@@ -27,6 +27,9 @@ struct StatementPlace {
     std::function<QString(std::size_t)> where;
     // Whether the script makes `town` before the form's statements.
     std::function<bool(qint64)> hasTown;
+    // Said instead of a town the script does not make, when the building's village
+    // centre is gone; empty for none.
+    QString goneCentre = {};
 };
 
 // The problems of `statements`, an object's lines in the order the script holds them.
