@@ -201,7 +201,8 @@ std::vector<std::vector<StatementProblem>> EditorWindow::statementProblems(const
             auto line = statementLines_.constFind(key);
             // Counting the lines before it reads the whole map: once while the map stays as it is.
             if (line == statementLines_.cend())
-                line = statementLines_.insert(key, statementLine(document_.entries(), document_.state(), objectIndex_, key));
+                line = statementLines_.insert(
+                    key, statementLine(document_.entries(), document_.state(), objectIndex_, key));
             return scriptLineName(*line, objectIndex_, false, {});
         },
         [&](qint64 town) {

@@ -144,9 +144,10 @@ void VillageCentreEditor::markProblems()
     // What a spell box names depends on the statement its slot would get.
     const TownConfirmation confirmation =
         confirmTown(texts, townMemory(document_.carried()), section(), gameX(), gameZ());
-    for (std::size_t slot = 0; slot < spells_.size(); ++slot)
-        marks.add(spells_[slot], villageSpellProblem(int(slot) + 1, texts.spells[slot],
-                                                     confirmation.batch.value(QStringLiteral("Spell%1code").arg(slot + 1))));
+    for (std::size_t slot = 0; slot < spells_.size(); ++slot) {
+        const QString statement = confirmation.batch.value(QStringLiteral("Spell%1code").arg(slot + 1));
+        marks.add(spells_[slot], villageSpellProblem(int(slot) + 1, texts.spells[slot], statement));
+    }
     // CREATE_TOWN(town, position, owner, 7, tribe): a text outside the lists keeps the
     // code confirmed before, which may be none.
     marks.add(owner_, std::nullopt);

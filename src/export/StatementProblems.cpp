@@ -117,8 +117,10 @@ MapTextProblems mapTextProblems(const QString& landscape, const QString& name, c
     else if (isReservedOnWindows(name))
         ofName.push_back({Severity::Warning, reservedNameWarning(name)});
     const ComposedScript lines = composeMapLines(landscape, name, message);
-    for (const ScriptLines::Problem& problem : lines.problems)
-        (problem.key == u"name" ? ofName : ofMessage).push_back({Severity::Error, mapTextSentence(problem.key, problem.what)});
+    for (const ScriptLines::Problem& problem : lines.problems) {
+        (problem.key == u"name" ? ofName : ofMessage)
+            .push_back({Severity::Error, mapTextSentence(problem.key, problem.what)});
+    }
     // The two texts' lines are the last ones, each left out when it cannot stand there.
     const QList<QByteArray> texts = lines.bytes.split('\n');
     const int count = int(lines.lineObjects.size());
