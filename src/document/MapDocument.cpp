@@ -486,6 +486,12 @@ void MapDocument::markSaved(const QString& path)
     Q_EMIT modifiedChanged(isModified());
 }
 
+void MapDocument::setCheckedLines(std::shared_ptr<const StatementLines> lines)
+{
+    checkedLines_ = std::move(lines);
+    Q_EMIT checkedLinesChanged();
+}
+
 MapContent MapDocument::content() const
 {
     MapContent content;

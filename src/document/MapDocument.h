@@ -18,6 +18,7 @@
 #include <vector>
 
 class SettingsStore;
+class StatementLines;
 struct GamePoint;
 
 // An object to place and confirm at once: its type, the top-left corner of its picture on
@@ -104,6 +105,12 @@ public:
     // Whether the map still reads what the store holds (begun without a file).
     bool readsStore() const { return entries_->readsStore(); }
 
+    // Where the objects' statements stand in the script as the last finished check that
+    // follows the map's changes found them, so the forms name their lines without composing
+    // the script; none without such a check. Not a step: the check derives it from the map.
+    const StatementLines* checkedLines() const { return checkedLines_.get(); }
+    void setCheckedLines(std::shared_ptr<const StatementLines> lines);
+
     MapContent content() const;
     // Makes `content` the map, with its own entries and a new history. A restored or
     // imported map counts as modified.
@@ -121,6 +128,8 @@ Q_SIGNALS:
     void replaced();
     // After every change of the map, and after a new map took its place.
     void changed();
+    // checkedLines() changed: a check finished, or another map took this one's place.
+    void checkedLinesChanged();
     void modifiedChanged(bool modified);
     void historyChanged();
 
@@ -142,6 +151,7 @@ private:
     CarriedValues carried_;
     KeptLines keptLines_;
     ImportNotes importNotes_;
+    std::shared_ptr<const StatementLines> checkedLines_;
     QUndoStack history_;
     QString filePath_;
     bool forcedModified_ = false;

@@ -4,6 +4,7 @@
 #include "editors/FormBoxes.h"
 #include "export/ScriptLineRule.h"
 #include "export/ScriptWriter.h"
+#include "export/StatementLines.h"
 #include "model/NameIndex.h"
 #include "workspace/Controls.h"
 #include "workspace/Reporter.h"
@@ -16,6 +17,14 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <vector>
+
+namespace {
+
+// The most objects whose script the form composes to count its lines: a few milliseconds
+// (docs/performance.md).
+constexpr int kCountedAtOnce = 4096;
+
+} // namespace
 
 EditorWindow::EditorWindow(MapDocument& document, Reporter& reporter, const QString& name, const QString& caption)
     : document_(document), reporter_(reporter), caption_(caption)
@@ -54,6 +63,11 @@ EditorWindow::EditorWindow(MapDocument& document, Reporter& reporter, const QStr
         showCarried();
     });
     connect(&document_, &MapDocument::changed, this, [this] { statementLines_.clear(); });
+    // The lines a finished check found replace the ones shown since the last change.
+    connect(&document_, &MapDocument::checkedLinesChanged, this, [this] {
+        if ((isVisible() || inPane_) && objectIndex_ != 0)
+            markProblems();
+    });
 }
 
 void EditorWindow::openFor(int index)
@@ -192,19 +206,7 @@ std::vector<std::vector<StatementProblem>> EditorWindow::statementProblems(const
     const std::vector<QStringView> statements(texts.begin(), texts.end());
     std::optional<NameIndex> names;
     const StatementPlace place{
-        [&](std::size_t statement) {
-            if (statementLinesOf_ != objectIndex_) {
-                statementLines_.clear();
-                statementLinesOf_ = objectIndex_;
-            }
-            const QString key = keys[statement].toString();
-            auto line = statementLines_.constFind(key);
-            // Counting the lines before it reads the whole map: once while the map stays as it is.
-            if (line == statementLines_.cend())
-                line = statementLines_.insert(
-                    key, statementLine(document_.entries(), document_.state(), objectIndex_, key));
-            return scriptLineName(*line, objectIndex_, false, {});
-        },
+        [&](std::size_t statement) { return scriptLineName(lineOf(keys[statement]), objectIndex_, false, {}); },
         [&](qint64 town) {
             if (!names)
                 names.emplace(document_.objects());
@@ -212,6 +214,27 @@ std::vector<std::vector<StatementProblem>> EditorWindow::statementProblems(const
         },
         goneCentre ? goneCentre->text : QString()};
     return ::statementProblems(statements, place);
+}
+
+int EditorWindow::lineOf(QStringView key)
+{
+    // Counting the lines of a large map would hold the user a frame or more: there the
+    // check that follows the map knows every statement's line as of its last finish, and
+    // after a change the frames show that line until the next check finishes.
+    const std::optional<TypeKey> type = object().type;
+    const StatementLines* checked = document_.checkedLines();
+    if (checked && type && document_.objects().co() > kCountedAtOnce)
+        return checked->line(objectIndex_, *type, key);
+    if (statementLinesOf_ != objectIndex_) {
+        statementLines_.clear();
+        statementLinesOf_ = objectIndex_;
+    }
+    const QString shown = key.toString();
+    auto line = statementLines_.constFind(shown);
+    // Counting the lines before it reads the whole map: once while the map stays as it is.
+    if (line == statementLines_.cend())
+        line = statementLines_.insert(shown, statementLine(document_.entries(), document_.state(), objectIndex_, key));
+    return *line;
 }
 
 void EditorWindow::BoxMarks::add(QWidget* box, const std::optional<BoxProblem>& problem)

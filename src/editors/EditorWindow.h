@@ -122,6 +122,8 @@ private:
     void loadTogether();
     // Its object is gone: the window closes and edits none.
     void release();
+    // The line of the script the statement under `key` of the object starts at once stored.
+    int lineOf(QStringView key);
 
     QString caption_;
     int objectIndex_ = 0;
@@ -132,7 +134,8 @@ private:
     QSet<QString> togetherNames_;
     QSet<QWidget*> edited_; // the boxes the user changed since the objects were loaded
     bool loadPending_ = false;
-    // The lines of the object's statements in the script, by key, while the map is unchanged.
+    // Without a check that follows the map: the lines of the object's statements in the
+    // script, by key, while the map is unchanged.
     QHash<QString, int> statementLines_;
     int statementLinesOf_ = 0; // the object they are of
 };

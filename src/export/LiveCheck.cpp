@@ -3,6 +3,7 @@
 #include "document/MapDocument.h"
 #include "document/MapEntries.h"
 #include "export/MapCheck.h"
+#include "export/StatementLines.h"
 #include "landscape/Ground.h"
 #include "model/SharedState.h"
 
@@ -48,7 +49,7 @@ struct MapCopy {
 
 } // namespace
 
-LiveCheck::LiveCheck(const MapDocument& document, std::function<const Ground*()> ground, QObject* parent)
+LiveCheck::LiveCheck(MapDocument& document, std::function<const Ground*()> ground, QObject* parent)
     : QObject(parent), document_(document), ground_(std::move(ground))
 {
     pool_.setMaxThreadCount(1);
@@ -61,6 +62,7 @@ LiveCheck::LiveCheck(const MapDocument& document, std::function<const Ground*()>
         problems_.clear();
         shown_ = 0;
         firstOfMap_ = changes_ + 1;
+        document_.setCheckedLines(nullptr);
         Q_EMIT problemsChanged();
     });
     changed();
@@ -88,21 +90,27 @@ void LiveCheck::checkNow()
     auto copy = std::make_shared<const MapCopy>(document_, ground_ ? ground_() : nullptr);
     const quint64 change = started_;
     pool_.start([this, copy, change] {
+        auto lines = std::make_shared<StatementLines>(copy->state.co());
         std::vector<MapProblem> problems =
             checkMap(MapToCheck{copy->state, copy->entries, copy->keptLines, copy->importNotes,
-                                copy->ground ? &*copy->ground : nullptr});
+                                copy->ground ? &*copy->ground : nullptr, lines.get()});
         QMetaObject::invokeMethod(
-            this, [this, change, problems = std::move(problems)]() mutable { finished(change, std::move(problems)); },
+            this,
+            [this, change, problems = std::move(problems), lines = std::move(lines)]() mutable {
+                finished(change, std::move(problems), std::move(lines));
+            },
             Qt::QueuedConnection);
     });
 }
 
-void LiveCheck::finished(quint64 change, std::vector<MapProblem> problems)
+void LiveCheck::finished(quint64 change, std::vector<MapProblem> problems,
+                         std::shared_ptr<const StatementLines> lines)
 {
     running_ = false;
     if (change >= firstOfMap_) {
         problems_ = std::move(problems);
         shown_ = change;
+        document_.setCheckedLines(std::move(lines));
         Q_EMIT problemsChanged();
     }
     if (started_ != changes_)

@@ -6,22 +6,25 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class Ground;
 class MapDocument;
+class StatementLines;
 
 // The map check kept up with every change of the map. A change starts a check of a copy
 // of the map on another thread, once the burst of changes it belongs to is over; the user
 // interface only makes the copy. The problems are those of the last check that finished
 // for the map as it was at its start; a map that takes another's place has none until its
-// first check finishes.
+// first check finishes. Where the objects' statements stood in the script for that check
+// goes to the document, for the forms.
 class LiveCheck : public QObject {
     Q_OBJECT
 
 public:
     // `ground` gives the ground of the map's landscape when it is known, or none.
-    LiveCheck(const MapDocument& document, std::function<const Ground*()> ground, QObject* parent = nullptr);
+    LiveCheck(MapDocument& document, std::function<const Ground*()> ground, QObject* parent = nullptr);
     ~LiveCheck() override;
 
     const std::vector<MapProblem>& problems() const { return problems_; }
@@ -39,9 +42,9 @@ Q_SIGNALS:
 
 private:
     void changed();
-    void finished(quint64 change, std::vector<MapProblem> problems);
+    void finished(quint64 change, std::vector<MapProblem> problems, std::shared_ptr<const StatementLines> lines);
 
-    const MapDocument& document_;
+    MapDocument& document_;
     std::function<const Ground*()> ground_;
     QTimer burst_;
     QThreadPool pool_;

@@ -184,7 +184,8 @@ private:
         const KeptLines& kept = map_.keptLines;
         // Each object is looked at as its statement is composed, while its entries are at hand.
         const ComposedScript script
-            = composeScript(objects_, entries_, state_, kept, true, [this](int index) { object(index); });
+            = composeScript(objects_, entries_, state_, kept, true, [this](int index) { object(index); },
+                            map_.statementLines);
         objectsLeft();
         qsizetype keptLeftOut = 0;
         for (const ScriptLines::Problem& problem : script.problems) {

@@ -12,6 +12,7 @@ class Ground;
 class MapDocument;
 class MapEntries;
 class SharedState;
+class StatementLines;
 
 // What the check reads of a map.
 struct MapToCheck {
@@ -20,6 +21,8 @@ struct MapToCheck {
     const KeptLines& keptLines;
     const ImportNotes& importNotes;
     const Ground* ground = nullptr; // the landscape's, when it is known
+    // Learns, when given, where every object's statements stand in the script.
+    StatementLines* statementLines = nullptr;
 };
 
 // The map check: every line of the script that the game cannot read, every setting the

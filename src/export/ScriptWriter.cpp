@@ -83,19 +83,12 @@ QStringView statementOf(const MapEntries::Section& entries, const SharedState& s
     return text;
 }
 
-// A statement whose line is looked for, and the line found (from 1).
-struct StatementAt {
-    int index;
-    QStringView key;
-    int line = 0;
-};
-
 // The statements of one kind of object in its block, in table order.
 void addStatements(ScriptLines& lines, const ObjectsByType& objects, const SharedState& state, TypeKey type,
-                   const KindStatement& statement, const std::function<void(int)>& visit, StatementAt* sought)
+                   std::size_t slot, const std::function<void(int)>& visit, StatementLines* statementLines)
 {
+    const KindStatement& statement = objectKind(type).statements[slot];
     const std::vector<int>& indices = objects[type];
-    const bool seeking = sought && sought->key == statement.key;
     for (std::size_t i = 0; i < indices.size(); ++i) {
         const int index = indices[i];
         if (i + 4 < indices.size())
@@ -107,8 +100,8 @@ void addStatements(ScriptLines& lines, const ObjectsByType& objects, const Share
         QString changed;
         const QStringView text = statementOf(section, state, index, statement, objects, changed);
         // Where its statement stands once stored: after every line before it.
-        if (seeking && index == sought->index)
-            sought->line = int(lines.lineObjects().size()) + 1;
+        if (statementLines)
+            statementLines->reached(index, type, slot, int(lines.lineObjects().size()));
         lines.setObject(index);
         if (statement.block == ScriptBlock::Towns)
             writeTownSection(section, name, text, lines);
@@ -117,6 +110,8 @@ void addStatements(ScriptLines& lines, const ObjectsByType& objects, const Share
         if (visit)
             visit(index);
     }
+    if (statementLines)
+        statementLines->passed(type, slot, int(lines.lineObjects().size()));
     lines.setObject(0);
 }
 
@@ -132,7 +127,7 @@ void addMapLines(ScriptLines& lines, const QString& landscape, const QString& na
 
 void addScriptLines(ScriptLines& lines, const ObjectsByType& byType, const MapEntries& entries,
                     const SharedState& state, const KeptLines& keptLines, const std::function<void(int)>& visit,
-                    StatementAt* sought = nullptr)
+                    StatementLines* statementLines)
 {
     addMapLines(lines, entries.read(kMapSection, kLandscapeKey), entries.read(kMapSection, kNameKey),
                 entries.read(kMapSection, kMessageKey));
@@ -141,9 +136,9 @@ void addScriptLines(ScriptLines& lines, const ObjectsByType& byType, const MapEn
         if (ScriptBlock(block) == ScriptBlock::Citadels)
             addAll(lines, kComputerPlayers);
         for (const ObjectKind& kind : objectKinds()) {
-            for (const KindStatement& statement : kind.statements) {
-                if (statement.block == ScriptBlock(block))
-                    addStatements(lines, byType, state, kind.type, statement, visit, sought);
+            for (std::size_t slot = 0; slot < kind.statements.size(); ++slot) {
+                if (kind.statements[slot].block == ScriptBlock(block))
+                    addStatements(lines, byType, state, kind.type, slot, visit, statementLines);
             }
         }
     }
@@ -161,10 +156,11 @@ ComposedScript composeScript(const MapEntries& entries, const SharedState& state
 }
 
 ComposedScript composeScript(const ObjectsByType& objects, const MapEntries& entries, const SharedState& state,
-                             const KeptLines& keptLines, bool collectProblems, const std::function<void(int)>& visit)
+                             const KeptLines& keptLines, bool collectProblems, const std::function<void(int)>& visit,
+                             StatementLines* statementLines)
 {
     ScriptLines lines(collectProblems);
-    addScriptLines(lines, objects, entries, state, keptLines, visit);
+    addScriptLines(lines, objects, entries, state, keptLines, visit, statementLines);
     return {lines.bytes(), lines.problem(), lines.lineObjects(), lines.problems()};
 }
 
@@ -179,9 +175,10 @@ int statementLine(const MapEntries& entries, const SharedState& state, int index
 {
     // The kept lines stand after every object's.
     ScriptLines lines(true);
-    StatementAt sought{index, key};
-    addScriptLines(lines, ObjectsByType(state.objects, entries), entries, state, {}, {}, &sought);
-    return sought.line;
+    StatementLines found(state.objects.co());
+    addScriptLines(lines, ObjectsByType(state.objects, entries), entries, state, {}, {}, &found);
+    const std::optional<TypeKey> type = state.objects[index].type;
+    return type ? found.line(index, *type, key) : 0;
 }
 
 WriteResult writeScript(const MapEntries& entries, const SharedState& state, const QString& folder,

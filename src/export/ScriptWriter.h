@@ -2,6 +2,7 @@
 
 #include "document/KeptLines.h"
 #include "export/ScriptLines.h"
+#include "export/StatementLines.h"
 #include "store/StoreBatch.h"
 
 #include <QByteArray>
@@ -37,10 +38,11 @@ ComposedScript composeScript(const MapEntries& entries, const SharedState& state
                              bool collectProblems = false);
 // The same from the objects found already. `visit`, when given, is called with each
 // object's record whenever one of its statements has been composed, while its entries
-// are still in the cache: the map check looks at them then.
+// are still in the cache: the map check looks at them then. `statementLines`, when
+// given, learns where every object's statements stand.
 ComposedScript composeScript(const ObjectsByType& objects, const MapEntries& entries, const SharedState& state,
                              const KeptLines& keptLines, bool collectProblems,
-                             const std::function<void(int)>& visit = {});
+                             const std::function<void(int)>& visit = {}, StatementLines* statementLines = nullptr);
 
 // The lines of the script before the objects' statements, for these map texts: the head,
 // the map name and the start message, as the map check reads them.

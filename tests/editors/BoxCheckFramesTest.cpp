@@ -1,5 +1,6 @@
 #include "document/MapDocument.h"
 #include "editors/EditorWindow.h"
+#include "export/LiveCheck.h"
 #include "export/MapCheck.h"
 #include "support/ProgramFixture.h"
 #include "workspace/MainWindow.h"
@@ -7,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -165,6 +167,45 @@ TEST_F(BoxCheckFramesTest, ABoxIsFramedForWhatTheChecksLineRuleFindsInItsStateme
          "unbekannt. Bitte das Dorfzentrum mit einem Volk der Liste bestätigen.",
          "Bauer", "aok4_button", false, {{"Combo2", "Hütte 1"}, {"stamm", "Kelten"}}},
     });
+}
+
+// On a large map the form names the line the check that follows the map found last, at
+// once, and the exact line as soon as the check of the change has finished.
+TEST_F(BoxCheckFramesTest, OnALargeMapAFrameNamesTheLineOfTheLastFinishedCheckUntilTheNextFinishes)
+{
+    for (int i = 0; i < 4200; ++i)
+        place(TypeKey::Stein, qint16(100 + i % 60 * 10), qint16(300 + i / 60 * 10));
+    const auto stockOf = [&](int pit, const char* wood) {
+        EditorWindow* window = openEditor(pit);
+        typeInto(control<QComboBox>(window, "Combo1"), "Dorfzentrum  1");
+        typeInto(control<QLineEdit>(window, "gerueste_lager"), "0");
+        typeInto(control<QLineEdit>(window, "holz_lager"), wood);
+        return window;
+    };
+    const int first = place(TypeKey::Lager, 60, 60);
+    click(control<QPushButton>(stockOf(first, "5"), "ok_button"));
+    const int pit = place(TypeKey::Lager, 80, 60);
+    EditorWindow* window = stockOf(pit, "25");
+    auto* wood = control<QLineEdit>(window, "holz_lager");
+    LiveCheck* live = program->mainWindow().findChild<LiveCheck*>();
+    ASSERT_TRUE(live);
+    QTRY_VERIFY_WITH_TIMEOUT(live->isCurrent(), 20000);
+
+    // The first pit's line goes: the second's statement moves up by one line.
+    program->document().deleteObject(first);
+    typeInto(wood, "2,5");
+    const QString sentence = "Zeile %1 des Skripts kann das Spiel nicht lesen: Das 6. Argument von „CREATE_ABODE“ "
+                             "(„2.5“) ist eine Dezimalzahl, dort verlangt das Spiel eine ganze Zahl.";
+    // Nothing ran the event loop since the change: its check has not even begun.
+    EXPECT_TRUE(framed(wood));
+    EXPECT_EQ(wood->toolTip(), sentence.arg(24));
+    QTRY_COMPARE_WITH_TIMEOUT(wood->toolTip(), sentence.arg(23), 20000);
+
+    click(control<QPushButton>(window, "ok_button"));
+    const std::vector<MapProblem> problems = checkMap(program->document());
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const MapProblem& problem) {
+        return problem.index == pit && problem.text == sentence.arg(23);
+    }));
 }
 
 // A village centre's owner and tribe outside the lists keep the codes confirmed before:
