@@ -1,7 +1,7 @@
 // The map check of the largest map the table holds, beside composing its script: the
 // check reads every line of that script, so composing it is its floor. And what the
 // check that follows the map takes of the user interface's time after a change, beside
-// the 16 ms of one frame.
+// the 16 ms of one frame, and what a property form holds then to name a statement's line.
 #include "BenchReport.h"
 #include "LargestMap.h"
 #include "document/MapDocument.h"
@@ -9,6 +9,7 @@
 #include "export/LiveCheck.h"
 #include "export/MapCheck.h"
 #include "export/ScriptWriter.h"
+#include "export/StatementLines.h"
 #include "store/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -47,11 +48,15 @@ LargestMap& largestMap()
     return map;
 }
 
+// As the check that follows the map runs it: learning where every statement stands.
 void checkLargestMap(benchmark::State& state)
 {
     const MapDocument& document = *largestMap().opened;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(checkMap(document));
+    for (auto _ : state) {
+        StatementLines lines(document.state().co());
+        benchmark::DoNotOptimize(checkMap(MapToCheck{document.state(), document.entries(), document.keptLines(),
+                                                     document.importNotes(), nullptr, &lines}));
+    }
 }
 
 void composeLargestMap(benchmark::State& state)
@@ -81,17 +86,44 @@ void liveCheckHold(benchmark::State& state)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-// What a property form counts to name its statement's line in a red frame's sentence, for
-// the last villager of the table: once after each change of the map, and only while a box
-// shows such a problem. At most one composing of the script.
-void statementLineLargestMap(benchmark::State& state)
+int lastVillager(const MapDocument& document)
 {
-    const MapDocument& document = *largestMap().opened;
     int last = document.state().co();
     while (!document.objects()[last].name.startsWith(QLatin1String("DorfB ")))
         --last;
+    return last;
+}
+
+// What a property form counts to name its statement's line in a red frame's sentence, for
+// the last villager of the table, where no check follows the map: once after each change
+// of the map, and only while a box shows such a problem. At most one composing of the script.
+void statementLineLargestMap(benchmark::State& state)
+{
+    const MapDocument& document = *largestMap().opened;
+    const int last = lastVillager(document);
     for (auto _ : state)
         benchmark::DoNotOptimize(statementLine(document.entries(), document.state(), last, u"menschzeile"));
+}
+
+// What a property form holds to name that line after a change, beside the check that
+// follows the map: it reads the line that check found last. The change is not timed.
+void formLineAfterChange(benchmark::State& state)
+{
+    MapDocument& document = *largestMap().opened;
+    LiveCheck live(document, {});
+    const int last = lastVillager(document);
+    while (!live.isCurrent())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    qint16 x = 100;
+    for (auto _ : state) {
+        state.PauseTiming();
+        x = qint16(x == 100 ? 200 : 100);
+        document.moveObject(1, x, 100);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(document.checkedLines()->line(last, TypeKey::DorfB, u"menschzeile"));
+    }
+    while (!live.isCurrent())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // One frame of the screen: what a hold of the user interface must stay within.
@@ -112,12 +144,14 @@ BENCHMARK(checkLargestMap)->Apply(inMilliseconds);
 BENCHMARK(composeLargestMap)->Apply(inMilliseconds);
 BENCHMARK(statementLineLargestMap)->Apply(inMilliseconds);
 BENCHMARK(liveCheckHold)->Apply(inMilliseconds)->Iterations(20);
+BENCHMARK(formLineAfterChange)->Apply(inMilliseconds)->Iterations(20);
 BENCHMARK(oneFrame)->Apply(inMilliseconds);
 
 namespace {
 const int kCheck = bench::ratio("check_vs_compose", "checkLargestMap", "composeLargestMap", 2);
 const int kLine = bench::ratio("statement_line_vs_compose", "statementLineLargestMap", "composeLargestMap", 1);
 const int kHold = bench::ratio("live_check_hold_vs_frame", "liveCheckHold", "oneFrame", 1);
+const int kFormLine = bench::ratio("form_line_hold_vs_frame", "formLineAfterChange", "oneFrame", 1);
 } // namespace
 
 int main(int argc, char** argv)
