@@ -218,9 +218,9 @@ std::vector<std::vector<StatementProblem>> EditorWindow::statementProblems(const
 
 int EditorWindow::lineOf(QStringView key)
 {
-    // Counting the lines of a large map would hold the user a frame or more: there the
-    // check that follows the map knows every statement's line as of its last finish, and
-    // after a change the frames show that line until the next check finishes.
+    // Counting the lines of a large map would hold the user interface a frame or more:
+    // there the check that follows the map knows every statement's line as of its last
+    // finish, and after a change the frames show that line until the next check finishes.
     const std::optional<TypeKey> type = object().type;
     const StatementLines* checked = document_.checkedLines();
     if (checked && type && document_.objects().co() > kCountedAtOnce)

@@ -134,7 +134,7 @@ private:
     QSet<QString> togetherNames_;
     QSet<QWidget*> edited_; // the boxes the user changed since the objects were loaded
     bool loadPending_ = false;
-    // Without a check that follows the map: the lines of the object's statements in the
+    // Where the form counts them itself: the lines of the object's statements in the
     // script, by key, while the map is unchanged.
     QHash<QString, int> statementLines_;
     int statementLinesOf_ = 0; // the object they are of

@@ -2,6 +2,8 @@
 #include "document/MapDocument.h"
 #include "export/MapCheck.h"
 #include "export/ScriptWriter.h"
+#include "export/StatementLines.h"
+#include "model/ObjectKinds.h"
 #include "store/SettingsStore.h"
 #include "support/QtPrinting.h"
 #include "support/TempDir.h"
@@ -193,6 +195,43 @@ TEST(MapCheckAgainstReaderTest, AgreesWithTheGamesReaderOnRandomMaps)
     // The maps are mixed: some pass, some fail.
     EXPECT_GT(errorFree, 100);
     EXPECT_LT(errorFree, 900);
+}
+
+// The lines the check learns as it composes the script are where the statements stand:
+// the same a form counts alone, and a stored statement's command begins that line of the
+// object's. A town statement names its section's first line.
+TEST(MapCheckAgainstReaderTest, TheCheckLearnsTheLineOfEveryStatement)
+{
+    TempDir dir;
+    auto store = SettingsStore::open(dir.file("kavrel.sqlite3")).store;
+    MapDocument document(*store);
+    int begun = 0; // statements seen beginning their line
+    for (quint32 seed = 1; seed <= 200; ++seed) {
+        document.replace(RandomMap(seed).make(), {}, false);
+        StatementLines learnt(document.state().co());
+        checkMap(MapToCheck{document.state(), document.entries(), document.keptLines(), document.importNotes(),
+                            nullptr, &learnt});
+        const ComposedScript script = composeScript(document.entries(), document.state(), document.keptLines(), true);
+        const QList<QByteArray> lines = script.bytes.split('\n');
+        for (int index = 1; index <= document.state().co(); ++index) {
+            const ObjectRecord& record = document.objects()[index];
+            for (const KindStatement& statement : objectKind(*record.type).statements) {
+                const int line = learnt.line(index, *record.type, statement.key);
+                EXPECT_EQ(line, statementLine(document.entries(), document.state(), index, statement.key))
+                    << "seed " << seed << " " << record.name.toStdString() << " " << statement.key.toString().toStdString();
+                const QString stored = document.entries().read(record.name, statement.key);
+                if (stored.isEmpty() || script.lineObjects[std::size_t(line - 1)] != index)
+                    continue;
+                const QByteArray command = stored.left(stored.indexOf(u'(')).toUtf8();
+                EXPECT_TRUE(statement.block == ScriptBlock::Towns
+                                ? script.lineObjects[std::size_t(line - 2)] != index
+                                : lines[line - 1].startsWith(command))
+                    << "seed " << seed << " " << record.name.toStdString() << " line " << line;
+                ++begun;
+            }
+        }
+    }
+    EXPECT_GT(begun, 1000);
 }
 
 } // namespace
