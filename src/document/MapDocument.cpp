@@ -532,6 +532,8 @@ void MapDocument::replace(const MapContent& content, const QString& path, bool m
     carried_ = content.carried;
     keptLines_ = content.keptLines;
     importNotes_ = std::move(importNotes);
+    // The lines of the map before name nothing of this one; the forms are let go anyway.
+    checkedLines_.reset();
     filePath_ = path;
     forcedModified_ = modified;
     Q_EMIT replaced();

@@ -107,7 +107,8 @@ public:
 
     // Where the objects' statements stand in the script as the last finished check that
     // follows the map's changes found them, so the forms name their lines without composing
-    // the script; none without such a check. Not a step: the check derives it from the map.
+    // the script; none without such a check, or before its first check of a map that took
+    // another's place. Not a step: the check derives it from the map.
     const StatementLines* checkedLines() const { return checkedLines_.get(); }
     void setCheckedLines(std::shared_ptr<const StatementLines> lines);
 
@@ -128,7 +129,7 @@ Q_SIGNALS:
     void replaced();
     // After every change of the map, and after a new map took its place.
     void changed();
-    // checkedLines() changed: a check finished, or another map took this one's place.
+    // A check that follows the map's changes finished: checkedLines() are its.
     void checkedLinesChanged();
     void modifiedChanged(bool modified);
     void historyChanged();

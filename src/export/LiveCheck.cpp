@@ -62,7 +62,6 @@ LiveCheck::LiveCheck(MapDocument& document, std::function<const Ground*()> groun
         problems_.clear();
         shown_ = 0;
         firstOfMap_ = changes_ + 1;
-        document_.setCheckedLines(nullptr);
         Q_EMIT problemsChanged();
     });
     changed();
