@@ -21,6 +21,7 @@
 #include "workspace/WindowActivation.h"
 
 #include <QClipboard>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -36,6 +37,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 #include <cstdlib>
 
 namespace {
@@ -305,6 +307,17 @@ void MainWindow::buildMenus()
         window->raise();
         window->activateWindow();
     });
+    languageSeparator_ = viewMenu_->addSeparator();
+    QMenu* language = addMenu(viewMenu_, QStringLiteral("AnsichtSprache"), QStringLiteral("Sprache"));
+    languages_ = new QActionGroup(language);
+    // Each language is named in its own words, whatever the program speaks.
+    for (const auto& [name, caption, choice] : {std::tuple(QStringLiteral("SpracheDeutsch"), QStringLiteral("Deutsch"), Language::German),
+                                                std::tuple(QStringLiteral("SpracheEnglish"), QStringLiteral("English"), Language::English)}) {
+        QAction* entry = addEntry(language, name, caption, [this, choice] { Q_EMIT languageChosen(choice); });
+        entry->setCheckable(true);
+        entry->setData(int(choice));
+        languages_->addAction(entry);
+    }
 
     QMenu* map = topMenu(QStringLiteral("MenuMap"), QStringLiteral("&Map"));
     addEntry(map, QStringLiteral("MapOption"), QStringLiteral("Mapoptionen"), [this] { Q_EMIT mapOptionsRequested(); });
@@ -349,7 +362,7 @@ void MainWindow::addPane(QDockWidget* pane, Qt::DockWidgetArea area)
     resize((sizeHint() + grown).boundedTo(screen()->availableGeometry().size() - QSize(16, 48)));
     QAction* toggle = pane->toggleViewAction();
     toggle->setObjectName(QStringLiteral("Ansicht") + pane->objectName());
-    viewMenu_->addAction(toggle);
+    viewMenu_->insertAction(languageSeparator_, toggle);
 }
 
 std::optional<QPoint> MainWindow::revealObject(int index)
@@ -749,6 +762,12 @@ void MainWindow::showSnapGrid(bool on)
 {
     gridAction_->setChecked(on);
     view_->showGrid(on);
+}
+
+void MainWindow::showLanguage(Language language)
+{
+    for (QAction* entry : languages_->actions())
+        entry->setChecked(entry->data().toInt() == int(language));
 }
 
 bool MainWindow::snapping() const

@@ -269,6 +269,11 @@ MainWindow& Program::mainWindow()
         window->showSnapGrid(snapGridOn(store_));
         QObject::connect(window, &MainWindow::snapGridToggled, window,
                          [this](bool on) { reporter_.tell(setSnapGridOn(store_, on)); });
+        window->showLanguage(chosenLanguage(store_));
+        QObject::connect(window, &MainWindow::languageChosen, window, [this](Language language) {
+            if (language != chosenLanguage(store_) && reporter_.tell(setChosenLanguage(store_, language)))
+                reporter_.information(nextStartSpeaks(language));
+        });
 
         previewPane_ = new ScriptPreviewPane(*document_);
         window->addPane(previewPane_, Qt::RightDockWidgetArea);
