@@ -4,6 +4,8 @@
 #include "editors/EditorWindow.h"
 #include "workspace/Reporter.h"
 
+#include <QCoreApplication>
+
 void dispatchEditor(MapDocument& document, Reporter& reporter, const std::function<EditorWindow*(TypeKey)>& editorOf)
 {
     SharedState& state = document.state();
@@ -19,6 +21,6 @@ void dispatchEditor(MapDocument& document, Reporter& reporter, const std::functi
     }
     state.scanFirstHit();
     document.deleteObject(state.curindex);
-    reporter.notice(QStringLiteral("!!!!ACHTUNG!!!!"),
-                    QStringLiteral("DIESE FUNKTION IST NOCH NICHT IN DER AKTUELLEN VERSION ENTHALTEN!!"));
+    reporter.notice(QCoreApplication::translate("EditorDispatch", "!!!!ACHTUNG!!!!"),
+                    QCoreApplication::translate("EditorDispatch", "DIESE FUNKTION IST NOCH NICHT IN DER AKTUELLEN VERSION ENTHALTEN!!"));
 }

@@ -136,7 +136,7 @@ QVariant ObjectList::data(const QModelIndex& index, int role) const
         return object.name;
     case Type: {
         const std::optional<TypeKey> type = typeOfName(object.name);
-        return type ? objectKind(*type).name.toString() : QString();
+        return type ? kindText(objectKind(*type).name) : QString();
     }
     case Position:
         // A deleted object lies far outside the landscape: it has no place in the game.

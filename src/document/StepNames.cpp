@@ -1,31 +1,33 @@
 #include "document/StepNames.h"
 
+#include <QCoreApplication>
+
 QString stepName(StepKind kind, const QString& objectName)
 {
     switch (kind) {
     case StepKind::Place:
-        return QStringLiteral("%1 setzen").arg(objectName);
+        return QCoreApplication::translate("StepNames", "%1 setzen").arg(objectName);
     case StepKind::Delete:
-        return QStringLiteral("%1 löschen").arg(objectName);
+        return QCoreApplication::translate("StepNames", "%1 löschen").arg(objectName);
     case StepKind::Move:
-        return QStringLiteral("%1 verschieben").arg(objectName);
+        return QCoreApplication::translate("StepNames", "%1 verschieben").arg(objectName);
     case StepKind::Confirm:
-        return QStringLiteral("Eigenschaften von %1").arg(objectName);
+        return QCoreApplication::translate("StepNames", "Eigenschaften von %1").arg(objectName);
     case StepKind::MapOptions:
-        return QStringLiteral("Mapoptionen");
+        return QCoreApplication::translate("StepNames", "Mapoptionen");
     case StepKind::Landscape:
-        return QStringLiteral("Landschaft %1").arg(objectName);
+        return QCoreApplication::translate("StepNames", "Landschaft %1").arg(objectName);
     case StepKind::Paste:
-        return QStringLiteral("%1 einfügen").arg(objectName);
+        return QCoreApplication::translate("StepNames", "%1 einfügen").arg(objectName);
     case StepKind::Cut:
-        return QStringLiteral("%1 ausschneiden").arg(objectName);
+        return QCoreApplication::translate("StepNames", "%1 ausschneiden").arg(objectName);
     case StepKind::Duplicate:
-        return QStringLiteral("%1 duplizieren").arg(objectName);
+        return QCoreApplication::translate("StepNames", "%1 duplizieren").arg(objectName);
     }
     return {};
 }
 
 QString severalStepName(StepKind kind, int count)
 {
-    return stepName(kind, QStringLiteral("%1 Objekte").arg(count));
+    return stepName(kind, QCoreApplication::translate("StepNames", "%1 Objekte").arg(count));
 }

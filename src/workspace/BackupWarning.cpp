@@ -3,6 +3,7 @@
 #include "store/SettingsStore.h"
 #include "workspace/Reporter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 BackupWarning::BackupWarning(const SettingsStore& store, Reporter& reporter) : store_(store), reporter_(reporter) {}
@@ -12,7 +13,7 @@ void BackupWarning::recoveryWritten(const QString& problem)
     // Told once; every later failure only keeps the status bar's note up to date.
     if (recoveryProblem_.isEmpty() && !problem.isEmpty())
         reporter_.error(problem
-                        + QStringLiteral(" Bis wieder eine Sicherungskopie geschrieben werden kann, ginge bei einem "
+                        + QCoreApplication::translate("BackupWarning", " Bis wieder eine Sicherungskopie geschrieben werden kann, ginge bei einem "
                                          "Absturz verloren, was nicht gespeichert ist."));
     recoveryProblem_ = problem;
 }
@@ -22,7 +23,7 @@ QString BackupWarning::reason() const
     if (!recoveryProblem_.isEmpty())
         return recoveryProblem_;
     if (store_.keepsOnlyInMemory())
-        return QStringLiteral("Die Einstellungsdatei „%1“ lässt sich nicht schreiben; Eingaben stehen nur im "
+        return QCoreApplication::translate("BackupWarning", "Die Einstellungsdatei „%1“ lässt sich nicht schreiben; Eingaben stehen nur im "
                               "Speicher.")
             .arg(QDir::toNativeSeparators(store_.path()));
     return {};

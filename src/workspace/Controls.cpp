@@ -2,6 +2,7 @@
 
 #include "editors/TextRules.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,7 +61,7 @@ QString boxTextsRefusal(const QWidget* window)
         // A drop-down list's text is named after the list.
         const QWidget* named = qobject_cast<const QComboBox*>(box->parentWidget()) ? box->parentWidget() : box;
         if (const QString why = boxTextRefusal(box->text(), box->maxLength()); !why.isEmpty())
-            return QStringLiteral("Der Text im Feld „%1“ %2. Es wurde nichts gespeichert.").arg(boxCaption(named), why);
+            return QCoreApplication::translate("Controls", "Der Text im Feld „%1“ %2. Es wurde nichts gespeichert.").arg(boxCaption(named), why);
     }
     return {};
 }

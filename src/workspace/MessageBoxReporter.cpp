@@ -47,25 +47,25 @@ QString MessageBoxReporter::ask(const QString& text, const QStringList& buttons,
 
 QString MessageBoxReporter::chooseFile(FileChoice kind, const QString& start)
 {
-    const QString maps = QStringLiteral("Tolmarix-Karten (*%1)").arg(MapFile::kExtension);
+    const QString maps = QCoreApplication::translate("MessageBoxReporter", "Tolmarix-Karten (*%1)").arg(MapFile::kExtension);
     QWidget* parent = QApplication::activeWindow();
     switch (kind) {
     case FileChoice::OpenMap:
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Karte öffnen"), start, maps);
+        return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("MessageBoxReporter", "Karte öffnen"), start, maps);
     case FileChoice::SaveMap: {
-        QFileDialog dialog(parent, QStringLiteral("Karte speichern unter"), start, maps);
+        QFileDialog dialog(parent, QCoreApplication::translate("MessageBoxReporter", "Karte speichern unter"), start, maps);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         // A name typed without an extension gets the map's.
         dialog.setDefaultSuffix(MapFile::kExtension.mid(1));
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     }
     case FileChoice::ImportScript:
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Skript importieren"), start,
-                                            QStringLiteral("Skripte (*.txt);;Alle Dateien (*)"));
+        return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("MessageBoxReporter", "Skript importieren"), start,
+                                            QCoreApplication::translate("MessageBoxReporter", "Skripte (*.txt);;Alle Dateien (*)"));
     case FileChoice::ScriptFolder:
-        return QFileDialog::getExistingDirectory(parent, QStringLiteral("Ordner für das Skript wählen"), start);
+        return QFileDialog::getExistingDirectory(parent, QCoreApplication::translate("MessageBoxReporter", "Ordner für das Skript wählen"), start);
     case FileChoice::GameFolder:
-        return QFileDialog::getExistingDirectory(parent, QStringLiteral("Spielordner wählen"), start);
+        return QFileDialog::getExistingDirectory(parent, QCoreApplication::translate("MessageBoxReporter", "Spielordner wählen"), start);
     }
     return {};
 }

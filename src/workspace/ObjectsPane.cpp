@@ -15,17 +15,17 @@
 
 ObjectsPane::ObjectsPane(const MapDocument& document)
 {
-    setObjectName(QStringLiteral("Objekte"));
-    setWindowTitle(QStringLiteral("Objekte"));
+    setObjectName(tr("Objekte"));
+    setWindowTitle(tr("Objekte"));
     list_ = new ObjectList(document, this);
 
     auto* content = new QWidget(this);
     filter_ = new QComboBox(content);
     filter_->setObjectName(QStringLiteral("Typfilter"));
-    filter_->setToolTip(QStringLiteral("Zeigt nur die Objekte eines Typs."));
-    filter_->addItem(QStringLiteral("Alle Typen"));
+    filter_->setToolTip(tr("Zeigt nur die Objekte eines Typs."));
+    filter_->addItem(tr("Alle Typen"));
     for (TypeKey type : allTypeKeys())
-        filter_->addItem(objectKind(type).name.toString(), int(type));
+        filter_->addItem(kindText(objectKind(type).name), int(type));
     connect(filter_, &QComboBox::currentIndexChanged, this, [this] {
         const QVariant type = filter_->currentData();
         list_->setTypeFilter(type.isValid() ? std::optional(TypeKey(type.toInt())) : std::nullopt);

@@ -310,11 +310,11 @@ void Program::create()
     checkPane_->showProblems(problems);
     if (!problems.empty())
         checkPane_->show();
-    const QString write = QStringLiteral("Trotzdem erstellen");
-    const QString cancel = QStringLiteral("Abbrechen");
+    const QString write = QCoreApplication::translate("Program", "Trotzdem erstellen");
+    const QString cancel = QCoreApplication::translate("Program", "Abbrechen");
     if (const int errors = errorCount(problems); errors > 0) {
-        const QString question = errors == 1 ? QStringLiteral("Die Karte hat 1 Fehler. Trotzdem erstellen?")
-                                             : QStringLiteral("Die Karte hat %1 Fehler. Trotzdem erstellen?").arg(errors);
+        const QString question = errors == 1 ? QCoreApplication::translate("Program", "Die Karte hat 1 Fehler. Trotzdem erstellen?")
+                                             : QCoreApplication::translate("Program", "Die Karte hat %1 Fehler. Trotzdem erstellen?").arg(errors);
         if (reporter_.ask(question, {write, cancel}, cancel, cancel) != write)
             return;
     }
