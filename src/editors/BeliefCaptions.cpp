@@ -2,6 +2,8 @@
 
 #include "editors/Owners.h"
 
+#include <QCoreApplication>
+
 std::optional<std::array<QString, 4>> beliefCaptions(QStringView ownerText)
 {
     const std::optional<int> owner = ownerEntry(ownerText);
@@ -10,8 +12,8 @@ std::optional<std::array<QString, 4>> beliefCaptions(QStringView ownerText)
     std::array<QString, 4> captions;
     for (int player = 1; player <= 4; ++player) {
         captions[std::size_t(player - 1)] = player == *owner
-            ? QStringLiteral("Glauben an Player%1").arg(player)
-            : QStringLiteral("Glaube , den Player%1 noch für konvertierung braucht").arg(player);
+            ? QCoreApplication::translate("BeliefCaptions", "Glauben an Player%1").arg(player)
+            : QCoreApplication::translate("BeliefCaptions", "Glaube , den Player%1 noch für konvertierung braucht").arg(player);
     }
     return captions;
 }

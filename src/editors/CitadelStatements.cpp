@@ -2,6 +2,7 @@
 
 #include "model/NumberText.h"
 
+#include <QCoreApplication>
 #include <QStringBuilder>
 #include <array>
 #include <optional>
@@ -63,7 +64,7 @@ QString playerDigit(QStringView objectName)
 
 QString creatureQuestion(QStringView objectName)
 {
-    return QStringLiteral("Welche Kreatur für Spieler ") + playerDigit(objectName) + QStringLiteral("???");
+    return QCoreApplication::translate("EditorTexts", "Welche Kreatur für Spieler %1???").arg(playerDigit(objectName));
 }
 
 CitadelConfirmation confirmCitadel(const QString& section, const QString& creature, float gameX, float gameZ,

@@ -1,6 +1,7 @@
 #include "editors/FormBoxes.h"
 
 #include <QAbstractSlider>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace {
@@ -41,7 +42,7 @@ void showMixed(QWidget* box, bool mixed)
         return;
     // Said before the text goes, so the box is not taken for one left empty.
     text->setProperty(kMixed, mixed);
-    text->setPlaceholderText(mixed ? QStringLiteral("verschiedene Werte") : QString());
+    text->setPlaceholderText(mixed ? QCoreApplication::translate("FormBoxes", "verschiedene Werte") : QString());
     if (mixed)
         text->clear();
 }

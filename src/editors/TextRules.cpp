@@ -1,5 +1,7 @@
 #include "editors/TextRules.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString hex(char16_t c)
@@ -13,23 +15,23 @@ QString controlCharacterName(QChar character)
 {
     switch (const char16_t c = character.unicode()) {
     case u'\t':
-        return QStringLiteral("einen Tabulator");
+        return QCoreApplication::translate("TextRules", "einen Tabulator");
     case 0x1b:
-        return QStringLiteral("das Steuerzeichen Escape");
+        return QCoreApplication::translate("TextRules", "das Steuerzeichen Escape");
     case 0:
-        return QStringLiteral("ein Nullzeichen");
+        return QCoreApplication::translate("TextRules", "ein Nullzeichen");
     case u'\n':
     case u'\r':
-        return QStringLiteral("einen Zeilenumbruch");
+        return QCoreApplication::translate("TextRules", "einen Zeilenumbruch");
     default:
-        return QStringLiteral("das Steuerzeichen %1").arg(hex(c));
+        return QCoreApplication::translate("TextRules", "das Steuerzeichen %1").arg(hex(c));
     }
 }
 
 QString boxTextRefusal(QStringView text, int maxLength)
 {
     if (text.size() >= maxLength)
-        return QStringLiteral("ist zu lang: Das Feld fasst höchstens %1 Zeichen, ein längerer Text wird beim "
+        return QCoreApplication::translate("TextRules", "ist zu lang: Das Feld fasst höchstens %1 Zeichen, ein längerer Text wird beim "
                               "Einfügen abgeschnitten")
             .arg(maxLength - 1);
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -39,9 +41,9 @@ QString boxTextRefusal(QStringView text, int maxLength)
             continue;
         }
         if (c.isSurrogate())
-            return QStringLiteral("enthält ein unvollständiges Zeichen (%1)").arg(hex(c.unicode()));
+            return QCoreApplication::translate("TextRules", "enthält ein unvollständiges Zeichen (%1)").arg(hex(c.unicode()));
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return QStringLiteral("enthält %1").arg(controlCharacterName(c));
+            return QCoreApplication::translate("TextRules", "enthält %1").arg(controlCharacterName(c));
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include "model/SharedState.h"
 #include "model/TribeTable.h"
 
+#include <QCoreApplication>
 #include <QStringBuilder>
 
 #include <algorithm>
@@ -33,9 +34,9 @@ QString hutRefusal(const QString& hutText)
 {
     const QString trimmed = hutText.trimmed();
     if (trimmed.isEmpty() || trimmed == kHutWord)
-        return QStringLiteral("Im Feld „Welcher Hütte zugehörig?“ ist keine Hütte gewählt. "
+        return QCoreApplication::translate("EditorTexts", "Im Feld „Welcher Hütte zugehörig?“ ist keine Hütte gewählt. "
                               "Bitte eine Hütte aus der Liste wählen.");
-    return QStringLiteral("„%1“ ist keine gesetzte Hütte. Bitte im Feld „Welcher Hütte zugehörig?“ "
+    return QCoreApplication::translate("EditorTexts", "„%1“ ist keine gesetzte Hütte. Bitte im Feld „Welcher Hütte zugehörig?“ "
                           "eine Hütte aus der Liste wählen.")
         .arg(hutText);
 }

@@ -38,8 +38,8 @@ MapOptionsWindow::MapOptionsWindow(MapDocument& document, Reporter& reporter)
     auto* mapTexts = new QFormLayout;
     name_ = makeTextBox(this, QStringLiteral("name_karte"));
     message_ = makeTextBox(this, QStringLiteral("startnachricht_karte"));
-    name_->setToolTip(boxTip::mapName);
-    message_->setToolTip(boxTip::startMessage);
+    name_->setToolTip(boxTip::mapName());
+    message_->setToolTip(boxTip::startMessage());
     mapTexts->addRow(QStringLiteral("Name der Karte:"), name_);
     mapTexts->addRow(QStringLiteral("Nachricht am Start des Spieles:"), message_);
     folder_ = makeTextBox(this, QStringLiteral("skriptordner_karte"));
