@@ -21,6 +21,7 @@
 #include "model/ObjectKinds.h"
 #include "model/SpellTable.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QStringBuilder>
@@ -93,13 +94,13 @@ QString typeName(char type)
 {
     switch (type) {
     case 'N':
-        return QStringLiteral("eine ganze Zahl");
+        return QCoreApplication::translate("MapCheck", "eine ganze Zahl");
     case 'F':
-        return QStringLiteral("eine Dezimalzahl");
+        return QCoreApplication::translate("MapCheck", "eine Dezimalzahl");
     case 'V':
-        return QStringLiteral("eine Position");
+        return QCoreApplication::translate("MapCheck", "eine Position");
     default:
-        return QStringLiteral("ein Text");
+        return QCoreApplication::translate("MapCheck", "ein Text");
     }
 }
 
@@ -215,7 +216,7 @@ private:
             add(Severity::Error, 0, refusal);
         else if (isReservedOnWindows(name))
             add(Severity::Warning, 0,
-                QStringLiteral("Den Namen „%1.txt“ hält Windows für ein Gerät frei: Das Spiel kann dieses Skript dort "
+                QCoreApplication::translate("MapCheck", "Den Namen „%1.txt“ hält Windows für ein Gerät frei: Das Spiel kann dieses Skript dort "
                                "nicht öffnen. Bitte einen anderen Kartennamen wählen.")
                     .arg(name));
     }
@@ -225,7 +226,7 @@ private:
         const QString chosen = entries_.read(kMapSection, kLandscapeKey);
         if (!loadsLandscape(chosen))
             add(Severity::Error, 0,
-                QStringLiteral("Die Landschaft „%1“ kennt das Spiel nicht: Das Skript lädt keine Landschaft. Gültig "
+                QCoreApplication::translate("MapCheck", "Die Landschaft „%1“ kennt das Spiel nicht: Das Skript lädt keine Landschaft. Gültig "
                                "sind „FourGods“, „ThreeGods“ und „TwoGods“.")
                     .arg(chosen));
     }
@@ -239,7 +240,7 @@ private:
             const QString stored = entries_.read(kMapSection, chanceKey(int(i) + 1));
             if (!stored.isEmpty() && stored != chances[i].percent) {
                 add(Severity::Warning, 0,
-                    QStringLiteral("Die Chancen der Einweg-Zauber in den Kartenoptionen schreibt keine Anweisung ins "
+                    QCoreApplication::translate("MapCheck", "Die Chancen der Einweg-Zauber in den Kartenoptionen schreibt keine Anweisung ins "
                                    "Skript: Das Spiel nimmt seine eigenen."));
                 return;
             }
@@ -260,13 +261,13 @@ private:
             if (problem.section == kKeptLinesSection) {
                 // The export would refuse the whole script for it.
                 add(Severity::Error, 0,
-                    QStringLiteral("Die aus dem Skript übernommene %1 enthält %2.").arg(problem.key, problem.what));
+                    QCoreApplication::translate("MapCheck", "Die aus dem Skript übernommene %1 enthält %2.").arg(problem.key, problem.what));
                 ++keptLeftOut;
             } else if (problem.section == kMapSection)
-                add(Severity::Error, 0, QStringLiteral("%1 enthält %2.").arg(mapField(problem.key), problem.what));
+                add(Severity::Error, 0, QCoreApplication::translate("MapCheck", "%1 enthält %2.").arg(mapField(problem.key), problem.what));
             else if (const int index = names_.lastNamed(problem.section))
                 add(Severity::Error, index,
-                    QStringLiteral("Der Eintrag „%1“ enthält %2.").arg(problem.key, problem.what));
+                    QCoreApplication::translate("MapCheck", "Der Eintrag „%1“ enthält %2.").arg(problem.key, problem.what));
         }
         const std::size_t own = script.lineObjects.size() - std::size_t(kept.size() - keptLeftOut);
         const char* start = script.bytes.constData();
@@ -290,12 +291,12 @@ private:
     {
         const QString number = QString::number(at_.number);
         if (at_.kept)
-            return QStringLiteral("Die übernommene Zeile ") % number % QStringLiteral(" des Skripts");
+            return QCoreApplication::translate("MapCheck", "Die übernommene Zeile %1 des Skripts").arg(number);
         if (!at_.index && at_.text.startsWith("START_GAME_MESSAGE("))
-            return QStringLiteral("Der Kartenname (Zeile ") % number % QStringLiteral(" des Skripts)");
+            return QCoreApplication::translate("MapCheck", "Der Kartenname (Zeile %1 des Skripts)").arg(number);
         if (!at_.index && at_.text.startsWith("ADD_GAME_MESSAGE_LINE("))
-            return QStringLiteral("Die Startnachricht (Zeile ") % number % QStringLiteral(" des Skripts)");
-        return QStringLiteral("Zeile ") % number % QStringLiteral(" des Skripts");
+            return QCoreApplication::translate("MapCheck", "Die Startnachricht (Zeile %1 des Skripts)").arg(number);
+        return QCoreApplication::translate("MapCheck", "Zeile %1 des Skripts").arg(number);
     }
 
     void line(QByteArrayView text, int number, int index, bool kept)
@@ -311,17 +312,17 @@ private:
         if (!read.refusal.isEmpty()) {
             if (!belief)
                 add(Severity::Error, index,
-                    QStringLiteral("%1 kann das Spiel nicht lesen: %2.").arg(where(), read.refusal));
+                    QCoreApplication::translate("MapCheck", "%1 kann das Spiel nicht lesen: %2.").arg(where(), read.refusal));
             return;
         }
         if (read.controlInText)
             add(Severity::Warning, index,
-                QStringLiteral("%1 enthält in einem Text %2; das Spiel liest die Zeile womöglich nicht so, wie sie "
+                QCoreApplication::translate("MapCheck", "%1 enthält in einem Text %2; das Spiel liest die Zeile womöglich nicht so, wie sie "
                                "gemeint ist.")
                     .arg(where(), controlCharacterName(QChar(read.controlInText))));
         if (!read.droppedStatement.isEmpty())
             add(Severity::Error, index,
-                QStringLiteral("%1 enthält nach der ersten Anweisung eine zweite („%2“), deren Namen das Spiel "
+                QCoreApplication::translate("MapCheck", "%1 enthält nach der ersten Anweisung eine zweite („%2“), deren Namen das Spiel "
                                "überliest. Bitte jede Anweisung in eine eigene Zeile schreiben.")
                     .arg(where(), gameText(read.droppedStatement)));
         for (const GameStatement& statement : read.statements) {
@@ -340,12 +341,12 @@ private:
             return true;
         case ArgumentMismatch::Kind::UnknownName:
             add(Severity::Error, at_.index,
-                QStringLiteral("%1 kann das Spiel nicht lesen: Die Anweisung „%2“ kennt es nicht.").arg(where(), name()));
+                QCoreApplication::translate("MapCheck", "%1 kann das Spiel nicht lesen: Die Anweisung „%2“ kennt es nicht.").arg(where(), name()));
             return false;
         case ArgumentMismatch::Kind::Count:
             if (!belief)
                 add(Severity::Error, at_.index,
-                    QStringLiteral("%1 kann das Spiel nicht lesen: „%2“ verlangt %3 Argumente, die Zeile hat %4.%5")
+                    QCoreApplication::translate("MapCheck", "%1 kann das Spiel nicht lesen: „%2“ verlangt %3 Argumente, die Zeile hat %4.%5")
                         .arg(where(), name())
                         .arg(mismatch.wanted.size())
                         .arg(statement.arguments.size())
@@ -361,7 +362,7 @@ private:
         if (isBelief(statement.name, mismatch.argument) && argument.type == 'N' && wanted == 'F') {
             if (!belief)
                 add(Severity::Warning, at_.index,
-                    QStringLiteral("%1: Der Glaube %2 ist eine ganze Zahl, wo das Spiel eine Dezimalzahl erwartet; ein "
+                    QCoreApplication::translate("MapCheck", "%1: Der Glaube %2 ist eine ganze Zahl, wo das Spiel eine Dezimalzahl erwartet; ein "
                                    "strengeres Lesen weist die Zeile ab. Bitte „%2.0“ schreiben.")
                         .arg(where(), gameText(argument.token)));
             return true;
@@ -370,12 +371,12 @@ private:
             return false;
         if (argument.type == 'V' && wanted == 'S')
             add(Severity::Error, at_.index,
-                QStringLiteral("%1 kann das Spiel nicht lesen: Der Text „%2“ besteht aus zwei Zahlen mit einem Komma "
+                QCoreApplication::translate("MapCheck", "%1 kann das Spiel nicht lesen: Der Text „%2“ besteht aus zwei Zahlen mit einem Komma "
                                "und wird als Position gelesen; dort muss ein Text stehen.")
                     .arg(where(), gameText(argument.token)));
         else
             add(Severity::Error, at_.index,
-                QStringLiteral("%1 kann das Spiel nicht lesen: Das %2. Argument von „%3“ („%4“) ist %5, dort verlangt "
+                QCoreApplication::translate("MapCheck", "%1 kann das Spiel nicht lesen: Das %2. Argument von „%3“ („%4“) ist %5, dort verlangt "
                                "das Spiel %6.")
                     .arg(where())
                     .arg(mismatch.argument + 1)
@@ -398,7 +399,7 @@ private:
             towns_.insert(wholeNumber(arguments[0].token));
             if (!isReaderTribe(arguments[4].token))
                 add(Severity::Error, at_.index,
-                    QStringLiteral("%1 nennt das Volk „%2“, das das Spiel nicht kennt; die Stadt hat so kein Volk. "
+                    QCoreApplication::translate("MapCheck", "%1 nennt das Volk „%2“, das das Spiel nicht kennt; die Stadt hat so kein Volk. "
                                    "Bitte im Dorfzentrum ein Volk der Liste wählen.")
                         .arg(where(), gameText(arguments[4].token)));
         } else if (roles.town && arguments[0].type == 'N' && !towns_.contains(wholeNumber(arguments[0].token))) {
@@ -407,7 +408,7 @@ private:
                 add(Severity::Error, at_.index, centre);
             else if (!missingCentres_.contains(at_.index))
                 add(Severity::Error, at_.index,
-                    QStringLiteral("%1 nennt die Stadt %2, die das Skript nicht vorher erstellt: Ihr Dorfzentrum "
+                    QCoreApplication::translate("MapCheck", "%1 nennt die Stadt %2, die das Skript nicht vorher erstellt: Ihr Dorfzentrum "
                                    "wurde nie bestätigt. Bitte bestätigen Sie zuerst das Dorfzentrum.")
                         .arg(where(), gameText(arguments[0].token)));
         }
@@ -418,7 +419,7 @@ private:
             const qsizetype cut = type.indexOf('_');
             if (cut < 0 || cut + 1 >= type.size() || !isReaderTribe(type.first(cut)))
                 add(Severity::Error, at_.index,
-                    QStringLiteral("%1 nennt den Typ „%2“, den es im Spiel nicht gibt: Das Volk davor fehlt oder ist "
+                    QCoreApplication::translate("MapCheck", "%1 nennt den Typ „%2“, den es im Spiel nicht gibt: Das Volk davor fehlt oder ist "
                                    "unbekannt. Bitte das Dorfzentrum mit einem Volk der Liste bestätigen.")
                         .arg(where(), gameText(type)));
         }
@@ -431,22 +432,22 @@ private:
             return;
         if (player)
             add(Severity::Warning, at_.index,
-                QStringLiteral("%1: Den Spieler „%2“ in Kleinbuchstaben kennt ein strengeres Lesen des Spiels nicht. "
+                QCoreApplication::translate("MapCheck", "%1: Den Spieler „%2“ in Kleinbuchstaben kennt ein strengeres Lesen des Spiels nicht. "
                                "Bitte „%3“ schreiben.")
                     .arg(where(), gameText(name), QLatin1String(playerName(player))));
         else if (!(statement.name == "CREATE_TOWN" && name == "NEUTRAL"))
             add(Severity::Error, at_.index,
-                QStringLiteral("%1 nennt den Spieler „%2“, den das Spiel nicht kennt%3. Gültig sind „PLAYER_ONE“ bis "
+                QCoreApplication::translate("MapCheck", "%1 nennt den Spieler „%2“, den das Spiel nicht kennt%3. Gültig sind „PLAYER_ONE“ bis "
                                "„PLAYER_EIGHT“.")
                     .arg(where(), gameText(name),
                          statement.name == "CREATE_CREATURE_FROM_FILE"
-                             ? QStringLiteral(": Es gibt die Kreatur Spieler 8")
+                             ? QCoreApplication::translate("MapCheck", ": Es gibt die Kreatur Spieler 8")
                              : QString()));
     }
 
     static QString mapField(const QString& key)
     {
-        return key == kMapName ? QStringLiteral("Der Kartenname") : QStringLiteral("Die Startnachricht");
+        return key == kMapName ? QCoreApplication::translate("MapCheck", "Der Kartenname") : QCoreApplication::translate("MapCheck", "Die Startnachricht");
     }
 
     // A village centre's beliefs are numbers the game reads, its spells name spells of the
@@ -515,7 +516,7 @@ private:
         const ObjectKind& kind = objectKind(type);
         if (type == TypeKey::WSpender) {
             add(Severity::Warning, index,
-                QStringLiteral("Die Anweisung eines Wunderspenders wird nicht ins Skript geschrieben."));
+                QCoreApplication::translate("MapCheck", "Die Anweisung eines Wunderspenders wird nicht ins Skript geschrieben."));
             return;
         }
         if (kind.statements.empty() || state_.objects[index].name == QLatin1String("Zitadelle 1")
@@ -523,8 +524,8 @@ private:
             return;
         add(Severity::Warning, index,
             type == TypeKey::DorfZ
-                ? QStringLiteral("Das Dorfzentrum wurde nie bestätigt: Das Skript enthält für es fünf leere Zeilen.")
-                : QStringLiteral("Das Objekt wurde nie bestätigt: Das Skript enthält für es keine Zeile."));
+                ? QCoreApplication::translate("MapCheck", "Das Dorfzentrum wurde nie bestätigt: Das Skript enthält für es fünf leere Zeilen.")
+                : QCoreApplication::translate("MapCheck", "Das Objekt wurde nie bestätigt: Das Skript enthält für es keine Zeile."));
     }
 
     void outside(int index)
@@ -533,9 +534,9 @@ private:
         const float y = state_.pictureY(index);
         if (x < 0 || y < 0 || x >= kPictureWidth || y >= kPictureHeight)
             add(Severity::Warning, index,
-                QStringLiteral("Das Objekt liegt außerhalb der Landschaft (Bildpunkt %1, %2).").arg(x).arg(y));
+                QCoreApplication::translate("MapCheck", "Das Objekt liegt außerhalb der Landschaft (Bildpunkt %1, %2).").arg(x).arg(y));
         else if (ground_ && standsInWater(*ground_, state_, index))
-            add(Severity::Warning, index, QStringLiteral("%1 steht im Wasser.").arg(state_.objects[index].name));
+            add(Severity::Warning, index, QCoreApplication::translate("MapCheck", "%1 steht im Wasser.").arg(state_.objects[index].name));
     }
 
     // The first citadel is the human player's and writes no statement: where it lies, or
@@ -549,8 +550,8 @@ private:
         }));
         if (count < 2)
             add(Severity::Warning, 0,
-                QStringLiteral("Die Karte hat %1 Zitadelle; eine Mehrspielerkarte braucht mindestens zwei.")
-                    .arg(count == 0 ? QStringLiteral("keine") : QStringLiteral("nur eine")));
+                QCoreApplication::translate("MapCheck", "Die Karte hat %1 Zitadelle; eine Mehrspielerkarte braucht mindestens zwei.")
+                    .arg(count == 0 ? QCoreApplication::translate("MapCheck", "keine") : QCoreApplication::translate("MapCheck", "nur eine")));
     }
 
     const MapToCheck& map_;
@@ -590,10 +591,11 @@ QString problemCountText(const std::vector<MapProblem>& problems)
     const int errors = errorCount(problems);
     const int warnings = int(std::count_if(problems.begin(), problems.end(),
                                            [](const MapProblem& p) { return p.severity == Severity::Warning; }));
-    return QStringLiteral("%1 Fehler, %2 %3")
+    return QCoreApplication::translate("MapCheck", "%1 Fehler, %2 %3")
         .arg(errors)
         .arg(warnings)
-        .arg(warnings == 1 ? QStringLiteral("Warnung") : QStringLiteral("Warnungen"));
+        .arg(warnings == 1 ? QCoreApplication::translate("MapCheck", "Warnung")
+                           : QCoreApplication::translate("MapCheck", "Warnungen"));
 }
 
 int errorCount(const std::vector<MapProblem>& problems)
@@ -604,12 +606,13 @@ int errorCount(const std::vector<MapProblem>& problems)
 
 QString problemLine(const MapProblem& problem)
 {
-    static const QString severities[]
-        = {QStringLiteral("Fehler"), QStringLiteral("Warnung"), QStringLiteral("Hinweis")};
+    const QString severities[] = {QCoreApplication::translate("MapCheck", "Fehler"),
+                                  QCoreApplication::translate("MapCheck", "Warnung"),
+                                  QCoreApplication::translate("MapCheck", "Hinweis")};
     QString line = severities[int(problem.severity)] + QStringLiteral(": ");
     if (!problem.object.isEmpty())
         line += problem.object + QStringLiteral(": ");
     else if (problem.line > 0)
-        line += QStringLiteral("Zeile %1: ").arg(problem.line);
+        line += QCoreApplication::translate("MapCheck", "Zeile %1: ").arg(problem.line);
     return line + problem.text;
 }

@@ -1,5 +1,6 @@
 #include "export/MapName.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -7,7 +8,7 @@ namespace {
 
 QString shown(QStringView name)
 {
-    return QStringLiteral("Der Kartenname „%1“").arg(name);
+    return QCoreApplication::translate("MapName", "Der Kartenname „%1“").arg(name);
 }
 
 } // namespace
@@ -15,12 +16,12 @@ QString shown(QStringView name)
 QString mapNameEscape(QStringView name)
 {
     if (name.startsWith(u'/'))
-        return shown(name) + QStringLiteral(" ist ein absoluter Pfad; das Skript wird nur in den Ordner des Editors "
+        return shown(name) + QCoreApplication::translate("MapName", " ist ein absoluter Pfad; das Skript wird nur in den Ordner des Editors "
                                             "oder einen Ordner darin geschrieben. Bitte einen Namen ohne „/“ am "
                                             "Anfang eintragen.");
     for (QStringView step : name.split(u'/')) {
         if (step == u"..")
-            return shown(name) + QStringLiteral(" führt mit „..“ aus dem Ordner des Editors hinaus; das Skript wird "
+            return shown(name) + QCoreApplication::translate("MapName", " führt mit „..“ aus dem Ordner des Editors hinaus; das Skript wird "
                                                 "nur dort oder in einen Ordner darin geschrieben. Bitte einen Namen "
                                                 "ohne „..“ eintragen.");
     }
@@ -30,7 +31,7 @@ QString mapNameEscape(QStringView name)
 QString mapNameRefusal(QStringView name)
 {
     if (name.trimmed().isEmpty())
-        return QStringLiteral("Die Karte hat keinen Namen; das Skript hieße „%1.txt“ und wäre eine versteckte Datei. "
+        return QCoreApplication::translate("MapName", "Die Karte hat keinen Namen; das Skript hieße „%1.txt“ und wäre eine versteckte Datei. "
                               "Bitte unter „Name der Karte“ einen Namen eintragen.")
             .arg(name);
     const QString escape = mapNameEscape(name);
@@ -38,10 +39,10 @@ QString mapNameRefusal(QStringView name)
         return escape;
     const QStringView file = name.mid(name.lastIndexOf(u'/') + 1);
     if (file.trimmed().isEmpty())
-        return shown(name) + QStringLiteral(" endet mit einem Ordner, nicht mit einem Dateinamen. Bitte nach dem "
+        return shown(name) + QCoreApplication::translate("MapName", " endet mit einem Ordner, nicht mit einem Dateinamen. Bitte nach dem "
                                             "letzten „/“ einen Namen eintragen.");
     if (std::all_of(file.begin(), file.end(), [](QChar c) { return c == u'.'; }))
-        return shown(name) + QStringLiteral(" besteht nur aus Punkten; das Skript hieße „%1.txt“ und wäre eine "
+        return shown(name) + QCoreApplication::translate("MapName", " besteht nur aus Punkten; das Skript hieße „%1.txt“ und wäre eine "
                                             "versteckte Datei. Bitte unter „Name der Karte“ einen Namen eintragen.")
                                  .arg(file);
     return {};

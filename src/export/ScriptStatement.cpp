@@ -1,5 +1,7 @@
 #include "export/ScriptStatement.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool isBlank(QChar c)
@@ -44,12 +46,12 @@ public:
                                       && line_[at_] != u'+'))
             ++at_;
         if (at_ == nameFrom)
-            return failed(QStringLiteral("sie beginnt nicht mit dem Namen einer Anweisung"));
+            return failed(QCoreApplication::translate("ScriptStatement", "sie beginnt nicht mit dem Namen einer Anweisung"));
         ParsedStatement statement;
         statement.name = line_.sliced(nameFrom, at_ - nameFrom).toString();
         skipBlanks();
         if (!take(u'('))
-            return failed(QStringLiteral("nach „%1“ fehlt „(“").arg(statement.name));
+            return failed(QCoreApplication::translate("ScriptStatement", "nach „%1“ fehlt „(“").arg(statement.name));
         skipBlanks();
         if (!take(u')')) {
             for (;;) {
@@ -67,7 +69,7 @@ public:
         }
         skipBlanks();
         if (at_ != line_.size())
-            return failed(QStringLiteral("nach „)“ steht noch etwas"));
+            return failed(QCoreApplication::translate("ScriptStatement", "nach „)“ steht noch etwas"));
         return {std::move(statement), {}};
     }
 
@@ -78,7 +80,7 @@ private:
         if (take(u'"')) {
             const qsizetype end = line_.indexOf(u'"', at_);
             if (end < 0) {
-                problem_ = QStringLiteral("ein Text endet nicht mit „\"“");
+                problem_ = QCoreApplication::translate("ScriptStatement", "ein Text endet nicht mit „\"“");
                 return std::nullopt;
             }
             at_ = end + 1;
@@ -88,12 +90,12 @@ private:
             ++at_;
         if (at_ == from) {
             if (at_ < line_.size() && line_[at_].unicode() >= 0x80)
-                problem_ = QStringLiteral("außerhalb eines Textes steht das Zeichen „%1“, das kein ASCII ist")
+                problem_ = QCoreApplication::translate("ScriptStatement", "außerhalb eines Textes steht das Zeichen „%1“, das kein ASCII ist")
                                .arg(line_[at_]);
             else if (at_ < line_.size() && line_[at_] != u',' && line_[at_] != u')')
-                problem_ = QStringLiteral("außerhalb eines Textes steht das Zeichen „%1“").arg(line_[at_]);
+                problem_ = QCoreApplication::translate("ScriptStatement", "außerhalb eines Textes steht das Zeichen „%1“").arg(line_[at_]);
             else
-                problem_ = QStringLiteral("ein Argument ist leer");
+                problem_ = QCoreApplication::translate("ScriptStatement", "ein Argument ist leer");
             return std::nullopt;
         }
         const QStringView token = line_.sliced(from, at_ - from);
@@ -106,12 +108,12 @@ private:
     {
         const bool text = statement.arguments.back().kind == StatementArgument::Kind::Text;
         if (text && line_[at_ - 1] == u'"' && statement.arguments.back().start + statement.arguments.back().length == at_)
-            return QStringLiteral("ein Text enthält ein doppeltes Anführungszeichen");
+            return QCoreApplication::translate("ScriptStatement", "ein Text enthält ein doppeltes Anführungszeichen");
         if (at_ < line_.size() && line_[at_].unicode() >= 0x80)
-            return QStringLiteral("außerhalb eines Textes steht das Zeichen „%1“, das kein ASCII ist").arg(line_[at_]);
+            return QCoreApplication::translate("ScriptStatement", "außerhalb eines Textes steht das Zeichen „%1“, das kein ASCII ist").arg(line_[at_]);
         if (at_ < line_.size() && !isBlank(line_[at_ - 1]) && !isWordCharacter(line_[at_]) && line_[at_] != u'"')
-            return QStringLiteral("außerhalb eines Textes steht das Zeichen „%1“").arg(line_[at_]);
-        return QStringLiteral("nach Argument %1 fehlt „,“ oder „)“").arg(statement.arguments.size());
+            return QCoreApplication::translate("ScriptStatement", "außerhalb eines Textes steht das Zeichen „%1“").arg(line_[at_]);
+        return QCoreApplication::translate("ScriptStatement", "nach Argument %1 fehlt „,“ oder „)“").arg(statement.arguments.size());
     }
 
     void skipBlanks()

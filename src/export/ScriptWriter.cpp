@@ -14,6 +14,7 @@
 #include "document/MapContent.h"
 #include "document/MapEntries.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringView>
 #include <array>
@@ -157,12 +158,12 @@ WriteResult writeScript(const MapEntries& entries, const SharedState& state, con
     const QString path = scriptPath(entries, folder);
     // A name stored before names were checked is refused here as well.
     if (const QString refusal = mapNameRefusal(name); !refusal.isEmpty())
-        return WriteResult::failed(QStringLiteral("Es wurde kein Skript geschrieben. ") + refusal);
+        return WriteResult::failed(QCoreApplication::translate("ScriptWriter", "Es wurde kein Skript geschrieben. ") + refusal);
     const ComposedScript script = composeScript(entries, state, keptLines);
     WriteResult result = script.problem.isEmpty() ? replaceFile(path, script.bytes)
                                                   : WriteResult::failed(script.problem);
     if (!result)
-        result.error = QStringLiteral("Die Skriptdatei „%1“ wurde nicht erstellt. %2 Eine frühere Datei "
+        result.error = QCoreApplication::translate("ScriptWriter", "Die Skriptdatei „%1“ wurde nicht erstellt. %2 Eine frühere Datei "
                                       "dieses Namens bleibt unverändert.")
                            .arg(QDir::toNativeSeparators(path), result.error);
     return result;
