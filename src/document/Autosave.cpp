@@ -69,7 +69,7 @@ void Autosave::writeNow()
         const WriteResult result = replaceFile(path, recovery::write(*content, mapFile));
         QString error;
         if (!result)
-            error = QStringLiteral("Die Sicherungskopie „%1“ wurde nicht geschrieben. %2")
+            error = QCoreApplication::translate("Autosave", "Die Sicherungskopie „%1“ wurde nicht geschrieben. %2")
                         .arg(QDir::toNativeSeparators(path), result.error);
         QMetaObject::invokeMethod(this, [this, error] { finished(error); }, Qt::QueuedConnection);
     });

@@ -6,6 +6,7 @@
 #include "store/CaseFold.h"
 #include "store/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
 #include <optional>
@@ -400,7 +401,7 @@ WriteResult MapDocument::confirmTogether(const QStringList& objectNames, const S
 {
     if (objectNames.size() == 1)
         return confirm(objectNames.first(), batch, carried);
-    return confirmStep(stepName(StepKind::Confirm, QStringLiteral("%1 Objekten").arg(objectNames.size())),
+    return confirmStep(stepName(StepKind::Confirm, QCoreApplication::translate("MapDocument", "%1 Objekten").arg(objectNames.size())),
                        objectNames.first(), batch, carried);
 }
 
@@ -475,7 +476,7 @@ WriteResult MapDocument::redo()
 
 QString MapDocument::displayName() const
 {
-    return filePath_.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(filePath_).fileName();
+    return filePath_.isEmpty() ? QCoreApplication::translate("MapDocument", "Unbenannt") : QFileInfo(filePath_).fileName();
 }
 
 void MapDocument::markSaved(const QString& path)

@@ -8,6 +8,7 @@
 #include "model/ObjectTable.h"
 #include "store/CaseFold.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringDecoder>
@@ -21,12 +22,12 @@ constexpr QLatin1StringView kListKey("objects");
 
 QString notObjectsMessage()
 {
-    return QStringLiteral("Die Zwischenablage enthält keine Tolmarix-Objekte; es wurde nichts eingefügt.");
+    return QCoreApplication::translate("ObjectClipboard", "Die Zwischenablage enthält keine Tolmarix-Objekte; es wurde nichts eingefügt.");
 }
 
 QString damagedMessage()
 {
-    return QStringLiteral("Die Objekte in der Zwischenablage sind beschädigt; es wurde nichts eingefügt.");
+    return QCoreApplication::translate("ObjectClipboard", "Die Objekte in der Zwischenablage sind beschädigt; es wurde nichts eingefügt.");
 }
 
 // A name as the program gives it: a type key, a blank and a serial from 1.

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <QCoreApplication>
+
 namespace {
 
 quint64 positionKey(PicturePoint point)
@@ -60,7 +62,7 @@ int ImportedMap::add(TypeKey type, int serial, PicturePoint point, int line)
         const QString missing = nameOf(type, nextSerial(type));
         const int record = append(missing, kDeletedPoint, true);
         note(MapProblem::Severity::Information,
-             QStringLiteral("„%1“ steht nicht im Skript; es ist als gelöschtes Objekt angelegt, damit „%2“ seine "
+             QCoreApplication::translate("ImportedMap", "„%1“ steht nicht im Skript; es ist als gelöschtes Objekt angelegt, damit „%2“ seine "
                             "Nummer behält.")
                  .arg(missing, name),
              record, line);

@@ -5,6 +5,7 @@
 #include "landscape/LandscapeFiles.h"
 #include "landscape/PictureCache.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,7 +13,7 @@ FileContent readLandscapeFile(const QString& path)
 {
     constexpr qint64 kMegabytes = 64;
     return readWholeFile(path, {kMegabytes * 1024 * 1024, [](qint64) {
-                                    return QStringLiteral("Sie ist größer als %1 MB; so groß ist keine Landschaft.")
+                                    return QCoreApplication::translate("LandscapeLoading", "Sie ist größer als %1 MB; so groß ist keine Landschaft.")
                                         .arg(kMegabytes);
                                 }});
 }
@@ -24,7 +25,7 @@ LandscapeGround readLandscape(const QString& gameFolder, QStringView landscape)
         return {};
     const auto refused = [&](const QString& why) {
         return LandscapeGround{nullptr, path,
-                               QStringLiteral("Die Landschaftsdatei „%1“ lässt sich nicht zeigen: %2 Die Karte zeigt "
+                               QCoreApplication::translate("LandscapeLoading", "Die Landschaftsdatei „%1“ lässt sich nicht zeigen: %2 Die Karte zeigt "
                                               "stattdessen das Beispielbild.")
                                    .arg(QDir::toNativeSeparators(path), why)};
     };

@@ -3,6 +3,7 @@
 #include "store/CaseFold.h"
 #include "store/SqliteHandle.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QUrl>
@@ -99,7 +100,7 @@ QString quickCheck(const QString& path, bool indexesToo)
     if (finding == QLatin1String("ok"))
         return {};
     finding.remove(QStringLiteral("*** in database main ***"));
-    return QStringLiteral("die Prüfung meldet „%1“").arg(finding.trimmed().replace(QLatin1Char('\n'), QStringLiteral("; ")));
+    return QCoreApplication::translate("StoreRepair", "die Prüfung meldet „%1“").arg(finding.trimmed().replace(QLatin1Char('\n'), QStringLiteral("; ")));
 }
 
 Salvage salvage(const QString& path)
