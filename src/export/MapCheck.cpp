@@ -524,8 +524,8 @@ private:
             return;
         add(Severity::Warning, index,
             type == TypeKey::DorfZ
-                ? QCoreApplication::translate("MapCheck", "Das Dorfzentrum wurde nie bestätigt: Das Skript enthält für es fünf leere Zeilen.")
-                : QCoreApplication::translate("MapCheck", "Das Objekt wurde nie bestätigt: Das Skript enthält für es keine Zeile."));
+                ? QCoreApplication::translate("MapCheck", "Das Dorfzentrum wurde nie bestätigt: Das Skript enthält dafür fünf leere Zeilen.")
+                : QCoreApplication::translate("MapCheck", "Das Objekt wurde nie bestätigt: Das Skript enthält dafür keine Zeile."));
     }
 
     void outside(int index)
@@ -591,11 +591,8 @@ QString problemCountText(const std::vector<MapProblem>& problems)
     const int errors = errorCount(problems);
     const int warnings = int(std::count_if(problems.begin(), problems.end(),
                                            [](const MapProblem& p) { return p.severity == Severity::Warning; }));
-    return QCoreApplication::translate("MapCheck", "%1 Fehler, %2 %3")
-        .arg(errors)
-        .arg(warnings)
-        .arg(warnings == 1 ? QCoreApplication::translate("MapCheck", "Warnung")
-                           : QCoreApplication::translate("MapCheck", "Warnungen"));
+    return warnings == 1 ? QCoreApplication::translate("MapCheck", "%1 Fehler, 1 Warnung").arg(errors)
+                         : QCoreApplication::translate("MapCheck", "%1 Fehler, %2 Warnungen").arg(errors).arg(warnings);
 }
 
 int errorCount(const std::vector<MapProblem>& problems)

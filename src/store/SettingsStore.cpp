@@ -221,7 +221,7 @@ QString SettingsStore::troubleNotice(const Outcome& outcome) const
             + untilWritten();
     case Trouble::Newer:
         return QCoreApplication::translate("SettingsStore", "Die Einstellungsdatei „%1“ stammt von einer neueren Version des Editors (Version %2, "
-                              "dieser Editor kennt Version %3). Sie bleibt unverändert: der Editor liest aus ihr, was "
+                              "dieser Editor kennt Version %3). Sie bleibt unverändert: Der Editor liest aus ihr, was "
                               "er versteht, und schreibt nichts hinein. Alle Eingaben gelten nur bis zum Ende dieses "
                               "Programmlaufs.")
             .arg(file, outcome.reason)
@@ -242,7 +242,7 @@ QString SettingsStore::recoverFromDamage(const QString& reason)
     const QString aside = moveAside(path_);
     if (aside.isEmpty()) {
         link_ = Link::None;
-        return QCoreApplication::translate("SettingsStore", "Die Einstellungsdatei „%1“ ist beschädigt (%2) und ließ sich nicht beiseite legen. Alle "
+        return QCoreApplication::translate("SettingsStore", "Die Einstellungsdatei „%1“ ist beschädigt (%2) und ließ sich nicht beiseitelegen. Alle "
                               "Eingaben gelten nur bis zum Ende dieses Programmlaufs.")
             .arg(file, reason);
     }

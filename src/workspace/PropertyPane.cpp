@@ -83,7 +83,7 @@ void PropertyPane::refresh()
         else if (!one)
             showNothing(tr("Die gewählten Objekte sind gelöscht oder haben keine Eigenschaften."));
         else if (objects[shown_.first()].deleted)
-            showNothing(tr("„%1“ ist gelöscht: Es hat nichts zu bearbeiten.").arg(title_->text()));
+            showNothing(tr("„%1“ ist gelöscht: Es gibt nichts zu bearbeiten.").arg(title_->text()));
         else
             showNothing(tr("„%1“ hat keine Eigenschaften.").arg(title_->text()));
         return;
