@@ -16,18 +16,23 @@
 
 namespace {
 
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ObjectClipboard)
+};
+
 const QString kFormat = QStringLiteral("tolmarix-objects");
 constexpr int kVersion = 1;
 constexpr QLatin1StringView kListKey("objects");
 
 QString notObjectsMessage()
 {
-    return QCoreApplication::translate("ObjectClipboard", "Die Zwischenablage enthält keine Tolmarix-Objekte; es wurde nichts eingefügt.");
+    return Texts::tr("Die Zwischenablage enthält keine Tolmarix-Objekte; es wurde nichts eingefügt.");
 }
 
 QString damagedMessage()
 {
-    return QCoreApplication::translate("ObjectClipboard", "Die Objekte in der Zwischenablage sind beschädigt; es wurde nichts eingefügt.");
+    return Texts::tr("Die Objekte in der Zwischenablage sind beschädigt; es wurde nichts eingefügt.");
 }
 
 // A name as the program gives it: a type key, a blank and a serial from 1.

@@ -2,32 +2,39 @@
 
 #include <QCoreApplication>
 
+namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(StepNames)
+};
+} // namespace
+
 QString stepName(StepKind kind, const QString& objectName)
 {
     switch (kind) {
     case StepKind::Place:
-        return QCoreApplication::translate("StepNames", "%1 setzen").arg(objectName);
+        return Texts::tr("%1 setzen").arg(objectName);
     case StepKind::Delete:
-        return QCoreApplication::translate("StepNames", "%1 löschen").arg(objectName);
+        return Texts::tr("%1 löschen").arg(objectName);
     case StepKind::Move:
-        return QCoreApplication::translate("StepNames", "%1 verschieben").arg(objectName);
+        return Texts::tr("%1 verschieben").arg(objectName);
     case StepKind::Confirm:
-        return QCoreApplication::translate("StepNames", "Eigenschaften von %1").arg(objectName);
+        return Texts::tr("Eigenschaften von %1").arg(objectName);
     case StepKind::MapOptions:
-        return QCoreApplication::translate("StepNames", "Mapoptionen");
+        return Texts::tr("Mapoptionen");
     case StepKind::Landscape:
-        return QCoreApplication::translate("StepNames", "Landschaft %1").arg(objectName);
+        return Texts::tr("Landschaft %1").arg(objectName);
     case StepKind::Paste:
-        return QCoreApplication::translate("StepNames", "%1 einfügen").arg(objectName);
+        return Texts::tr("%1 einfügen").arg(objectName);
     case StepKind::Cut:
-        return QCoreApplication::translate("StepNames", "%1 ausschneiden").arg(objectName);
+        return Texts::tr("%1 ausschneiden").arg(objectName);
     case StepKind::Duplicate:
-        return QCoreApplication::translate("StepNames", "%1 duplizieren").arg(objectName);
+        return Texts::tr("%1 duplizieren").arg(objectName);
     }
     return {};
 }
 
 QString severalStepName(StepKind kind, int count)
 {
-    return stepName(kind, QCoreApplication::translate("StepNames", "%1 Objekte").arg(count));
+    return stepName(kind, Texts::tr("%1 Objekte").arg(count));
 }

@@ -14,13 +14,15 @@ const QString kWarningTwo = QT_TRANSLATE_NOOP("EditorTexts", "ACHTUNG!!! MAXIMAL
 const QString kWarningFive = QT_TRANSLATE_NOOP("EditorTexts", "ACHTUNG!!! MAXIMAL 5 BEWOHNER PRO HÜTTE!!!!!!!!!!");
 
 const std::array<AbodeTraits, 6> kTraits = {{
-    {QStringLiteral("AForm7"), QT_TRANSLATE_NOOP("EditorTexts", "Eigenschaften Hütte"), kWarningTwo, QStringLiteral("_ABODE_A"),
+    {QStringLiteral("AForm7"), QT_TRANSLATE_NOOP("EditorTexts", "Eigenschaften Hütte"), kWarningTwo,
+     QStringLiteral("_ABODE_A"),
      false},
     {QStringLiteral("AForm10"), QT_TRANSLATE_NOOP("EditorTexts", "Eigenschaften der Großen Hütte"), kWarningFive,
      QStringLiteral("_ABODE_E"), false},
     {QStringLiteral("AForm9"), QT_TRANSLATE_NOOP("EditorTexts", "Eigenschaften des Friedhofes"), QString(),
      QStringLiteral("_ABODE_GRAVEYARD"), false},
-    {QStringLiteral("AForm8"), QT_TRANSLATE_NOOP("EditorTexts", "Eigenschaften des Feldes"), QString(), QString(), false},
+    {QStringLiteral("AForm8"), QT_TRANSLATE_NOOP("EditorTexts", "Eigenschaften des Feldes"), QString(), QString(),
+     false},
     {QStringLiteral("AForm12"), QT_TRANSLATE_NOOP("EditorTexts", "Eigenschaften des Weltwunders"), QString(),
      QStringLiteral("_ABODE_WONDER"), true},
     {QStringLiteral("AForm13"), QT_TRANSLATE_NOOP("EditorTexts", "Eigenschaften des Kindergartens"), QString(),

@@ -10,6 +10,11 @@
 
 namespace {
 
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(EditorTexts)
+};
+
 // The list order is the creature number.
 const std::array<const char16_t*, 17> kCreatures = {
     u"Affe",  u"Kuh",    u"Tiger",  u"Leopard", u"Wolf",       u"Löwe", u"Pferd",    u"Schidkröte", u"Zebra",
@@ -64,7 +69,7 @@ QString playerDigit(QStringView objectName)
 
 QString creatureQuestion(QStringView objectName)
 {
-    return QCoreApplication::translate("EditorTexts", "Welche Kreatur für Spieler %1???").arg(playerDigit(objectName));
+    return Texts::tr("Welche Kreatur für Spieler %1???").arg(playerDigit(objectName));
 }
 
 CitadelConfirmation confirmCitadel(const QString& section, const QString& creature, float gameX, float gameZ,

@@ -155,7 +155,7 @@ bool EditorWindow::confirm(const StoreBatch& batch, const CarriedValues& carried
     // A deleted object is in no script: what was confirmed for it would be lost unseen.
     if (object().deleted) {
         refuse(tr("„%1“ ist gelöscht; seine Eigenschaften lassen sich nicht ändern. "
-                              "„Rückgängig“ oder „Verschieben“ im kleinen Fenster bringt es zurück auf die Karte.")
+                  "„Rückgängig“ oder „Verschieben“ im kleinen Fenster bringt es zurück auf die Karte.")
                    .arg(section()));
         return false;
     }

@@ -6,6 +6,11 @@
 
 namespace {
 
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FormBoxes)
+};
+
 const char* const kMixed = "mixedValues";
 
 } // namespace
@@ -42,7 +47,7 @@ void showMixed(QWidget* box, bool mixed)
         return;
     // Said before the text goes, so the box is not taken for one left empty.
     text->setProperty(kMixed, mixed);
-    text->setPlaceholderText(mixed ? QCoreApplication::translate("FormBoxes", "verschiedene Werte") : QString());
+    text->setPlaceholderText(mixed ? Texts::tr("verschiedene Werte") : QString());
     if (mixed)
         text->clear();
 }

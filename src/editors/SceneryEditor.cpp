@@ -13,7 +13,8 @@
 #include <QPushButton>
 
 SceneryEditor::SceneryEditor(MapDocument& document, Reporter& reporter, SceneryKind kind)
-    : EditorWindow(document, reporter, sceneryTraits(kind).windowName, editorText(sceneryTraits(kind).caption)), kind_(kind)
+    : EditorWindow(document, reporter, sceneryTraits(kind).windowName, editorText(sceneryTraits(kind).caption)),
+      kind_(kind)
 {
     kindBox_ = makeDropDown(this, QStringLiteral("art"), sceneryTraits(kind).kinds().names());
     size_ = makeTextBox(this, QStringLiteral("groesse"));

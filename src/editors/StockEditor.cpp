@@ -31,7 +31,8 @@ StockEditor::StockEditor(MapDocument& document, Reporter& reporter, StockKind ki
     layout->addWidget(makeLabel(this, QStringLiteral("Label1"), editorText(traits.caption)), 0, 0, 1, 2);
     layout->addWidget(makeLabel(this, QStringLiteral("Label2"), tr("Holz:"), wood_), 1, 0);
     layout->addWidget(wood_, 1, 1);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label3"), editorText(traits.secondAmountName) + QLatin1Char(':'), second_), 2, 0);
+    layout->addWidget(
+        makeLabel(this, QStringLiteral("Label3"), editorText(traits.secondAmountName) + QLatin1Char(':'), second_), 2, 0);
     layout->addWidget(second_, 2, 1);
     layout->addWidget(makeLabel(this, QStringLiteral("Label4"), tr("Welchem Dorfzentrum zugehörig?"), centre_),
                       3, 0, 1, 2);

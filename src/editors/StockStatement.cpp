@@ -13,16 +13,23 @@
 
 namespace {
 
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(EditorTexts)
+};
+
 const std::array<StockTraits, 2> kTraits = {{
-    {QStringLiteral("AForm2"), QT_TRANSLATE_NOOP("EditorTexts", "Eigenschaften des Lagers"), QT_TRANSLATE_NOOP("EditorTexts", "Nahrung"),
+    {QStringLiteral("AForm2"), QT_TRANSLATE_NOOP("EditorTexts", "Eigenschaften des Lagers"),
+     QT_TRANSLATE_NOOP("EditorTexts", "Nahrung"),
      QStringLiteral("CELTIC_ABODE_STORAGE_PIT"), false},
-    {QStringLiteral("AForm3"), QT_TRANSLATE_NOOP("EditorTexts", "Eigenschaften der Werkstätte"), QT_TRANSLATE_NOOP("EditorTexts", "Gerüste"),
+    {QStringLiteral("AForm3"), QT_TRANSLATE_NOOP("EditorTexts", "Eigenschaften der Werkstätte"),
+     QT_TRANSLATE_NOOP("EditorTexts", "Gerüste"),
      QStringLiteral("_ABODE_WORKSHOP"), true},
 }};
 
 QString noAmountMessage(const QString& boxName)
 {
-    return QCoreApplication::translate("EditorTexts", "Im Feld „%1“ steht keine Zahl. Bitte eine Menge eintragen, zum Beispiel 0.")
+    return Texts::tr("Im Feld „%1“ steht keine Zahl. Bitte eine Menge eintragen, zum Beispiel 0.")
         .arg(editorText(boxName));
 }
 

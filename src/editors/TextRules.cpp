@@ -4,6 +4,11 @@
 
 namespace {
 
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TextRules)
+};
+
 QString hex(char16_t c)
 {
     return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
@@ -15,24 +20,24 @@ QString controlCharacterName(QChar character)
 {
     switch (const char16_t c = character.unicode()) {
     case u'\t':
-        return QCoreApplication::translate("TextRules", "einen Tabulator");
+        return Texts::tr("einen Tabulator");
     case 0x1b:
-        return QCoreApplication::translate("TextRules", "das Steuerzeichen Escape");
+        return Texts::tr("das Steuerzeichen Escape");
     case 0:
-        return QCoreApplication::translate("TextRules", "ein Nullzeichen");
+        return Texts::tr("ein Nullzeichen");
     case u'\n':
     case u'\r':
-        return QCoreApplication::translate("TextRules", "einen Zeilenumbruch");
+        return Texts::tr("einen Zeilenumbruch");
     default:
-        return QCoreApplication::translate("TextRules", "das Steuerzeichen %1").arg(hex(c));
+        return Texts::tr("das Steuerzeichen %1").arg(hex(c));
     }
 }
 
 QString boxTextRefusal(QStringView text, int maxLength)
 {
     if (text.size() >= maxLength)
-        return QCoreApplication::translate("TextRules", "ist zu lang: Das Feld fasst höchstens %1 Zeichen, ein längerer Text wird beim "
-                              "Einfügen abgeschnitten")
+        return Texts::tr("ist zu lang: Das Feld fasst höchstens %1 Zeichen, ein längerer Text wird beim "
+                         "Einfügen abgeschnitten")
             .arg(maxLength - 1);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -41,9 +46,9 @@ QString boxTextRefusal(QStringView text, int maxLength)
             continue;
         }
         if (c.isSurrogate())
-            return QCoreApplication::translate("TextRules", "enthält ein unvollständiges Zeichen (%1)").arg(hex(c.unicode()));
+            return Texts::tr("enthält ein unvollständiges Zeichen (%1)").arg(hex(c.unicode()));
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return QCoreApplication::translate("TextRules", "enthält %1").arg(controlCharacterName(c));
+            return Texts::tr("enthält %1").arg(controlCharacterName(c));
     }
     return {};
 }

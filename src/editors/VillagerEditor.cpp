@@ -65,7 +65,7 @@ VillagerEditor::VillagerEditor(MapDocument& document, Reporter& reporter)
     }
     layout->addWidget(makeLabel(this, QStringLiteral("Label6"),
                                 tr("ACHTUNG!!! MAXIMAL 2 BEWOHNER PRO HÜTTE UND 5 BEWOHNER PRO "
-                                               "GROSSER HÜTTE!!!!!!!!")),
+                                   "GROSSER HÜTTE!!!!!!!!")),
                       row++, 0, 1, 2);
     layout->addWidget(okButton, row, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);

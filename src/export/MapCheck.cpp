@@ -36,6 +36,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(MapCheck)
+};
+
 using Severity = MapProblem::Severity;
 
 const QString kMapName = QStringLiteral("name");
@@ -94,13 +99,13 @@ QString typeName(char type)
 {
     switch (type) {
     case 'N':
-        return QCoreApplication::translate("MapCheck", "eine ganze Zahl");
+        return Texts::tr("eine ganze Zahl");
     case 'F':
-        return QCoreApplication::translate("MapCheck", "eine Dezimalzahl");
+        return Texts::tr("eine Dezimalzahl");
     case 'V':
-        return QCoreApplication::translate("MapCheck", "eine Position");
+        return Texts::tr("eine Position");
     default:
-        return QCoreApplication::translate("MapCheck", "ein Text");
+        return Texts::tr("ein Text");
     }
 }
 
@@ -216,8 +221,8 @@ private:
             add(Severity::Error, 0, refusal);
         else if (isReservedOnWindows(name))
             add(Severity::Warning, 0,
-                QCoreApplication::translate("MapCheck", "Den Namen „%1.txt“ hält Windows für ein Gerät frei: Das Spiel kann dieses Skript dort "
-                               "nicht öffnen. Bitte einen anderen Kartennamen wählen.")
+                Texts::tr("Den Namen „%1.txt“ hält Windows für ein Gerät frei: Das Spiel kann dieses Skript dort "
+                          "nicht öffnen. Bitte einen anderen Kartennamen wählen.")
                     .arg(name));
     }
 
@@ -226,8 +231,8 @@ private:
         const QString chosen = entries_.read(kMapSection, kLandscapeKey);
         if (!loadsLandscape(chosen))
             add(Severity::Error, 0,
-                QCoreApplication::translate("MapCheck", "Die Landschaft „%1“ kennt das Spiel nicht: Das Skript lädt keine Landschaft. Gültig "
-                               "sind „FourGods“, „ThreeGods“ und „TwoGods“.")
+                Texts::tr("Die Landschaft „%1“ kennt das Spiel nicht: Das Skript lädt keine Landschaft. Gültig "
+                          "sind „FourGods“, „ThreeGods“ und „TwoGods“.")
                     .arg(chosen));
     }
 
@@ -240,8 +245,8 @@ private:
             const QString stored = entries_.read(kMapSection, chanceKey(int(i) + 1));
             if (!stored.isEmpty() && stored != chances[i].percent) {
                 add(Severity::Warning, 0,
-                    QCoreApplication::translate("MapCheck", "Die Chancen der Einweg-Zauber in den Kartenoptionen schreibt keine Anweisung ins "
-                                   "Skript: Das Spiel nimmt seine eigenen."));
+                    Texts::tr("Die Chancen der Einweg-Zauber in den Kartenoptionen schreibt keine Anweisung ins "
+                              "Skript: Das Spiel nimmt seine eigenen."));
                 return;
             }
         }
@@ -261,13 +266,13 @@ private:
             if (problem.section == kKeptLinesSection) {
                 // The export would refuse the whole script for it.
                 add(Severity::Error, 0,
-                    QCoreApplication::translate("MapCheck", "Die aus dem Skript übernommene %1 enthält %2.").arg(problem.key, problem.what));
+                    Texts::tr("Die aus dem Skript übernommene %1 enthält %2.").arg(problem.key, problem.what));
                 ++keptLeftOut;
             } else if (problem.section == kMapSection)
-                add(Severity::Error, 0, QCoreApplication::translate("MapCheck", "%1 enthält %2.").arg(mapField(problem.key), problem.what));
+                add(Severity::Error, 0, Texts::tr("%1 enthält %2.").arg(mapField(problem.key), problem.what));
             else if (const int index = names_.lastNamed(problem.section))
                 add(Severity::Error, index,
-                    QCoreApplication::translate("MapCheck", "Der Eintrag „%1“ enthält %2.").arg(problem.key, problem.what));
+                    Texts::tr("Der Eintrag „%1“ enthält %2.").arg(problem.key, problem.what));
         }
         const std::size_t own = script.lineObjects.size() - std::size_t(kept.size() - keptLeftOut);
         const char* start = script.bytes.constData();
@@ -291,12 +296,12 @@ private:
     {
         const QString number = QString::number(at_.number);
         if (at_.kept)
-            return QCoreApplication::translate("MapCheck", "Die übernommene Zeile %1 des Skripts").arg(number);
+            return Texts::tr("Die übernommene Zeile %1 des Skripts").arg(number);
         if (!at_.index && at_.text.startsWith("START_GAME_MESSAGE("))
-            return QCoreApplication::translate("MapCheck", "Der Kartenname (Zeile %1 des Skripts)").arg(number);
+            return Texts::tr("Der Kartenname (Zeile %1 des Skripts)").arg(number);
         if (!at_.index && at_.text.startsWith("ADD_GAME_MESSAGE_LINE("))
-            return QCoreApplication::translate("MapCheck", "Die Startnachricht (Zeile %1 des Skripts)").arg(number);
-        return QCoreApplication::translate("MapCheck", "Zeile %1 des Skripts").arg(number);
+            return Texts::tr("Die Startnachricht (Zeile %1 des Skripts)").arg(number);
+        return Texts::tr("Zeile %1 des Skripts").arg(number);
     }
 
     void line(QByteArrayView text, int number, int index, bool kept)
@@ -312,18 +317,18 @@ private:
         if (!read.refusal.isEmpty()) {
             if (!belief)
                 add(Severity::Error, index,
-                    QCoreApplication::translate("MapCheck", "%1 kann das Spiel nicht lesen: %2.").arg(where(), read.refusal));
+                    Texts::tr("%1 kann das Spiel nicht lesen: %2.").arg(where(), read.refusal));
             return;
         }
         if (read.controlInText)
             add(Severity::Warning, index,
-                QCoreApplication::translate("MapCheck", "%1 enthält in einem Text %2; das Spiel liest die Zeile womöglich nicht so, wie sie "
-                               "gemeint ist.")
+                Texts::tr("%1 enthält in einem Text %2; das Spiel liest die Zeile womöglich nicht so, wie sie "
+                          "gemeint ist.")
                     .arg(where(), controlCharacterName(QChar(read.controlInText))));
         if (!read.droppedStatement.isEmpty())
             add(Severity::Error, index,
-                QCoreApplication::translate("MapCheck", "%1 enthält nach der ersten Anweisung eine zweite („%2“), deren Namen das Spiel "
-                               "überliest. Bitte jede Anweisung in eine eigene Zeile schreiben.")
+                Texts::tr("%1 enthält nach der ersten Anweisung eine zweite („%2“), deren Namen das Spiel "
+                          "überliest. Bitte jede Anweisung in eine eigene Zeile schreiben.")
                     .arg(where(), gameText(read.droppedStatement)));
         for (const GameStatement& statement : read.statements) {
             if (arguments(statement, belief))
@@ -341,12 +346,12 @@ private:
             return true;
         case ArgumentMismatch::Kind::UnknownName:
             add(Severity::Error, at_.index,
-                QCoreApplication::translate("MapCheck", "%1 kann das Spiel nicht lesen: Die Anweisung „%2“ kennt es nicht.").arg(where(), name()));
+                Texts::tr("%1 kann das Spiel nicht lesen: Die Anweisung „%2“ kennt es nicht.").arg(where(), name()));
             return false;
         case ArgumentMismatch::Kind::Count:
             if (!belief)
                 add(Severity::Error, at_.index,
-                    QCoreApplication::translate("MapCheck", "%1 kann das Spiel nicht lesen: „%2“ verlangt %3 Argumente, die Zeile hat %4.%5")
+                    Texts::tr("%1 kann das Spiel nicht lesen: „%2“ verlangt %3 Argumente, die Zeile hat %4.%5")
                         .arg(where(), name())
                         .arg(mismatch.wanted.size())
                         .arg(statement.arguments.size())
@@ -362,8 +367,8 @@ private:
         if (isBelief(statement.name, mismatch.argument) && argument.type == 'N' && wanted == 'F') {
             if (!belief)
                 add(Severity::Warning, at_.index,
-                    QCoreApplication::translate("MapCheck", "%1: Der Glaube %2 ist eine ganze Zahl, wo das Spiel eine Dezimalzahl erwartet; ein "
-                                   "strengeres Lesen weist die Zeile ab. Bitte „%2.0“ schreiben.")
+                    Texts::tr("%1: Der Glaube %2 ist eine ganze Zahl, wo das Spiel eine Dezimalzahl erwartet; ein "
+                              "strengeres Lesen weist die Zeile ab. Bitte „%2.0“ schreiben.")
                         .arg(where(), gameText(argument.token)));
             return true;
         }
@@ -371,13 +376,13 @@ private:
             return false;
         if (argument.type == 'V' && wanted == 'S')
             add(Severity::Error, at_.index,
-                QCoreApplication::translate("MapCheck", "%1 kann das Spiel nicht lesen: Der Text „%2“ besteht aus zwei Zahlen mit einem Komma "
-                               "und wird als Position gelesen; dort muss ein Text stehen.")
+                Texts::tr("%1 kann das Spiel nicht lesen: Der Text „%2“ besteht aus zwei Zahlen mit einem Komma "
+                          "und wird als Position gelesen; dort muss ein Text stehen.")
                     .arg(where(), gameText(argument.token)));
         else
             add(Severity::Error, at_.index,
-                QCoreApplication::translate("MapCheck", "%1 kann das Spiel nicht lesen: Das %2. Argument von „%3“ („%4“) ist %5, dort verlangt "
-                               "das Spiel %6.")
+                Texts::tr("%1 kann das Spiel nicht lesen: Das %2. Argument von „%3“ („%4“) ist %5, dort verlangt "
+                          "das Spiel %6.")
                     .arg(where())
                     .arg(mismatch.argument + 1)
                     .arg(name(), gameText(argument.token), typeName(argument.type), typeName(wanted)));
@@ -399,8 +404,8 @@ private:
             towns_.insert(wholeNumber(arguments[0].token));
             if (!isReaderTribe(arguments[4].token))
                 add(Severity::Error, at_.index,
-                    QCoreApplication::translate("MapCheck", "%1 nennt das Volk „%2“, das das Spiel nicht kennt; die Stadt hat so kein Volk. "
-                                   "Bitte im Dorfzentrum ein Volk der Liste wählen.")
+                    Texts::tr("%1 nennt das Volk „%2“, das das Spiel nicht kennt; die Stadt hat so kein Volk. "
+                              "Bitte im Dorfzentrum ein Volk der Liste wählen.")
                         .arg(where(), gameText(arguments[4].token)));
         } else if (roles.town && arguments[0].type == 'N' && !towns_.contains(wholeNumber(arguments[0].token))) {
             // A box naming a centre that is gone says more than the town number.
@@ -408,8 +413,8 @@ private:
                 add(Severity::Error, at_.index, centre);
             else if (!missingCentres_.contains(at_.index))
                 add(Severity::Error, at_.index,
-                    QCoreApplication::translate("MapCheck", "%1 nennt die Stadt %2, die das Skript nicht vorher erstellt: Ihr Dorfzentrum "
-                                   "wurde nie bestätigt. Bitte bestätigen Sie zuerst das Dorfzentrum.")
+                    Texts::tr("%1 nennt die Stadt %2, die das Skript nicht vorher erstellt: Ihr Dorfzentrum "
+                              "wurde nie bestätigt. Bitte bestätigen Sie zuerst das Dorfzentrum.")
                         .arg(where(), gameText(arguments[0].token)));
         }
         if (roles.player >= 0)
@@ -419,8 +424,8 @@ private:
             const qsizetype cut = type.indexOf('_');
             if (cut < 0 || cut + 1 >= type.size() || !isReaderTribe(type.first(cut)))
                 add(Severity::Error, at_.index,
-                    QCoreApplication::translate("MapCheck", "%1 nennt den Typ „%2“, den es im Spiel nicht gibt: Das Volk davor fehlt oder ist "
-                                   "unbekannt. Bitte das Dorfzentrum mit einem Volk der Liste bestätigen.")
+                    Texts::tr("%1 nennt den Typ „%2“, den es im Spiel nicht gibt: Das Volk davor fehlt oder ist "
+                              "unbekannt. Bitte das Dorfzentrum mit einem Volk der Liste bestätigen.")
                         .arg(where(), gameText(type)));
         }
     }
@@ -432,22 +437,22 @@ private:
             return;
         if (player)
             add(Severity::Warning, at_.index,
-                QCoreApplication::translate("MapCheck", "%1: Den Spieler „%2“ in Kleinbuchstaben kennt ein strengeres Lesen des Spiels nicht. "
-                               "Bitte „%3“ schreiben.")
+                Texts::tr("%1: Den Spieler „%2“ in Kleinbuchstaben kennt ein strengeres Lesen des Spiels nicht. "
+                          "Bitte „%3“ schreiben.")
                     .arg(where(), gameText(name), QLatin1String(playerName(player))));
         else if (!(statement.name == "CREATE_TOWN" && name == "NEUTRAL"))
             add(Severity::Error, at_.index,
-                QCoreApplication::translate("MapCheck", "%1 nennt den Spieler „%2“, den das Spiel nicht kennt%3. Gültig sind „PLAYER_ONE“ bis "
-                               "„PLAYER_EIGHT“.")
+                Texts::tr("%1 nennt den Spieler „%2“, den das Spiel nicht kennt%3. Gültig sind „PLAYER_ONE“ bis "
+                          "„PLAYER_EIGHT“.")
                     .arg(where(), gameText(name),
                          statement.name == "CREATE_CREATURE_FROM_FILE"
-                             ? QCoreApplication::translate("MapCheck", ": Es gibt die Kreatur Spieler 8")
+                             ? Texts::tr(": Es gibt die Kreatur Spieler 8")
                              : QString()));
     }
 
     static QString mapField(const QString& key)
     {
-        return key == kMapName ? QCoreApplication::translate("MapCheck", "Der Kartenname") : QCoreApplication::translate("MapCheck", "Die Startnachricht");
+        return key == kMapName ? Texts::tr("Der Kartenname") : Texts::tr("Die Startnachricht");
     }
 
     // A village centre's beliefs are numbers the game reads, its spells name spells of the
@@ -516,7 +521,7 @@ private:
         const ObjectKind& kind = objectKind(type);
         if (type == TypeKey::WSpender) {
             add(Severity::Warning, index,
-                QCoreApplication::translate("MapCheck", "Die Anweisung eines Wunderspenders wird nicht ins Skript geschrieben."));
+                Texts::tr("Die Anweisung eines Wunderspenders wird nicht ins Skript geschrieben."));
             return;
         }
         if (kind.statements.empty() || state_.objects[index].name == QLatin1String("Zitadelle 1")
@@ -524,8 +529,8 @@ private:
             return;
         add(Severity::Warning, index,
             type == TypeKey::DorfZ
-                ? QCoreApplication::translate("MapCheck", "Das Dorfzentrum wurde nie bestätigt: Das Skript enthält dafür fünf leere Zeilen.")
-                : QCoreApplication::translate("MapCheck", "Das Objekt wurde nie bestätigt: Das Skript enthält dafür keine Zeile."));
+                ? Texts::tr("Das Dorfzentrum wurde nie bestätigt: Das Skript enthält dafür fünf leere Zeilen.")
+                : Texts::tr("Das Objekt wurde nie bestätigt: Das Skript enthält dafür keine Zeile."));
     }
 
     void outside(int index)
@@ -534,9 +539,9 @@ private:
         const float y = state_.pictureY(index);
         if (x < 0 || y < 0 || x >= kPictureWidth || y >= kPictureHeight)
             add(Severity::Warning, index,
-                QCoreApplication::translate("MapCheck", "Das Objekt liegt außerhalb der Landschaft (Bildpunkt %1, %2).").arg(x).arg(y));
+                Texts::tr("Das Objekt liegt außerhalb der Landschaft (Bildpunkt %1, %2).").arg(x).arg(y));
         else if (ground_ && standsInWater(*ground_, state_, index))
-            add(Severity::Warning, index, QCoreApplication::translate("MapCheck", "%1 steht im Wasser.").arg(state_.objects[index].name));
+            add(Severity::Warning, index, Texts::tr("%1 steht im Wasser.").arg(state_.objects[index].name));
     }
 
     // The first citadel is the human player's and writes no statement: where it lies, or
@@ -550,8 +555,8 @@ private:
         }));
         if (count < 2)
             add(Severity::Warning, 0,
-                QCoreApplication::translate("MapCheck", "Die Karte hat %1 Zitadelle; eine Mehrspielerkarte braucht mindestens zwei.")
-                    .arg(count == 0 ? QCoreApplication::translate("MapCheck", "keine") : QCoreApplication::translate("MapCheck", "nur eine")));
+                Texts::tr("Die Karte hat %1 Zitadelle; eine Mehrspielerkarte braucht mindestens zwei.")
+                    .arg(count == 0 ? Texts::tr("keine") : Texts::tr("nur eine")));
     }
 
     const MapToCheck& map_;
@@ -591,8 +596,8 @@ QString problemCountText(const std::vector<MapProblem>& problems)
     const int errors = errorCount(problems);
     const int warnings = int(std::count_if(problems.begin(), problems.end(),
                                            [](const MapProblem& p) { return p.severity == Severity::Warning; }));
-    return warnings == 1 ? QCoreApplication::translate("MapCheck", "%1 Fehler, 1 Warnung").arg(errors)
-                         : QCoreApplication::translate("MapCheck", "%1 Fehler, %2 Warnungen").arg(errors).arg(warnings);
+    return warnings == 1 ? Texts::tr("%1 Fehler, 1 Warnung").arg(errors)
+                         : Texts::tr("%1 Fehler, %2 Warnungen").arg(errors).arg(warnings);
 }
 
 int errorCount(const std::vector<MapProblem>& problems)
@@ -603,13 +608,13 @@ int errorCount(const std::vector<MapProblem>& problems)
 
 QString problemLine(const MapProblem& problem)
 {
-    const QString severities[] = {QCoreApplication::translate("MapCheck", "Fehler"),
-                                  QCoreApplication::translate("MapCheck", "Warnung"),
-                                  QCoreApplication::translate("MapCheck", "Hinweis")};
+    const QString severities[] = {Texts::tr("Fehler"),
+                                  Texts::tr("Warnung"),
+                                  Texts::tr("Hinweis")};
     QString line = severities[int(problem.severity)] + QStringLiteral(": ");
     if (!problem.object.isEmpty())
         line += problem.object + QStringLiteral(": ");
     else if (problem.line > 0)
-        line += QCoreApplication::translate("MapCheck", "Zeile %1: ").arg(problem.line);
+        line += Texts::tr("Zeile %1: ").arg(problem.line);
     return line + problem.text;
 }

@@ -6,9 +6,14 @@
 
 namespace {
 
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(MapName)
+};
+
 QString shown(QStringView name)
 {
-    return QCoreApplication::translate("MapName", "Der Kartenname „%1“").arg(name);
+    return Texts::tr("Der Kartenname „%1“").arg(name);
 }
 
 } // namespace
@@ -16,14 +21,14 @@ QString shown(QStringView name)
 QString mapNameEscape(QStringView name)
 {
     if (name.startsWith(u'/'))
-        return shown(name) + QCoreApplication::translate("MapName", " ist ein absoluter Pfad; das Skript wird nur in den Ordner des Editors "
-                                            "oder einen Ordner darin geschrieben. Bitte einen Namen ohne „/“ am "
-                                            "Anfang eintragen.");
+        return shown(name) + Texts::tr(" ist ein absoluter Pfad; das Skript wird nur in den Ordner des Editors "
+                                       "oder einen Ordner darin geschrieben. Bitte einen Namen ohne „/“ am "
+                                       "Anfang eintragen.");
     for (QStringView step : name.split(u'/')) {
         if (step == u"..")
-            return shown(name) + QCoreApplication::translate("MapName", " führt mit „..“ aus dem Ordner des Editors hinaus; das Skript wird "
-                                                "nur dort oder in einen Ordner darin geschrieben. Bitte einen Namen "
-                                                "ohne „..“ eintragen.");
+            return shown(name) + Texts::tr(" führt mit „..“ aus dem Ordner des Editors hinaus; das Skript wird "
+                                           "nur dort oder in einen Ordner darin geschrieben. Bitte einen Namen "
+                                           "ohne „..“ eintragen.");
     }
     return {};
 }
@@ -31,19 +36,19 @@ QString mapNameEscape(QStringView name)
 QString mapNameRefusal(QStringView name)
 {
     if (name.trimmed().isEmpty())
-        return QCoreApplication::translate("MapName", "Die Karte hat keinen Namen; das Skript hieße „%1.txt“ und wäre eine versteckte Datei. "
-                              "Bitte unter „Name der Karte“ einen Namen eintragen.")
+        return Texts::tr("Die Karte hat keinen Namen; das Skript hieße „%1.txt“ und wäre eine versteckte Datei. "
+                         "Bitte unter „Name der Karte“ einen Namen eintragen.")
             .arg(name);
     const QString escape = mapNameEscape(name);
     if (!escape.isEmpty())
         return escape;
     const QStringView file = name.mid(name.lastIndexOf(u'/') + 1);
     if (file.trimmed().isEmpty())
-        return shown(name) + QCoreApplication::translate("MapName", " endet mit einem Ordner, nicht mit einem Dateinamen. Bitte nach dem "
-                                            "letzten „/“ einen Namen eintragen.");
+        return shown(name) + Texts::tr(" endet mit einem Ordner, nicht mit einem Dateinamen. Bitte nach dem "
+                                       "letzten „/“ einen Namen eintragen.");
     if (std::all_of(file.begin(), file.end(), [](QChar c) { return c == u'.'; }))
-        return shown(name) + QCoreApplication::translate("MapName", " besteht nur aus Punkten; das Skript hieße „%1.txt“ und wäre eine "
-                                            "versteckte Datei. Bitte unter „Name der Karte“ einen Namen eintragen.")
+        return shown(name) + Texts::tr(" besteht nur aus Punkten; das Skript hieße „%1.txt“ und wäre eine "
+                                       "versteckte Datei. Bitte unter „Name der Karte“ einen Namen eintragen.")
                                  .arg(file);
     return {};
 }

@@ -44,7 +44,7 @@ MapOptionsWindow::MapOptionsWindow(MapDocument& document, Reporter& reporter)
     mapTexts->addRow(tr("Nachricht am Start des Spieles:"), message_);
     folder_ = makeTextBox(this, QStringLiteral("skriptordner_karte"));
     folder_->setToolTip(tr("Der Ordner, in den „Erstellen“ das Skript schreibt. Leer: neben die "
-                                       "Kartendatei, bei einer nie gespeicherten Karte in den Arbeitsordner."));
+                           "Kartendatei, bei einer nie gespeicherten Karte in den Arbeitsordner."));
     QPushButton* chooseFolder = makeButton(this, QStringLiteral("skriptordner_waehlen"), tr("Wählen…"));
     connect(chooseFolder, &QPushButton::clicked, this, &MapOptionsWindow::chooseScriptFolder);
     auto* folderRow = new QHBoxLayout;
@@ -72,7 +72,7 @@ MapOptionsWindow::MapOptionsWindow(MapDocument& document, Reporter& reporter)
     // The game's script has no statement for them: the map check warns when they differ.
     auto* note = makeLabel(this, QStringLiteral("ChancenHinweis"),
                            tr("Keine Anweisung des Skripts trägt diese Chancen: Das Spiel nimmt seine "
-                                          "eigenen."));
+                              "eigenen."));
     note->setWordWrap(true);
     layout->addWidget(note);
 
@@ -166,7 +166,7 @@ void MapOptionsWindow::confirm()
             label.chop(1); // its colon
             reporter_.error(
                 tr("Im Feld „%1“ steht keine Zahl. Bitte eine Chance in Prozent eintragen; "
-                               "es wurde nichts gespeichert.")
+                   "es wurde nichts gespeichert.")
                     .arg(label));
             chances_[i]->setFocus();
             return;

@@ -22,6 +22,11 @@
 
 namespace {
 
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ScriptWriter)
+};
+
 constexpr QStringView kNameKey = u"name";
 constexpr QStringView kMessageKey = u"message";
 
@@ -158,13 +163,13 @@ WriteResult writeScript(const MapEntries& entries, const SharedState& state, con
     const QString path = scriptPath(entries, folder);
     // A name stored before names were checked is refused here as well.
     if (const QString refusal = mapNameRefusal(name); !refusal.isEmpty())
-        return WriteResult::failed(QCoreApplication::translate("ScriptWriter", "Es wurde kein Skript geschrieben. ") + refusal);
+        return WriteResult::failed(Texts::tr("Es wurde kein Skript geschrieben. ") + refusal);
     const ComposedScript script = composeScript(entries, state, keptLines);
     WriteResult result = script.problem.isEmpty() ? replaceFile(path, script.bytes)
                                                   : WriteResult::failed(script.problem);
     if (!result)
-        result.error = QCoreApplication::translate("ScriptWriter", "Die Skriptdatei „%1“ wurde nicht erstellt. %2 Eine frühere Datei "
-                                      "dieses Namens bleibt unverändert.")
+        result.error = Texts::tr("Die Skriptdatei „%1“ wurde nicht erstellt. %2 Eine frühere Datei "
+                                 "dieses Namens bleibt unverändert.")
                            .arg(QDir::toNativeSeparators(path), result.error);
     return result;
 }

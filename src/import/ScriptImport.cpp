@@ -27,19 +27,24 @@
 
 namespace {
 
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ScriptImport)
+};
+
 using Severity = MapProblem::Severity;
 
 QString keptAfter()
 {
-    return QCoreApplication::translate("ScriptImport", "Sie bleibt unverändert und steht im Skript nach den Anweisungen von Tolmarix.");
+    return Texts::tr("Sie bleibt unverändert und steht im Skript nach den Anweisungen von Tolmarix.");
 }
 QString notAsWritten()
 {
-    return QCoreApplication::translate("ScriptImport", "So schreibt Tolmarix diese Anweisung nicht.");
+    return Texts::tr("So schreibt Tolmarix diese Anweisung nicht.");
 }
 QString mapFull()
 {
-    return QCoreApplication::translate("ScriptImport", "Die Karte ist voll: Sie hält höchstens 32767 Objekte.");
+    return Texts::tr("Die Karte ist voll: Sie hält höchstens 32767 Objekte.");
 }
 
 // The lines the program writes the same into every script.
@@ -83,8 +88,8 @@ private:
     std::size_t readFixed(std::size_t at);
     std::size_t readStray(std::size_t at)
     {
-        return keep(at, QCoreApplication::translate("ScriptImport", "Sie gehört zu keinem Dorfzentrum, das so davor steht, wie Tolmarix es "
-                                       "schreibt."));
+        return keep(at, Texts::tr("Sie gehört zu keinem Dorfzentrum, das so davor steht, wie Tolmarix es "
+                                  "schreibt."));
     }
 
     using Reader = std::size_t (Importer::*)(std::size_t);
@@ -192,14 +197,14 @@ ImportedScript Importer::run()
     }
     for (const WaitingCreature& waiting : creatures_)
         keep(waiting.creature.item,
-             QCoreApplication::translate("ScriptImport", "Zu dieser Kreatur steht keine Zitadelle im Skript, wie Tolmarix sie schreibt."));
+             Texts::tr("Zu dieser Kreatur steht keine Zitadelle im Skript, wie Tolmarix sie schreibt."));
     creatures_.clear();
 
     ImportedScript imported;
     if (statements_ == 0) {
-        imported.error = at == 0 ? QCoreApplication::translate("ScriptImport", "Die Datei ist leer.")
-                                        : QCoreApplication::translate("ScriptImport", "Sie enthält keine einzige Anweisung des Spieles; sie ist "
-                                                         "wohl kein Skript.");
+        imported.error = at == 0 ? Texts::tr("Die Datei ist leer.")
+                                        : Texts::tr("Sie enthält keine einzige Anweisung des Spieles; sie ist "
+                                                    "wohl kein Skript.");
         return imported;
     }
     if (const QString escape = mapNameEscape(mapName_.value_or(QString())); !escape.isEmpty()) {
@@ -222,8 +227,8 @@ ImportedScript Importer::run()
         std::stable_sort(notes.begin(), notes.end(), byLine);
     if (!content.keptLines.isEmpty())
         map_.note(Severity::Information,
-                  content.keptLines.size() == 1 ? QCoreApplication::translate("ScriptImport", "1 Zeile übernommen")
-                                                : QCoreApplication::translate("ScriptImport", "%1 Zeilen übernommen").arg(content.keptLines.size()),
+                  content.keptLines.size() == 1 ? Texts::tr("1 Zeile übernommen")
+                                                : Texts::tr("%1 Zeilen übernommen").arg(content.keptLines.size()),
                   0, 0);
     imported.content = std::move(content);
     imported.notes = std::move(notes);
@@ -295,11 +300,11 @@ void Importer::keep(const ScriptItem& item, const QString& why)
     keptNumbers_.push_back(item.number);
     if (!item.comment && !item.parsed)
         map_.note(Severity::Error,
-                  QCoreApplication::translate("ScriptImport", "Zeile %1 lässt sich nicht lesen: %2. %3").arg(item.number).arg(item.problem, keptAfter()),
+                  Texts::tr("Zeile %1 lässt sich nicht lesen: %2. %3").arg(item.number).arg(item.problem, keptAfter()),
                   0, item.number);
     else if (!why.isEmpty())
         map_.note(Severity::Warning,
-                  QCoreApplication::translate("ScriptImport", "Zeile %1 („%2“): %3 %4").arg(item.number).arg(item.name, why, keptAfter()), 0,
+                  Texts::tr("Zeile %1 („%2“): %3 %4").arg(item.number).arg(item.name, why, keptAfter()), 0,
                   item.number);
 }
 
@@ -317,8 +322,8 @@ void Importer::notePosition(int record, const ScriptItem& item, std::size_t argu
 {
     const GamePoint game = gamePoint(position.point);
     map_.note(Severity::Warning,
-              QCoreApplication::translate("ScriptImport", "Die Position „%1“ in Zeile %2 gibt es auf der Karte nicht genau; %3 steht an der "
-                             "nächsten, „%4,%5“.")
+              Texts::tr("Die Position „%1“ in Zeile %2 gibt es auf der Karte nicht genau; %3 steht an der "
+                        "nächsten, „%4,%5“.")
                   .arg(item.argument(argument))
                   .arg(item.number)
                   .arg(subject, coordinateText(game.x), coordinateText(game.z)),
@@ -329,8 +334,8 @@ std::size_t Importer::readTown(std::size_t at)
 {
     const std::optional<TownSection> section = readTownSection([&](std::size_t line) { return itemAt(at + line); });
     if (!section)
-        return keep(at, QCoreApplication::translate("ScriptImport", "Das Dorfzentrum steht nicht so im Skript, wie Tolmarix es schreibt: die "
-                                       "Stadt, danach ihre sechs Zauber und der Glaube der vier Spieler."));
+        return keep(at, Texts::tr("Das Dorfzentrum steht nicht so im Skript, wie Tolmarix es schreibt: die "
+                                  "Stadt, danach ihre sechs Zauber und der Glaube der vier Spieler."));
     // A whole section that makes no village centre stays as it is, with one note.
     const auto keepSection = [&](const QString& why) {
         keep(at, why);
@@ -340,7 +345,7 @@ std::size_t Importer::readTown(std::size_t at)
     };
     if (!map_.takes(TypeKey::DorfZ, section->serial))
         return keepSection(map_.nextSerial(TypeKey::DorfZ) > section->serial
-                               ? QCoreApplication::translate("ScriptImport", "Ein Dorfzentrum dieser Stadt steht schon weiter oben.")
+                               ? Texts::tr("Ein Dorfzentrum dieser Stadt steht schon weiter oben.")
                                : mapFull());
     const GamePoint game = gamePoint(section->position.point);
     const TownConfirmation confirmation = confirmTown(
@@ -395,7 +400,7 @@ std::size_t Importer::readCitadel(std::size_t at)
         return creature.creature.playerText == citadel->playerText;
     });
     if (waiting == creatures_.end())
-        return keep(at, QCoreApplication::translate("ScriptImport", "Zu dieser Zitadelle steht keine Kreatur davor, wie Tolmarix sie schreibt."));
+        return keep(at, Texts::tr("Zu dieser Zitadelle steht keine Kreatur davor, wie Tolmarix sie schreibt."));
     const int serial = citadelSerial(waiting->creature.digit, map_.nextSerial(TypeKey::Zitadelle) - 1);
     if (!map_.takes(TypeKey::Zitadelle, serial))
         return keep(at, mapFull());
@@ -435,8 +440,8 @@ std::size_t Importer::readVillager(std::size_t at)
     if (!hut) {
         const int record = map_.add(TypeKey::Huette, hutSerial, line->hut.point, item.number);
         map_.note(Severity::Warning,
-                  QCoreApplication::translate("ScriptImport", "Die Hütte von „%1“ aus Zeile %2 steht nicht im Skript; „%3“ ist ohne "
-                                 "Eigenschaften an ihrer Stelle gesetzt.")
+                  Texts::tr("Die Hütte von „%1“ aus Zeile %2 steht nicht im Skript; „%3“ ist ohne "
+                            "Eigenschaften an ihrer Stelle gesetzt.")
                       .arg(name)
                       .arg(item.number)
                       .arg(ImportedMap::nameOf(TypeKey::Huette, hutSerial)),
@@ -444,7 +449,7 @@ std::size_t Importer::readVillager(std::size_t at)
     }
     const int record = add(TypeKey::DorfB, serial, line->villager, item, 1);
     if (!line->hut.exact)
-        notePosition(record, item, 0, line->hut, QCoreApplication::translate("ScriptImport", "die Hütte von „%1“").arg(name));
+        notePosition(record, item, 0, line->hut, Texts::tr("die Hütte von „%1“").arg(name));
     map_.store(confirmation->batch);
     villager_ = confirmation->memory;
     villagerAge_ = QString::number(line->age);
@@ -464,8 +469,8 @@ std::size_t Importer::readLandscape(std::size_t at)
         if (*landscape_ == landscape.name)
             return 1;
     }
-    return keep(at, landscape_ ? QCoreApplication::translate("ScriptImport", "Die Landschaft ist schon weiter oben geladen.")
-                               : QCoreApplication::translate("ScriptImport", "Diese Landschaft bietet die Kartenwahl nicht an."));
+    return keep(at, landscape_ ? Texts::tr("Die Landschaft ist schon weiter oben geladen.")
+                               : Texts::tr("Diese Landschaft bietet die Kartenwahl nicht an."));
 }
 
 std::size_t Importer::readText(std::size_t at, TextLine layout, std::optional<QString>& text)
@@ -481,7 +486,7 @@ std::size_t Importer::readText(std::size_t at, TextLine layout, std::optional<QS
     if (!read)
         return keep(at, notAsWritten());
     if (text)
-        return keep(at, QCoreApplication::translate("ScriptImport", "Diese Anweisung steht schon weiter oben."));
+        return keep(at, Texts::tr("Diese Anweisung steht schon weiter oben."));
     text = read;
     return 1;
 }
@@ -511,8 +516,8 @@ ImportedScript importScriptFile(const QString& path)
     const QString shown = QDir::toNativeSeparators(path);
     auto refused = [&](const QString& why) {
         return ImportedScript{std::nullopt, {},
-                              QCoreApplication::translate("ScriptImport", "Das Skript „%1“ wurde nicht importiert. %2 Die Karte, die offen ist, "
-                                             "bleibt unverändert.")
+                              Texts::tr("Das Skript „%1“ wurde nicht importiert. %2 Die Karte, die offen ist, "
+                                        "bleibt unverändert.")
                                   .arg(shown, why)};
     };
     // A file far too large is refused before it is read.

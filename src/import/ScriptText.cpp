@@ -7,6 +7,11 @@
 
 namespace {
 
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ScriptText)
+};
+
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 constexpr qsizetype kPieceBytes = 1024 * 1024;
 
@@ -43,8 +48,8 @@ QString scriptSizeProblem(qint64 size)
     if (size <= kMaxScriptBytes)
         return {};
     const QLocale german(QLocale::German);
-    return QCoreApplication::translate("ScriptText", "Mit %1 ist die Datei viel zu groß für ein Skript (höchstens %2); sie ist wohl kein "
-                          "Skript.")
+    return Texts::tr("Mit %1 ist die Datei viel zu groß für ein Skript (höchstens %2); sie ist wohl kein "
+                     "Skript.")
         .arg(german.formattedDataSize(size, 0), german.formattedDataSize(kMaxScriptBytes, 0));
 }
 
@@ -56,7 +61,7 @@ ScriptText scriptText(const QByteArray& bytes)
         return script;
     // Text has no zero bytes; pictures, programs, archives and UTF-16 text have many.
     if (bytes.contains('\0')) {
-        script.problem = QCoreApplication::translate("ScriptText", "Die Datei enthält Binärdaten (Nullbytes); sie ist kein Skript.");
+        script.problem = Texts::tr("Die Datei enthält Binärdaten (Nullbytes); sie ist kein Skript.");
         return script;
     }
     QByteArrayView rest = bytes;
@@ -72,7 +77,7 @@ ScriptText scriptText(const QByteArray& bytes)
         windows1252 = QStringDecoder("windows-1252");
         // Qt offers Windows-1252 only through ICU.
         if (!windows1252.isValid()) {
-            script.problem = QCoreApplication::translate("ScriptText", "Dieses System bietet die Zeichenkodierung Windows-1252 nicht an.");
+            script.problem = Texts::tr("Dieses System bietet die Zeichenkodierung Windows-1252 nicht an.");
             return script;
         }
     }

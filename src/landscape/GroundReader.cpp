@@ -8,6 +8,11 @@ using namespace LandscapeLayout;
 
 namespace {
 
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(GroundReader)
+};
+
 class Reader {
 public:
     explicit Reader(QByteArrayView bytes) : bytes_(bytes) {}
@@ -15,7 +20,7 @@ public:
     GroundReading run()
     {
         if (bytes_.size() < kHeaderSize)
-            return fail(QCoreApplication::translate("GroundReader", "Sie ist zu kurz: %1 Bytes, schon ihr Kopf braucht %2.")
+            return fail(Texts::tr("Sie ist zu kurz: %1 Bytes, schon ihr Kopf braucht %2.")
                             .arg(bytes_.size())
                             .arg(kHeaderSize));
         if (!sizesMatch() || !blockCountFits() || !tableFits() || !sectionsFit() || !readBlocks()
@@ -47,8 +52,8 @@ private:
                       {kCountrySizeOffset, kCountrySize, QT_TRANSLATE_NOOP("GroundReader", "eine Landart")}};
         for (const auto& check : checks) {
             if (u32(check.offset) != quint32(check.size))
-                return refuse(QCoreApplication::translate("GroundReader", "Die Größen in ihrem Kopf passen nicht: Dort hat %1 %2 statt %3 Bytes.")
-                                  .arg(QCoreApplication::translate("GroundReader", check.what))
+                return refuse(Texts::tr("Die Größen in ihrem Kopf passen nicht: Dort hat %1 %2 statt %3 Bytes.")
+                                  .arg(Texts::tr(check.what))
                                   .arg(u32(check.offset))
                                   .arg(check.size));
         }
@@ -59,9 +64,9 @@ private:
     {
         const quint32 count = u32(0);
         if (count == 0)
-            return refuse(QCoreApplication::translate("GroundReader", "Ihre Blockzahl ist 0, obwohl sie den leeren Block 0 mitzählt."));
+            return refuse(Texts::tr("Ihre Blockzahl ist 0, obwohl sie den leeren Block 0 mitzählt."));
         if (count - 1 > quint32(kMostBlocks))
-            return refuse(QCoreApplication::translate("GroundReader", "Sie nennt %1 Blöcke, mehr als die %2, die ihre Blocktabelle erreichen kann.")
+            return refuse(Texts::tr("Sie nennt %1 Blöcke, mehr als die %2, die ihre Blocktabelle erreichen kann.")
                               .arg(count - 1)
                               .arg(kMostBlocks));
         blockCount_ = qsizetype(count - 1);
@@ -73,8 +78,8 @@ private:
         for (int slot = 0; slot < Ground::kBlocksPerSide * Ground::kBlocksPerSide; ++slot) {
             const quint8 number = byte(kTableOffset + slot);
             if (number > blockCount_)
-                return refuse(QCoreApplication::translate("GroundReader", "Ihre Blocktabelle zeigt an der Stelle %1, %2 auf den Block %3, den es "
-                                             "nicht gibt: Sie hat nur %4 Blöcke.")
+                return refuse(Texts::tr("Ihre Blocktabelle zeigt an der Stelle %1, %2 auf den Block %3, den es "
+                                        "nicht gibt: Sie hat nur %4 Blöcke.")
                                   .arg(slot / Ground::kBlocksPerSide)
                                   .arg(slot % Ground::kBlocksPerSide)
                                   .arg(number)
@@ -88,7 +93,7 @@ private:
     {
         if (end <= bytes_.size())
             return true;
-        return refuse(QCoreApplication::translate("GroundReader", "Sie ist zu kurz: %1 reichen bis Byte %2, die Datei hat nur %3 Bytes.")
+        return refuse(Texts::tr("Sie ist zu kurz: %1 reichen bis Byte %2, die Datei hat nur %3 Bytes.")
                           .arg(what)
                           .arg(end)
                           .arg(bytes_.size()));
@@ -100,14 +105,14 @@ private:
         qint64 at = kHeaderSize;
         const quint32 lowResCount = u32(kLowResCountOffset);
         for (quint32 texture = 0; texture < lowResCount; ++texture) {
-            const QString what = QCoreApplication::translate("GroundReader", "die Kleintextur %1").arg(texture + 1);
+            const QString what = Texts::tr("die Kleintextur %1").arg(texture + 1);
             if (!fits(at + kLowResHeaderSize, what))
                 return false;
             // The size counts itself and the data behind it.
             const quint32 size = u32(at + kLowResHeaderSize - 4);
             if (size < 4)
-                return refuse(QCoreApplication::translate("GroundReader", "Die Kleintextur %1 gibt ihre Größe mit %2 Bytes an; es sind immer "
-                                             "mindestens 4.")
+                return refuse(Texts::tr("Die Kleintextur %1 gibt ihre Größe mit %2 Bytes an; es sind immer "
+                                        "mindestens 4.")
                                   .arg(texture + 1)
                                   .arg(size));
             at += kLowResHeaderSize - 4 + qint64(size);
@@ -119,10 +124,10 @@ private:
         materialCount_ = u32(kMaterialCountOffset);
         countriesAt_ = blocksAt_ + blockCount_ * kBlockSize;
         materialsAt_ = countriesAt_ + countryCount_ * kCountrySize;
-        return fits(countriesAt_, QCoreApplication::translate("GroundReader", "die Blöcke")) && fits(materialsAt_, QCoreApplication::translate("GroundReader", "die Landarten"))
-            && fits(materialsAt_ + materialCount_ * kMaterialSize, QCoreApplication::translate("GroundReader", "die Materialien"))
+        return fits(countriesAt_, Texts::tr("die Blöcke")) && fits(materialsAt_, Texts::tr("die Landarten"))
+            && fits(materialsAt_ + materialCount_ * kMaterialSize, Texts::tr("die Materialien"))
             && fits(materialsAt_ + materialCount_ * kMaterialSize + kNoiseAndBumpSize,
-                    QCoreApplication::translate("GroundReader", "das Rausch- und das Reliefbild"));
+                    Texts::tr("das Rausch- und das Reliefbild"));
     }
 
     bool readBlocks()
@@ -138,7 +143,7 @@ private:
                 corner.altitude = byte(at + 4);
                 corner.properties = byte(at + 6);
                 if (corner.country() >= countryCount_)
-                    return refuse(QCoreApplication::translate("GroundReader", "Ihr Block %1 nennt die Landart %2, es gibt aber nur %3.")
+                    return refuse(Texts::tr("Ihr Block %1 nennt die Landart %2, es gibt aber nur %3.")
                                       .arg(number)
                                       .arg(corner.country())
                                       .arg(countryCount_));
@@ -160,8 +165,8 @@ private:
                 layer.firstShare = std::min(u32(table + altitude * 12 + 8), 256u);
                 for (const quint32 material : {layer.first, layer.second}) {
                     if (material >= materialCount_)
-                        return refuse(QCoreApplication::translate("GroundReader", "Ihre Landart %1 nennt bei der Höhe %2 das Material %3, es gibt "
-                                                     "aber nur %4.")
+                        return refuse(Texts::tr("Ihre Landart %1 nennt bei der Höhe %2 das Material %3, es gibt "
+                                                "aber nur %4.")
                                           .arg(country)
                                           .arg(altitude)
                                           .arg(material)

@@ -9,11 +9,18 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(LandscapeLoading)
+};
+} // namespace
+
 FileContent readLandscapeFile(const QString& path)
 {
     constexpr qint64 kMegabytes = 64;
     return readWholeFile(path, {kMegabytes * 1024 * 1024, [](qint64) {
-                                    return QCoreApplication::translate("LandscapeLoading", "Sie ist größer als %1 MB; so groß ist keine Landschaft.")
+                                    return Texts::tr("Sie ist größer als %1 MB; so groß ist keine Landschaft.")
                                         .arg(kMegabytes);
                                 }});
 }
@@ -25,8 +32,8 @@ LandscapeGround readLandscape(const QString& gameFolder, QStringView landscape)
         return {};
     const auto refused = [&](const QString& why) {
         return LandscapeGround{nullptr, path,
-                               QCoreApplication::translate("LandscapeLoading", "Die Landschaftsdatei „%1“ lässt sich nicht zeigen: %2 Die Karte zeigt "
-                                              "stattdessen das Beispielbild.")
+                               Texts::tr("Die Landschaftsdatei „%1“ lässt sich nicht zeigen: %2 Die Karte zeigt "
+                                         "stattdessen das Beispielbild.")
                                    .arg(QDir::toNativeSeparators(path), why)};
     };
     const FileContent bytes = readLandscapeFile(path);

@@ -14,6 +14,11 @@
 
 namespace {
 
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(StoreRepair)
+};
+
 // With `withoutLog` the file is read as it is on disk, without its write-ahead log.
 SqliteDb openReadOnly(const QString& path, bool withoutLog = false)
 {
@@ -100,7 +105,7 @@ QString quickCheck(const QString& path, bool indexesToo)
     if (finding == QLatin1String("ok"))
         return {};
     finding.remove(QStringLiteral("*** in database main ***"));
-    return QCoreApplication::translate("StoreRepair", "die Prüfung meldet „%1“").arg(finding.trimmed().replace(QLatin1Char('\n'), QStringLiteral("; ")));
+    return Texts::tr("die Prüfung meldet „%1“").arg(finding.trimmed().replace(QLatin1Char('\n'), QStringLiteral("; ")));
 }
 
 Salvage salvage(const QString& path)

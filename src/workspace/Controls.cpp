@@ -8,6 +8,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Controls)
+};
+} // namespace
+
 QComboBox* makeDropDown(QWidget* parent, const QString& name, const QStringList& entries, const QString& text)
 {
     auto* box = new QComboBox(parent);
@@ -61,7 +68,7 @@ QString boxTextsRefusal(const QWidget* window)
         // A drop-down list's text is named after the list.
         const QWidget* named = qobject_cast<const QComboBox*>(box->parentWidget()) ? box->parentWidget() : box;
         if (const QString why = boxTextRefusal(box->text(), box->maxLength()); !why.isEmpty())
-            return QCoreApplication::translate("Controls", "Der Text im Feld „%1“ %2. Es wurde nichts gespeichert.").arg(boxCaption(named), why);
+            return Texts::tr("Der Text im Feld „%1“ %2. Es wurde nichts gespeichert.").arg(boxCaption(named), why);
     }
     return {};
 }

@@ -18,12 +18,12 @@ CreditsWindow::CreditsWindow()
     const std::pair<const char*, QString> lines[] = {
         {"Label1", tr("Tolmarix – der Karteneditor für Mehrspielerkarten")},
         {"Label2", tr("Geschrieben vom Tolmarix-Team. Vielen Dank an alle, die Karten gebaut, "
-                                  "getestet und Fehler gemeldet haben!")},
+                      "getestet und Fehler gemeldet haben!")},
         {"Label3", tr("Fragen, Wünsche und Fehlerberichte sind jederzeit willkommen – schreiben Sie uns!")},
         {"Label4", QStringLiteral("Programm: Tolmarix, Version " TOLMARIX_VERSION)},
         {"Label5", tr("Lizenz: GNU General Public License, Version 3 oder jede spätere Version "
-                                  "(GPL-3.0-or-later). Tolmarix ist freie Software und wird ohne jede "
-                                  "Gewährleistung weitergegeben; die Bedingungen stehen hier:")},
+                      "(GPL-3.0-or-later). Tolmarix ist freie Software und wird ohne jede "
+                      "Gewährleistung weitergegeben; die Bedingungen stehen hier:")},
     };
     for (const auto& [name, text] : lines) {
         QLabel* label = makeLabel(this, QLatin1String(name), text);

@@ -311,8 +311,11 @@ void MainWindow::buildMenus()
     QMenu* language = addMenu(viewMenu_, QStringLiteral("AnsichtSprache"), tr("Sprache"));
     languages_ = new QActionGroup(language);
     // Each language is named in its own words, whatever the program speaks.
-    for (const auto& [name, caption, choice] : {std::tuple(QStringLiteral("SpracheDeutsch"), QStringLiteral("Deutsch"), Language::German),
-                                                std::tuple(QStringLiteral("SpracheEnglish"), QStringLiteral("English"), Language::English)}) {
+    const std::tuple<QString, QString, Language> choices[] = {
+        {QStringLiteral("SpracheDeutsch"), QStringLiteral("Deutsch"), Language::German},
+        {QStringLiteral("SpracheEnglish"), QStringLiteral("English"), Language::English},
+    };
+    for (const auto& [name, caption, choice] : choices) {
         QAction* entry = addEntry(language, name, caption, [this, choice] { Q_EMIT languageChosen(choice); });
         entry->setCheckable(true);
         entry->setData(int(choice));
@@ -329,7 +332,7 @@ void MainWindow::buildMenus()
         help, QStringLiteral("HelpHilfe"), tr("Hilfe"),
         [this] {
             reporter_.notice(tr("HILFE"), tr("Bitte schau in die Readme Datei. Die Hilfedatei "
-                                                                     "ist in dieser Version noch nicht enthalten"));
+                                             "ist in dieser Version noch nicht enthalten"));
         },
         {QKeySequence(Qt::Key_F1)});
     addEntry(help, QStringLiteral("HelpInfo"), tr("Info"), [this] { Q_EMIT creditsRequested(); });
@@ -658,7 +661,7 @@ void MainWindow::pasteCopies(const CopiedObjects& copies, QPoint shift, StepKind
     const std::optional<PastedObjects> pasted = pastedObjects(document_, copies, shift);
     if (!pasted) {
         reporter_.error(tr("Die Karte ist voll: Sie kann höchstens %1 Objekte aufnehmen. "
-                                       "Es wurde nichts eingefügt.")
+                           "Es wurde nichts eingefügt.")
                             .arg(ObjectTable::kCapacity));
         return;
     }
@@ -842,7 +845,7 @@ void MainWindow::placeobject()
         return;
     if (state.objects.isFull()) {
         reporter_.error(tr("Die Karte ist voll: Sie kann höchstens %1 Objekte aufnehmen. "
-                                       "Das Objekt wurde nicht gesetzt.")
+                           "Das Objekt wurde nicht gesetzt.")
                             .arg(ObjectTable::kCapacity));
         return;
     }

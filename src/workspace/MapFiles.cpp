@@ -12,18 +12,23 @@
 #include <QFileInfo>
 
 namespace {
+
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(MapFiles)
+};
 // The buttons of the question about unsaved changes, in the language of the run.
 QString saveButton()
 {
-    return QCoreApplication::translate("MapFiles", "Speichern");
+    return Texts::tr("Speichern");
 }
 QString discardButton()
 {
-    return QCoreApplication::translate("MapFiles", "Verwerfen");
+    return Texts::tr("Verwerfen");
 }
 QString cancelButton()
 {
-    return QCoreApplication::translate("MapFiles", "Abbrechen");
+    return Texts::tr("Abbrechen");
 }
 } // namespace
 
@@ -37,7 +42,7 @@ bool MapFiles::mayLeave()
     if (!document_.isModified())
         return true;
     const QString answer = reporter_.ask(
-        QCoreApplication::translate("MapFiles", "Die Karte „%1“ hat ungespeicherte Änderungen. Sollen sie gespeichert werden?")
+        Texts::tr("Die Karte „%1“ hat ungespeicherte Änderungen. Sollen sie gespeichert werden?")
             .arg(document_.displayName()),
         {saveButton(), discardButton(), cancelButton()}, saveButton(), cancelButton());
     if (answer == saveButton())
@@ -57,7 +62,7 @@ bool MapFiles::saveAs()
     QString start = document_.filePath();
     if (start.isEmpty()) {
         const QString name = document_.entries().read(kMapSection, u"name");
-        start = QDir(startFolder()).filePath((name.isEmpty() ? QCoreApplication::translate("MapFiles", "Karte") : name) + MapFile::kExtension);
+        start = QDir(startFolder()).filePath((name.isEmpty() ? Texts::tr("Karte") : name) + MapFile::kExtension);
     }
     const QString path = reporter_.chooseFile(Reporter::FileChoice::SaveMap, start);
     return !path.isEmpty() && saveTo(path);
@@ -130,19 +135,19 @@ bool MapFiles::startNew(const QString& landscape)
 
 std::optional<recovery::Left> MapFiles::offerLeftWork(const QString& folder)
 {
-    const QString restore = QCoreApplication::translate("MapFiles", "Wiederherstellen");
-    const QString drop = QCoreApplication::translate("MapFiles", "Verwerfen");
+    const QString restore = Texts::tr("Wiederherstellen");
+    const QString drop = Texts::tr("Verwerfen");
     QStringList unreadable;
     std::vector<recovery::Left> left = recovery::findLeft(folder, &unreadable);
     for (const QString& path : unreadable)
-        reporter_.error(QCoreApplication::translate("MapFiles", "Die Wiederherstellungsdatei „%1“ lässt sich nicht lesen; sie bleibt, wo sie ist.")
+        reporter_.error(Texts::tr("Die Wiederherstellungsdatei „%1“ lässt sich nicht lesen; sie bleibt, wo sie ist.")
                             .arg(QDir::toNativeSeparators(path)));
     for (recovery::Left& found : left) {
-        const QString name = found.mapFile.isEmpty() ? QCoreApplication::translate("MapFiles", "Unbenannt") : QFileInfo(found.mapFile).fileName();
+        const QString name = found.mapFile.isEmpty() ? Texts::tr("Unbenannt") : QFileInfo(found.mapFile).fileName();
         const QString when = found.written.toLocalTime().toString(QStringLiteral("dd.MM.yyyy, HH:mm"));
         const QString answer = reporter_.ask(
-            QCoreApplication::translate("MapFiles", "Tolmarix wurde beendet, ohne dass die Änderungen an der Karte „%1“ gespeichert wurden. "
-                           "Ihr Stand vom %2 ist erhalten. Soll er wiederhergestellt werden?")
+            Texts::tr("Tolmarix wurde beendet, ohne dass die Änderungen an der Karte „%1“ gespeichert wurden. "
+                      "Ihr Stand vom %2 ist erhalten. Soll er wiederhergestellt werden?")
                 .arg(name, when),
             {restore, drop}, restore, QString());
         if (answer == drop) {
@@ -163,8 +168,8 @@ void MapFiles::dropMissingRecent()
     QStringList shown;
     for (const QString& path : missing)
         shown << QStringLiteral("„%1“").arg(QDir::toNativeSeparators(path));
-    reporter_.information(QCoreApplication::translate("MapFiles", "Diese zuletzt geöffneten Karten gibt es nicht mehr; sie wurden aus der "
-                                         "Liste genommen: %1.")
+    reporter_.information(Texts::tr("Diese zuletzt geöffneten Karten gibt es nicht mehr; sie wurden aus der "
+                                    "Liste genommen: %1.")
                               .arg(shown.join(QStringLiteral(", "))));
     recentTouched();
 }

@@ -37,6 +37,11 @@
 #include <utility>
 
 namespace {
+
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Program)
+};
 // Brings a window to the front: shown, raised and active.
 void present(QWidget& window)
 {
@@ -310,11 +315,11 @@ void Program::create()
     checkPane_->showProblems(problems);
     if (!problems.empty())
         checkPane_->show();
-    const QString write = QCoreApplication::translate("Program", "Trotzdem erstellen");
-    const QString cancel = QCoreApplication::translate("Program", "Abbrechen");
+    const QString write = Texts::tr("Trotzdem erstellen");
+    const QString cancel = Texts::tr("Abbrechen");
     if (const int errors = errorCount(problems); errors > 0) {
-        const QString question = errors == 1 ? QCoreApplication::translate("Program", "Die Karte hat 1 Fehler. Trotzdem erstellen?")
-                                             : QCoreApplication::translate("Program", "Die Karte hat %1 Fehler. Trotzdem erstellen?").arg(errors);
+        const QString question = errors == 1 ? Texts::tr("Die Karte hat 1 Fehler. Trotzdem erstellen?")
+                                             : Texts::tr("Die Karte hat %1 Fehler. Trotzdem erstellen?").arg(errors);
         if (reporter_.ask(question, {write, cancel}, cancel, cancel) != write)
             return;
     }

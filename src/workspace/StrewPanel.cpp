@@ -46,7 +46,7 @@ StrewPanel::StrewPanel()
 
     perDab_ = makeSpinBox(content, QStringLiteral("StreuenDichte"), 1, 20, 3);
     perDab_->setToolTip(tr("So viele Objekte setzt der Pinsel auf jedem Stück seines Wegs, "
-                                       "%1 Pixel weit.")
+                           "%1 Pixel weit.")
                             .arg(StrewStroke::kRadius));
     layout->addRow(makeLabel(content, QStringLiteral("StreuenDichteLabel"), tr("Dichte:"), perDab_),
                    perDab_);
