@@ -24,7 +24,6 @@ const QString MapFile::kFormat = QStringLiteral("tolmarix-map");
 const QString MapFile::kExtension = QStringLiteral(".tolmarix");
 
 namespace {
-
 // The texts of this file in the language of the run.
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(MapFile)

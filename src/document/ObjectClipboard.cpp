@@ -15,7 +15,6 @@
 #include <cmath>
 
 namespace {
-
 // The texts of this file in the language of the run.
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(ObjectClipboard)

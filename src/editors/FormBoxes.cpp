@@ -5,7 +5,6 @@
 #include <QLineEdit>
 
 namespace {
-
 // The texts of this file in the language of the run.
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(FormBoxes)

@@ -13,7 +13,6 @@
 #include <array>
 
 namespace {
-
 // The texts of this file in the language of the run.
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(EditorTexts)

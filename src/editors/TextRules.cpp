@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 namespace {
-
 // The texts of this file in the language of the run.
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(TextRules)

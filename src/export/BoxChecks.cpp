@@ -17,7 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
 // The texts of this file in the language of the run.
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(BoxChecks)

@@ -8,7 +8,6 @@
 #include <cstring>
 
 namespace {
-
 // The texts of this file in the language of the run.
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(GameLineReader)

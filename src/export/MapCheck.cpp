@@ -35,7 +35,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
 // The texts of this file in the language of the run.
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(MapCheck)

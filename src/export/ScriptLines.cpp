@@ -10,7 +10,6 @@
 #endif
 
 namespace {
-
 // The texts of this file in the language of the run.
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(ScriptLines)

@@ -21,7 +21,6 @@
 #include <vector>
 
 namespace {
-
 // The texts of this file in the language of the run.
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(ScriptWriter)

@@ -26,7 +26,6 @@
 #include <utility>
 
 namespace {
-
 // The texts of this file in the language of the run.
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(ScriptImport)

@@ -7,7 +7,6 @@
 using namespace LandscapeLayout;
 
 namespace {
-
 // The texts of this file in the language of the run.
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(GroundReader)

@@ -12,11 +12,11 @@
 #include <QFileInfo>
 
 namespace {
-
 // The texts of this file in the language of the run.
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(MapFiles)
 };
+
 // The buttons of the question about unsaved changes, in the language of the run.
 QString saveButton()
 {

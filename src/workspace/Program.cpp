@@ -37,11 +37,11 @@
 #include <utility>
 
 namespace {
-
 // The texts of this file in the language of the run.
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(Program)
 };
+
 // Brings a window to the front: shown, raised and active.
 void present(QWidget& window)
 {
