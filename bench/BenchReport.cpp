@@ -24,6 +24,19 @@ std::vector<Ratio>& ratios()
     return all;
 }
 
+struct CounterRatio {
+    std::string name;
+    std::string benchmark;
+    std::string counter;
+    double goal;
+};
+
+std::vector<CounterRatio>& counterRatios()
+{
+    static std::vector<CounterRatio> all;
+    return all;
+}
+
 std::set<std::string>& untimed()
 {
     static std::set<std::string> all;
@@ -98,6 +111,12 @@ int countersOnly(const char* benchmark)
     return int(untimed().size());
 }
 
+int counterRatio(const char* name, const char* benchmark, const char* counter, double goal)
+{
+    counterRatios().push_back({name, benchmark, counter, goal});
+    return int(counterRatios().size());
+}
+
 int ratio(const char* name, const char* measured, const char* floor, double goal)
 {
     ratios().push_back({name, measured, floor, goal});
@@ -133,6 +152,14 @@ void runAndReport(int argc, char** argv)
         if (measured == reporter.results.end() || floor == reporter.results.end() || floor->second.time <= 0)
             continue;
         std::printf("RATIO %s %.3g goal %g\n", r.name.c_str(), measured->second.time / floor->second.time, r.goal);
+    }
+    for (const CounterRatio& r : counterRatios()) {
+        const auto result = reporter.results.find(r.benchmark);
+        if (result == reporter.results.end())
+            continue;
+        const auto counter = result->second.counters.find(r.counter);
+        if (counter != result->second.counters.end())
+            std::printf("RATIO %s %.3g goal %g\n", r.name.c_str(), counter->second.value, r.goal);
     }
     std::fflush(stdout);
     benchmark::Shutdown();

@@ -12,6 +12,10 @@ namespace bench {
 // Returns a value to keep in a static, so a benchmark file can declare its ratios.
 int ratio(const char* name, const char* measured, const char* floor, double goal);
 
+// A ratio to print after the run that a benchmark counts itself (a peak of memory over a
+// file's size, say): its counter `counter`.
+int counterRatio(const char* name, const char* benchmark, const char* counter, double goal);
+
 // A benchmark whose time means nothing, only its counters (a peak of memory, say).
 int countersOnly(const char* benchmark);
 

@@ -142,7 +142,6 @@ void measurePeak(benchmark::State& state, const QString& path)
     const double fileMb = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
     state.counters["file_MB"] = fileMb;
     state.counters["peak_MB"] = peakMb;
-    // At most 4.
     state.counters["peak_over_file_x"] = peakMb / fileMb;
 }
 
@@ -168,6 +167,9 @@ const int kPeakOnly = bench::countersOnly("importPeakMemory");
 const int kLargestPeakOnly = bench::countersOnly("importPeakMemoryLargestScript");
 // The goal of 300 ms, over the floor's 4 to 5 ms on the machine of docs/performance.md.
 const int kImport = bench::ratio("import_vs_read_and_split", "importLargestScript", "readAndSplitLines", 70);
+const int kPeak = bench::counterRatio("import_peak_vs_file", "importPeakMemory", "peak_over_file_x", 4);
+const int kLargestPeak =
+    bench::counterRatio("import_peak_vs_file_largest_script", "importPeakMemoryLargestScript", "peak_over_file_x", 4);
 } // namespace
 
 int main(int argc, char** argv)

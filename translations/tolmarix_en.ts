@@ -590,6 +590,21 @@
     </message>
 </context>
 <context>
+    <name>ImportNotes</name>
+    <message>
+        <source>Sie bleibt unverändert und steht im Skript nach den Anweisungen von Tolmarix.</source>
+        <translation>It stays unchanged and comes after the statements of Tolmarix in the script.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 lässt sich nicht lesen: %2. %3</source>
+        <translation>Line %1 cannot be read: %2. %3</translation>
+    </message>
+    <message>
+        <source>Zeile %1 („%2“): %3 %4</source>
+        <translation>Line %1 (“%2”): %3 %4</translation>
+    </message>
+</context>
+<context>
     <name>ImportedMap</name>
     <message>
         <source>„%1“ steht nicht im Skript; es ist als gelöschtes Objekt angelegt, damit „%2“ seine Nummer behält.</source>
@@ -1627,10 +1642,6 @@
 <context>
     <name>ScriptImport</name>
     <message>
-        <source>Sie bleibt unverändert und steht im Skript nach den Anweisungen von Tolmarix.</source>
-        <translation>It stays unchanged and comes after the statements of Tolmarix in the script.</translation>
-    </message>
-    <message>
         <source>So schreibt Tolmarix diese Anweisung nicht.</source>
         <translation>Tolmarix does not write this statement that way.</translation>
     </message>
@@ -1661,14 +1672,6 @@
     <message>
         <source>%1 Zeilen übernommen</source>
         <translation>%1 lines taken over</translation>
-    </message>
-    <message>
-        <source>Zeile %1 lässt sich nicht lesen: %2. %3</source>
-        <translation>Line %1 cannot be read: %2. %3</translation>
-    </message>
-    <message>
-        <source>Zeile %1 („%2“): %3 %4</source>
-        <translation>Line %1 (“%2”): %3 %4</translation>
     </message>
     <message>
         <source>Die Position „%1“ in Zeile %2 gibt es auf der Karte nicht genau; %3 steht an der nächsten, „%4,%5“.</source>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/CarriedValues.h"
+#include "document/KeptLines.h"
 #include "document/MapEntries.h"
 #include "model/TypeKey.h"
 
@@ -30,7 +31,7 @@ struct MapContent {
     CarriedValues carried;
     // Statements of an imported script that the program does not make itself: the script
     // gets them back unchanged after the program's own lines.
-    QStringList keptLines;
+    KeptLines keptLines;
 };
 
 // The section of the landscape and the map options, and the landscape's key.

@@ -521,7 +521,7 @@ MapContent MapDocument::content() const
 }
 
 void MapDocument::replace(const MapContent& content, const QString& path, bool modified,
-                          std::vector<MapProblem> importNotes)
+                          ImportNotes importNotes)
 {
     history_.clear();
     state_.clearMap();

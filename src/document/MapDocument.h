@@ -5,7 +5,7 @@
 #include "document/MapEntries.h"
 #include "document/PastedObjects.h"
 #include "document/StepNames.h"
-#include "export/MapProblem.h"
+#include "import/ImportNotes.h"
 #include "model/SharedState.h"
 #include "store/StoreBatch.h"
 
@@ -47,9 +47,9 @@ public:
     const ObjectTable& objects() const { return state_.objects; }
     const MapEntries& entries() const { return *entries_; }
     const CarriedValues& carried() const { return carried_; }
-    const QStringList& keptLines() const { return keptLines_; }
+    const KeptLines& keptLines() const { return keptLines_; }
     // What reading an imported script found, for the map check; none for other maps.
-    const std::vector<MapProblem>& importNotes() const { return importNotes_; }
+    const ImportNotes& importNotes() const { return importNotes_; }
 
     // The steps. A placement puts an object of `type` at the last mouse position and makes
     // it current; refused (0) when the table is full.
@@ -108,7 +108,7 @@ public:
     // Makes `content` the map, with its own entries and a new history. A restored or
     // imported map counts as modified.
     void replace(const MapContent& content, const QString& path, bool modified,
-                 std::vector<MapProblem> importNotes = {});
+                 ImportNotes importNotes = {});
 
 Q_SIGNALS:
     void objectAdded(int index);
@@ -140,8 +140,8 @@ private:
     SharedState state_;
     std::unique_ptr<MapEntries> entries_;
     CarriedValues carried_;
-    QStringList keptLines_;
-    std::vector<MapProblem> importNotes_;
+    KeptLines keptLines_;
+    ImportNotes importNotes_;
     QUndoStack history_;
     QString filePath_;
     bool forcedModified_ = false;

@@ -239,7 +239,7 @@ QJsonObject rootWithoutObjects(const MapContent& content)
         carried.insert(it.key(), it.value());
     root.insert(QStringLiteral("editorMemory"), carried);
     if (!content.keptLines.isEmpty())
-        root.insert(QLatin1StringView("keptLines"), QJsonArray::fromStringList(content.keptLines));
+        root.insert(QLatin1StringView("keptLines"), QJsonArray::fromStringList(content.keptLines.toStringList()));
     return root;
 }
 

@@ -41,8 +41,8 @@ struct MapCopy {
 
     SharedState state;
     MapEntries entries;
-    QStringList keptLines;
-    std::vector<MapProblem> importNotes;
+    KeptLines keptLines;
+    ImportNotes importNotes;
     std::optional<Ground> ground;
 };
 

@@ -255,7 +255,7 @@ private:
     // game's reader reads it.
     void scriptLines()
     {
-        const QStringList& kept = map_.keptLines;
+        const KeptLines& kept = map_.keptLines;
         // Each object is looked at as its statement is composed, while its entries are at hand.
         const ComposedScript script
             = composeScript(objects_, entries_, state_, kept, true, [this](int index) { object(index); });

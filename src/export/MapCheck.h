@@ -1,6 +1,8 @@
 #pragma once
 
+#include "document/KeptLines.h"
 #include "export/MapProblem.h"
+#include "import/ImportNotes.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,8 +17,8 @@ class SharedState;
 struct MapToCheck {
     const SharedState& state;
     const MapEntries& entries;
-    const QStringList& keptLines;
-    const std::vector<MapProblem>& importNotes;
+    const KeptLines& keptLines;
+    const ImportNotes& importNotes;
     const Ground* ground = nullptr; // the landscape's, when it is known
 };
 

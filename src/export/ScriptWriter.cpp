@@ -115,7 +115,7 @@ void addStatements(ScriptLines& lines, const ObjectsByType& objects, const Share
 }
 
 void addScriptLines(ScriptLines& lines, const ObjectsByType& byType, const MapEntries& entries,
-                    const SharedState& state, const QStringList& keptLines, const std::function<void(int)>& visit)
+                    const SharedState& state, const KeptLines& keptLines, const std::function<void(int)>& visit)
 {
     addAll(lines, kHeadBeforeLandscape);
     addLandscape(lines, entries.read(kMapSection, kLandscapeKey));
@@ -141,14 +141,14 @@ void addScriptLines(ScriptLines& lines, const ObjectsByType& byType, const MapEn
 
 } // namespace
 
-ComposedScript composeScript(const MapEntries& entries, const SharedState& state, const QStringList& keptLines,
+ComposedScript composeScript(const MapEntries& entries, const SharedState& state, const KeptLines& keptLines,
                              bool collectProblems)
 {
     return composeScript(ObjectsByType(state.objects, entries), entries, state, keptLines, collectProblems);
 }
 
 ComposedScript composeScript(const ObjectsByType& objects, const MapEntries& entries, const SharedState& state,
-                             const QStringList& keptLines, bool collectProblems, const std::function<void(int)>& visit)
+                             const KeptLines& keptLines, bool collectProblems, const std::function<void(int)>& visit)
 {
     ScriptLines lines(collectProblems);
     addScriptLines(lines, objects, entries, state, keptLines, visit);
@@ -156,7 +156,7 @@ ComposedScript composeScript(const ObjectsByType& objects, const MapEntries& ent
 }
 
 WriteResult writeScript(const MapEntries& entries, const SharedState& state, const QString& folder,
-                        const QStringList& keptLines)
+                        const KeptLines& keptLines)
 {
     const QString name = entries.read(kMapSection, kNameKey);
     const QString path = scriptPath(entries, folder);

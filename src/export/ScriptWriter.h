@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/KeptLines.h"
 #include "export/ScriptLines.h"
 #include "store/StoreBatch.h"
 
@@ -32,13 +33,13 @@ struct ComposedScript {
     // is left out and the others are written.
     std::vector<ScriptLines::Problem> problems;
 };
-ComposedScript composeScript(const MapEntries& entries, const SharedState& state, const QStringList& keptLines = {},
+ComposedScript composeScript(const MapEntries& entries, const SharedState& state, const KeptLines& keptLines = {},
                              bool collectProblems = false);
 // The same from the objects found already. `visit`, when given, is called with each
 // object's record whenever one of its statements has been composed, while its entries
 // are still in the cache: the map check looks at them then.
 ComposedScript composeScript(const ObjectsByType& objects, const MapEntries& entries, const SharedState& state,
-                             const QStringList& keptLines, bool collectProblems,
+                             const KeptLines& keptLines, bool collectProblems,
                              const std::function<void(int)>& visit = {});
 
 // "Erstellen": writes the map's script to "<map name>.txt" in `folder` (a map name with
@@ -46,7 +47,7 @@ ComposedScript composeScript(const ObjectsByType& objects, const MapEntries& ent
 // The file is replaced only by a complete script: on failure an earlier file of that
 // name stays as it was and the result says in German what failed.
 WriteResult writeScript(const MapEntries& entries, const SharedState& state, const QString& folder,
-                        const QStringList& keptLines = {});
+                        const KeptLines& keptLines = {});
 
 // Whether the script loads a landscape for this choice ("FourGods", "fourgods", …).
 bool loadsLandscape(QStringView chosen);

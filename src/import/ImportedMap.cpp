@@ -87,10 +87,14 @@ int ImportedMap::append(const QString& name, PicturePoint point, bool deleted)
 void ImportedMap::store(const StoreBatch& batch)
 {
     // A confirmation writes each key of one section once: the section is made whole here,
-    // and the folded keys, the same few for every object, are shared.
+    // and the folded keys, the same few for every object, are shared, as are the values
+    // many objects store alike (their box texts, say).
     if (batch.isEmpty())
         return;
-    OwnSection section{batch.entries().front().section, {}};
+    // The section is that of the object added last, whose name is held once for both.
+    const QString& object = content_.objects.back().name;
+    const QString& name = batch.entries().front().section;
+    OwnSection section{name == object ? object : name, {}};
     section.entries.reserve(batch.entries().size());
     for (const StoreBatch::Entry& entry : batch.entries()) {
         // The editors store their keys from texts made once: the same characters every time,
@@ -104,7 +108,7 @@ void ImportedMap::store(const StoreBatch& batch)
             });
         if (known == keys_.end())
             known = keys_.insert(keys_.end(), {folded(entry.key), entry.key, {}});
-        section.entries.push_back({known->fold, known->key, entry.value});
+        section.entries.push_back({known->fold, known->key, *values_.insert(entry.value)});
     }
     content_.sections.emplace(folded(section.name), std::move(section));
 }
@@ -116,8 +120,7 @@ void ImportedMap::carry(const CarriedValues& values)
 
 void ImportedMap::note(MapProblem::Severity severity, const QString& text, int record, int line)
 {
-    notes_.push_back({severity, text, record ? content_.objects[std::size_t(record - 1)].name : QString(), record,
-                      line});
+    notes_.add(severity, text, record ? content_.objects[std::size_t(record - 1)].name : QString(), record, line);
 }
 
 int ImportedMap::hutAt(PicturePoint point) const

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "document/MapContent.h"
-#include "export/MapProblem.h"
+#include "import/ImportNotes.h"
 #include "import/PositionReading.h"
 #include "store/StoreBatch.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -40,13 +41,14 @@ public:
     const std::vector<PlacedObject>& objects() const { return content_.objects; }
 
     MapContent& content() { return content_; }
-    std::vector<MapProblem>& notes() { return notes_; }
+    ImportNotes& notes() { return notes_; }
 
 private:
     int append(const QString& name, PicturePoint point, bool deleted);
 
     MapContent content_;
-    std::vector<MapProblem> notes_;
+    ImportNotes notes_;
     QHash<quint64, int> huts_; // by position: the first hut's record
     std::vector<OwnSection::Entry> keys_; // every key stored so far, folded once
+    QSet<QString> values_; // every value stored so far, each held once
 };

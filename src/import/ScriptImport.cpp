@@ -19,9 +19,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <deque>
 #include <list>
+#include <numeric>
 #include <span>
 #include <utility>
 
@@ -33,10 +35,6 @@ struct Texts {
 
 using Severity = MapProblem::Severity;
 
-QString keptAfter()
-{
-    return Texts::tr("Sie bleibt unverändert und steht im Skript nach den Anweisungen von Tolmarix.");
-}
 QString notAsWritten()
 {
     return Texts::tr("So schreibt Tolmarix diese Anweisung nicht.");
@@ -63,7 +61,15 @@ const std::vector<QStringView>& fixedLines()
 
 class Importer {
 public:
-    explicit Importer(ScriptText text) : text_(std::move(text)), map_(int(text_.lines.size())) {}
+    explicit Importer(ScriptText text) : text_(std::move(text)), map_(int(text_.lines.size()))
+    {
+        // At most the whole text is kept: the room is taken only as lines come.
+        qsizetype characters = 0;
+        for (const QString& piece : text_.pieces)
+            characters += piece.size();
+        kept_.reserve(characters, qsizetype(text_.lines.size()));
+        keptNumbers_.reserve(text_.lines.size());
+    }
 
     ImportedScript run();
 
@@ -100,7 +106,7 @@ private:
     std::size_t keep(std::size_t at, const QString& why);
     void keep(const ScriptItem& item, const QString& why);
     // The kept lines in the order of the script.
-    QStringList keptInOrder();
+    KeptLines keptInOrder();
     // Adds the object a line makes, with a note when its position is no pixel's exactly.
     int add(TypeKey type, int serial, const PositionReading& position, const ScriptItem& item, std::size_t argument);
     // Notes a position that no pixel gives exactly; `subject` is what stands at the nearest.
@@ -116,7 +122,7 @@ private:
     std::deque<std::pair<ScriptItem, bool>> window_;
     std::size_t first_ = 0;
     std::size_t statements_ = 0; // lines read that the game reads, or that made part of the map
-    QStringList kept_;
+    KeptLines kept_;
     std::vector<int> keptNumbers_; // of the kept lines, in the order they were kept
     ImportedMap map_;
     // A creature waiting for its citadel holds its line itself, as the text goes meanwhile.
@@ -126,6 +132,7 @@ private:
     };
     std::list<WaitingCreature> creatures_;
     QHash<int, QString> hutCentres_;      // the centre entry of each hut, by record
+    QSet<QString> statementNames_; // of kept lines with notes, each held once
     std::optional<QString> landscape_;
     std::optional<QString> mapName_;
     std::optional<QString> message_;
@@ -215,22 +222,15 @@ ImportedScript Importer::run()
 
     MapContent& content = map_.content();
     content.keptLines = keptInOrder();
-    std::vector<MapProblem>& notes = map_.notes();
-    const auto byLine = [](const MapProblem& a, const MapProblem& b) { return a.line < b.line; };
-    // Noted in the order of the lines but for the creatures' at the end; sorting would take
-    // a copy of half of them, merging only one of the short run.
-    const auto creatures = std::is_sorted_until(notes.begin(), notes.end(), byLine);
-    if (std::is_sorted(creatures, notes.end(), byLine))
-        std::inplace_merge(notes.begin(), creatures, notes.end(), byLine);
-    else
-        std::stable_sort(notes.begin(), notes.end(), byLine);
+    // Noted in the order of the lines but for the creatures' at the end.
+    map_.notes().sortByLine();
     if (!content.keptLines.isEmpty())
         map_.note(Severity::Information,
                   content.keptLines.size() == 1 ? Texts::tr("1 Zeile übernommen")
                                                 : Texts::tr("%1 Zeilen übernommen").arg(content.keptLines.size()),
                   0, 0);
     imported.content = std::move(content);
-    imported.notes = std::move(notes);
+    imported.notes = map_.notes();
     return imported;
 }
 
@@ -265,23 +265,23 @@ void Importer::carryMemories()
     }
 }
 
-QStringList Importer::keptInOrder()
+KeptLines Importer::keptInOrder()
 {
     // Kept in the order of the lines but for the creatures still waiting for their citadels
-    // at the end, a short run in order too: it is merged into place from the back.
+    // at the end, a short run in order too: it is merged into place.
     const auto creatures = std::is_sorted_until(keptNumbers_.begin(), keptNumbers_.end());
-    const std::size_t split = std::size_t(creatures - keptNumbers_.begin());
-    std::vector<std::pair<int, QString>> tail;
-    for (std::size_t i = split; i < keptNumbers_.size(); ++i)
-        tail.emplace_back(keptNumbers_[i], std::move(kept_[qsizetype(i)]));
-    std::stable_sort(tail.begin(), tail.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    qsizetype write = kept_.size();
-    qsizetype read = qsizetype(split);
-    for (auto line = tail.rbegin(); line != tail.rend(); ++line) {
-        while (read > 0 && keptNumbers_[std::size_t(read - 1)] > line->first)
-            kept_[--write] = std::move(kept_[--read]);
-        kept_[--write] = std::move(line->second);
+    if (creatures != keptNumbers_.end()) {
+        std::vector<qsizetype> order(keptNumbers_.size());
+        std::iota(order.begin(), order.end(), 0);
+        const auto byNumber = [&](qsizetype a, qsizetype b) {
+            return keptNumbers_[std::size_t(a)] < keptNumbers_[std::size_t(b)];
+        };
+        const auto split = order.begin() + (creatures - keptNumbers_.begin());
+        std::stable_sort(split, order.end(), byNumber);
+        std::inplace_merge(order.begin(), split, order.end(), byNumber);
+        kept_.reorder(order);
     }
+    kept_.squeeze();
     return std::exchange(kept_, {});
 }
 
@@ -295,16 +295,12 @@ std::size_t Importer::keep(std::size_t at, const QString& why)
 
 void Importer::keep(const ScriptItem& item, const QString& why)
 {
-    kept_ << item.text.toString();
+    kept_.append(item.text);
     keptNumbers_.push_back(item.number);
     if (!item.comment && !item.parsed)
-        map_.note(Severity::Error,
-                  Texts::tr("Zeile %1 lässt sich nicht lesen: %2. %3").arg(item.number).arg(item.problem, keptAfter()),
-                  0, item.number);
+        map_.notes().addUnreadable(item.number, item.problem);
     else if (!why.isEmpty())
-        map_.note(Severity::Warning,
-                  Texts::tr("Zeile %1 („%2“): %3 %4").arg(item.number).arg(item.name, why, keptAfter()), 0,
-                  item.number);
+        map_.notes().addKept(item.number, *statementNames_.insert(item.name), why);
 }
 
 int Importer::add(TypeKey type, int serial, const PositionReading& position, const ScriptItem& item,

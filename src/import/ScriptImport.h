@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/MapContent.h"
-#include "export/MapProblem.h"
+#include "import/ImportNotes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,7 +17,7 @@
 // own lines.
 struct ImportedScript {
     std::optional<MapContent> content;
-    std::vector<MapProblem> notes; // for the map check: what reading the script found
+    ImportNotes notes; // for the map check: what reading the script found
     QString error;                 // why the bytes make no map, in German
 };
 
