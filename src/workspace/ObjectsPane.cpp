@@ -42,8 +42,9 @@ ObjectsPane::ObjectsPane(const MapDocument& document)
     // Fixed heights and widths: nothing is measured over all rows of a full map.
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
-    const QString widest[] = {QStringLiteral("GrHütte 999"), QStringLiteral("Wunderspender"),
-                              QStringLiteral("nie bestätigt"), QStringLiteral("1654.28,3291.23")};
+    // The widest texts in either language: the type and the state are the list's own words.
+    const QString widest[] = {QStringLiteral("GrHütte 999"), kindText(objectKind(TypeKey::WSpender).name),
+                              ObjectList::tr("nie bestätigt"), QStringLiteral("1654.28,3291.23")};
     for (int column = 0; column < ObjectList::ColumnCount; ++column)
         view_->setColumnWidth(column, view_->fontMetrics().horizontalAdvance(widest[column]) + 10);
     view_->horizontalHeader()->setStretchLastSection(true);
