@@ -81,6 +81,19 @@ void liveCheckHold(benchmark::State& state)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// What a property form counts to name its statement's line in a red frame's sentence, for
+// the last villager of the table: once after each change of the map, and only while a box
+// shows such a problem. At most one composing of the script.
+void statementLineLargestMap(benchmark::State& state)
+{
+    const MapDocument& document = *largestMap().opened;
+    int last = document.state().co();
+    while (!document.objects()[last].name.startsWith(QLatin1String("DorfB ")))
+        --last;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(statementLine(document.entries(), document.state(), last, u"menschzeile"));
+}
+
 // One frame of the screen: what a hold of the user interface must stay within.
 void oneFrame(benchmark::State& state)
 {
@@ -97,11 +110,13 @@ void inMilliseconds(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(checkLargestMap)->Apply(inMilliseconds);
 BENCHMARK(composeLargestMap)->Apply(inMilliseconds);
+BENCHMARK(statementLineLargestMap)->Apply(inMilliseconds);
 BENCHMARK(liveCheckHold)->Apply(inMilliseconds)->Iterations(20);
 BENCHMARK(oneFrame)->Apply(inMilliseconds);
 
 namespace {
 const int kCheck = bench::ratio("check_vs_compose", "checkLargestMap", "composeLargestMap", 2);
+const int kLine = bench::ratio("statement_line_vs_compose", "statementLineLargestMap", "composeLargestMap", 1);
 const int kHold = bench::ratio("live_check_hold_vs_frame", "liveCheckHold", "oneFrame", 1);
 } // namespace
 

@@ -834,26 +834,6 @@
 <context>
     <name>MapCheck</name>
     <message>
-        <source>eine ganze Zahl</source>
-        <translation>a whole number</translation>
-    </message>
-    <message>
-        <source>eine Dezimalzahl</source>
-        <translation>a decimal number</translation>
-    </message>
-    <message>
-        <source>eine Position</source>
-        <translation>a position</translation>
-    </message>
-    <message>
-        <source>ein Text</source>
-        <translation>a text</translation>
-    </message>
-    <message>
-        <source>Den Namen „%1.txt“ hält Windows für ein Gerät frei: Das Spiel kann dieses Skript dort nicht öffnen. Bitte einen anderen Kartennamen wählen.</source>
-        <translation>Windows reserves the name “%1.txt” for a device: the game cannot open this script there. Please choose another map name.</translation>
-    </message>
-    <message>
         <source>Die Landschaft „%1“ kennt das Spiel nicht: Das Skript lädt keine Landschaft. Gültig sind „FourGods“, „ThreeGods“ und „TwoGods“.</source>
         <translation>The game does not know the landscape “%1”: the script loads no landscape. Valid are “FourGods”, “ThreeGods” and “TwoGods”.</translation>
     </message>
@@ -866,92 +846,8 @@
         <translation>The %1 taken over from the script contains %2.</translation>
     </message>
     <message>
-        <source>%1 enthält %2.</source>
-        <translation>%1 contains %2.</translation>
-    </message>
-    <message>
         <source>Der Eintrag „%1“ enthält %2.</source>
         <translation>The entry “%1” contains %2.</translation>
-    </message>
-    <message>
-        <source>Die übernommene Zeile %1 des Skripts</source>
-        <translation>Line %1 taken over from the script</translation>
-    </message>
-    <message>
-        <source>Der Kartenname (Zeile %1 des Skripts)</source>
-        <translation>The map name (line %1 of the script)</translation>
-    </message>
-    <message>
-        <source>Die Startnachricht (Zeile %1 des Skripts)</source>
-        <translation>The start message (line %1 of the script)</translation>
-    </message>
-    <message>
-        <source>Zeile %1 des Skripts</source>
-        <translation>Line %1 of the script</translation>
-    </message>
-    <message>
-        <source>%1 kann das Spiel nicht lesen: %2.</source>
-        <translation>%1 cannot be read by the game: %2.</translation>
-    </message>
-    <message>
-        <source>%1 enthält in einem Text %2; das Spiel liest die Zeile womöglich nicht so, wie sie gemeint ist.</source>
-        <translation>%1 contains %2 inside a text; the game may not read the line as intended.</translation>
-    </message>
-    <message>
-        <source>%1 enthält nach der ersten Anweisung eine zweite („%2“), deren Namen das Spiel überliest. Bitte jede Anweisung in eine eigene Zeile schreiben.</source>
-        <translation>%1 holds a second statement (“%2”) after the first, and the game skips its name. Please put each statement on a line of its own.</translation>
-    </message>
-    <message>
-        <source>%1 kann das Spiel nicht lesen: Die Anweisung „%2“ kennt es nicht.</source>
-        <translation>%1 cannot be read by the game: it does not know the statement “%2”.</translation>
-    </message>
-    <message>
-        <source>%1 kann das Spiel nicht lesen: „%2“ verlangt %3 Argumente, die Zeile hat %4.%5</source>
-        <translation>%1 cannot be read by the game: “%2” takes %3 arguments, the line has %4.%5</translation>
-    </message>
-    <message>
-        <source>%1: Der Glaube %2 ist eine ganze Zahl, wo das Spiel eine Dezimalzahl erwartet; ein strengeres Lesen weist die Zeile ab. Bitte „%2.0“ schreiben.</source>
-        <translation>%1: the belief %2 is a whole number where the game expects a decimal; a stricter reading rejects the line. Please write “%2.0”.</translation>
-    </message>
-    <message>
-        <source>%1 kann das Spiel nicht lesen: Der Text „%2“ besteht aus zwei Zahlen mit einem Komma und wird als Position gelesen; dort muss ein Text stehen.</source>
-        <translation>%1 cannot be read by the game: the text “%2” consists of two numbers with a comma and is read as a position; a text belongs there.</translation>
-    </message>
-    <message>
-        <source>%1 kann das Spiel nicht lesen: Das %2. Argument von „%3“ („%4“) ist %5, dort verlangt das Spiel %6.</source>
-        <translation>%1 cannot be read by the game: argument %2 of “%3” (“%4”) is %5, where the game expects %6.</translation>
-    </message>
-    <message>
-        <source>%1 nennt das Volk „%2“, das das Spiel nicht kennt; die Stadt hat so kein Volk. Bitte im Dorfzentrum ein Volk der Liste wählen.</source>
-        <translation>%1 names the tribe “%2”, which the game does not know, so the town has no tribe. Please choose a tribe from the list in the village centre.</translation>
-    </message>
-    <message>
-        <source>%1 nennt die Stadt %2, die das Skript nicht vorher erstellt: Ihr Dorfzentrum wurde nie bestätigt. Bitte bestätigen Sie zuerst das Dorfzentrum.</source>
-        <translation>%1 names town %2, which the script does not create before it: its village centre was never confirmed. Please confirm the village centre first.</translation>
-    </message>
-    <message>
-        <source>%1 nennt den Typ „%2“, den es im Spiel nicht gibt: Das Volk davor fehlt oder ist unbekannt. Bitte das Dorfzentrum mit einem Volk der Liste bestätigen.</source>
-        <translation>%1 names the type “%2”, which does not exist in the game: the tribe before it is missing or unknown. Please confirm the village centre with a tribe from the list.</translation>
-    </message>
-    <message>
-        <source>%1: Den Spieler „%2“ in Kleinbuchstaben kennt ein strengeres Lesen des Spiels nicht. Bitte „%3“ schreiben.</source>
-        <translation>%1: a stricter reading of the game does not know the player “%2” in lower case. Please write “%3”.</translation>
-    </message>
-    <message>
-        <source>%1 nennt den Spieler „%2“, den das Spiel nicht kennt%3. Gültig sind „PLAYER_ONE“ bis „PLAYER_EIGHT“.</source>
-        <translation>%1 names the player “%2”, whom the game does not know%3. Valid are “PLAYER_ONE” to “PLAYER_EIGHT”.</translation>
-    </message>
-    <message>
-        <source>: Es gibt die Kreatur Spieler 8</source>
-        <translation>: there is the creature Spieler 8</translation>
-    </message>
-    <message>
-        <source>Der Kartenname</source>
-        <translation>The map name</translation>
-    </message>
-    <message>
-        <source>Die Startnachricht</source>
-        <translation>The start message</translation>
     </message>
     <message>
         <source>Die Anweisung eines Wunderspenders wird nicht ins Skript geschrieben.</source>
@@ -1210,6 +1106,10 @@
     <message>
         <source> besteht nur aus Punkten; das Skript hieße „%1.txt“ und wäre eine versteckte Datei. Bitte unter „Name der Karte“ einen Namen eintragen.</source>
         <translation> consists of points only; the script would be called “%1.txt” and be a hidden file. Please enter a name under “Map name”.</translation>
+    </message>
+    <message>
+        <source>Den Namen „%1.txt“ hält Windows für ein Gerät frei: Das Spiel kann dieses Skript dort nicht öffnen. Bitte einen anderen Kartennamen wählen.</source>
+        <translation>Windows reserves the name “%1.txt” for a device: the game cannot open this script there. Please choose another map name.</translation>
     </message>
 </context>
 <context>
@@ -1715,6 +1615,101 @@
     </message>
 </context>
 <context>
+    <name>ScriptLineRule</name>
+    <message>
+        <source>eine ganze Zahl</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <source>eine Dezimalzahl</source>
+        <translation>a decimal number</translation>
+    </message>
+    <message>
+        <source>eine Position</source>
+        <translation>a position</translation>
+    </message>
+    <message>
+        <source>ein Text</source>
+        <translation>a text</translation>
+    </message>
+    <message>
+        <source>Die übernommene Zeile %1 des Skripts</source>
+        <translation>Line %1 taken over from the script</translation>
+    </message>
+    <message>
+        <source>Der Kartenname (Zeile %1 des Skripts)</source>
+        <translation>The map name (line %1 of the script)</translation>
+    </message>
+    <message>
+        <source>Die Startnachricht (Zeile %1 des Skripts)</source>
+        <translation>The start message (line %1 of the script)</translation>
+    </message>
+    <message>
+        <source>Zeile %1 des Skripts</source>
+        <translation>Line %1 of the script</translation>
+    </message>
+    <message>
+        <source>%1 kann das Spiel nicht lesen: %2.</source>
+        <translation>%1 cannot be read by the game: %2.</translation>
+    </message>
+    <message>
+        <source>%1 enthält in einem Text %2; das Spiel liest die Zeile womöglich nicht so, wie sie gemeint ist.</source>
+        <translation>%1 contains %2 inside a text; the game may not read the line as intended.</translation>
+    </message>
+    <message>
+        <source>%1 enthält nach der ersten Anweisung eine zweite („%2“), deren Namen das Spiel überliest. Bitte jede Anweisung in eine eigene Zeile schreiben.</source>
+        <translation>%1 holds a second statement (“%2”) after the first, and the game skips its name. Please put each statement on a line of its own.</translation>
+    </message>
+    <message>
+        <source>%1 kann das Spiel nicht lesen: Die Anweisung „%2“ kennt es nicht.</source>
+        <translation>%1 cannot be read by the game: it does not know the statement “%2”.</translation>
+    </message>
+    <message>
+        <source>%1 kann das Spiel nicht lesen: „%2“ verlangt %3 Argumente, die Zeile hat %4.%5</source>
+        <translation>%1 cannot be read by the game: “%2” takes %3 arguments, the line has %4.%5</translation>
+    </message>
+    <message>
+        <source> Steht dort eine Zahl mit Dezimalkomma? Bitte einen Punkt schreiben.</source>
+        <translation> Is there a number with a decimal comma? Please write a point instead.</translation>
+    </message>
+    <message>
+        <source>%1: Der Glaube %2 ist eine ganze Zahl, wo das Spiel eine Dezimalzahl erwartet; ein strengeres Lesen weist die Zeile ab. Bitte „%2.0“ schreiben.</source>
+        <translation>%1: the belief %2 is a whole number where the game expects a decimal; a stricter reading rejects the line. Please write “%2.0”.</translation>
+    </message>
+    <message>
+        <source>%1 kann das Spiel nicht lesen: Der Text „%2“ besteht aus zwei Zahlen mit einem Komma und wird als Position gelesen; dort muss ein Text stehen.</source>
+        <translation>%1 cannot be read by the game: the text “%2” consists of two numbers with a comma and is read as a position; a text belongs there.</translation>
+    </message>
+    <message>
+        <source>%1 kann das Spiel nicht lesen: Das %2. Argument von „%3“ („%4“) ist %5, dort verlangt das Spiel %6.</source>
+        <translation>%1 cannot be read by the game: argument %2 of “%3” (“%4”) is %5, where the game expects %6.</translation>
+    </message>
+    <message>
+        <source>%1 nennt das Volk „%2“, das das Spiel nicht kennt; die Stadt hat so kein Volk. Bitte im Dorfzentrum ein Volk der Liste wählen.</source>
+        <translation>%1 names the tribe “%2”, which the game does not know, so the town has no tribe. Please choose a tribe from the list in the village centre.</translation>
+    </message>
+    <message>
+        <source>%1 nennt den Typ „%2“, den es im Spiel nicht gibt: Das Volk davor fehlt oder ist unbekannt. Bitte das Dorfzentrum mit einem Volk der Liste bestätigen.</source>
+        <translation>%1 names the type “%2”, which does not exist in the game: the tribe before it is missing or unknown. Please confirm the village centre with a tribe from the list.</translation>
+    </message>
+    <message>
+        <source>%1 nennt die Stadt %2, die das Skript nicht vorher erstellt: Ihr Dorfzentrum wurde nie bestätigt. Bitte bestätigen Sie zuerst das Dorfzentrum.</source>
+        <translation>%1 names town %2, which the script does not create before it: its village centre was never confirmed. Please confirm the village centre first.</translation>
+    </message>
+    <message>
+        <source>%1: Den Spieler „%2“ in Kleinbuchstaben kennt ein strengeres Lesen des Spiels nicht. Bitte „%3“ schreiben.</source>
+        <translation>%1: a stricter reading of the game does not know the player “%2” in lower case. Please write “%3”.</translation>
+    </message>
+    <message>
+        <source>%1 nennt den Spieler „%2“, den das Spiel nicht kennt%3. Gültig sind „PLAYER_ONE“ bis „PLAYER_EIGHT“.</source>
+        <translation>%1 names the player “%2”, whom the game does not know%3. Valid are “PLAYER_ONE” to “PLAYER_EIGHT”.</translation>
+    </message>
+    <message>
+        <source>: Es gibt die Kreatur Spieler 8</source>
+        <translation>: there is the creature Spieler 8</translation>
+    </message>
+</context>
+<context>
     <name>ScriptLines</name>
     <message>
         <source>Dieses System bietet die Zeichenkodierung Windows-1252 nicht an.</source>
@@ -1902,6 +1897,21 @@
     <message>
         <source>Die Einstellungsdatei „%1“ ist beschädigt (%2) und ließ sich nicht beiseitelegen. Alle Eingaben gelten nur bis zum Ende dieses Programmlaufs.</source>
         <translation>The settings file “%1” is damaged (%2) and could not be moved aside. Everything you enter lasts only until this run of the program ends.</translation>
+    </message>
+</context>
+<context>
+    <name>StatementProblems</name>
+    <message>
+        <source>%1 enthält %2.</source>
+        <translation>%1 contains %2.</translation>
+    </message>
+    <message>
+        <source>Der Kartenname</source>
+        <translation>The map name</translation>
+    </message>
+    <message>
+        <source>Die Startnachricht</source>
+        <translation>The start message</translation>
     </message>
 </context>
 <context>

@@ -33,7 +33,18 @@ AbodeEditor::AbodeEditor(MapDocument& document, Reporter& reporter, AbodeKind ki
 
 void AbodeEditor::markProblems()
 {
-    markBox(centre_, centreProblem(document_.objects(), NameIndex(document_.objects()), centre_->currentText(), false));
+    if (objectIndex() == 0)
+        return;
+    const auto centre
+        = centreProblem(document_.objects(), NameIndex(document_.objects()), centre_->currentText(), false);
+    const Composed composed = compose();
+    BoxMarks marks;
+    // Without a statement, what its town would be is all there is to say.
+    marks.add(centre_, composed.refusal.isEmpty() ? std::nullopt : centre);
+    // Its town and the tribe of its type come from the centre.
+    marks.add(statementProblems(composed.batch, {u"homezeile"}, centre).front(),
+              [this](int argument) { return argument == 0 || argument == 2 ? centre_ : nullptr; });
+    marks.show();
 }
 
 void AbodeEditor::showLists()

@@ -1,4 +1,5 @@
 #include "editors/CitadelEditor.h"
+#include "editors/FormBoxes.h"
 #include "editors/BoxTips.h"
 
 #include "workspace/Controls.h"

@@ -2,6 +2,9 @@
 
 #include "document/MapDocument.h"
 #include "editors/FormBoxes.h"
+#include "export/ScriptLineRule.h"
+#include "export/ScriptWriter.h"
+#include "model/NameIndex.h"
 #include "workspace/Controls.h"
 #include "workspace/Reporter.h"
 #include "workspace/WindowActivation.h"
@@ -50,6 +53,7 @@ EditorWindow::EditorWindow(MapDocument& document, Reporter& reporter, const QStr
         release();
         showCarried();
     });
+    connect(&document_, &MapDocument::changed, this, [this] { statementLines_.clear(); });
 }
 
 void EditorWindow::openFor(int index)
@@ -178,18 +182,59 @@ void EditorWindow::refuse(const QString& why)
     reporter_.error(why);
 }
 
-void EditorWindow::markBox(QWidget* box, const std::optional<BoxProblem>& problem)
+std::vector<std::vector<StatementProblem>> EditorWindow::statementProblems(const StoreBatch& batch,
+                                                                         const std::vector<QStringView>& keys,
+                                                                         const std::optional<BoxProblem>& goneCentre)
 {
-    static const char* const kOwnTip = "ownToolTip";
-    if (!box->property(kOwnTip).isValid())
-        box->setProperty(kOwnTip, box->toolTip());
-    // An empty box of several objects' differing values changes nothing.
-    const std::optional<BoxProblem> shown = isMixed(box) ? std::nullopt : problem;
-    box->setProperty("checkProblem", shown ? shown->text : QString());
-    box->setToolTip(shown ? shown->text : box->property(kOwnTip).toString());
-    box->setStyleSheet(shown ? QStringLiteral("%1 { border: 2px solid #d00000; }").arg(
-                                     QLatin1String(box->metaObject()->className()))
-                               : QString());
+    std::vector<QString> texts;
+    for (QStringView key : keys)
+        texts.push_back(batch.value(key));
+    const std::vector<QStringView> statements(texts.begin(), texts.end());
+    std::optional<NameIndex> names;
+    const StatementPlace place{
+        [&](std::size_t statement) {
+            if (statementLinesOf_ != objectIndex_) {
+                statementLines_.clear();
+                statementLinesOf_ = objectIndex_;
+            }
+            const QString key = keys[statement].toString();
+            auto line = statementLines_.constFind(key);
+            // Counting the lines before it reads the whole map: once while the map stays as it is.
+            if (line == statementLines_.cend())
+                line = statementLines_.insert(
+                    key, statementLine(document_.entries(), document_.state(), objectIndex_, key));
+            return scriptLineName(*line, objectIndex_, false, {});
+        },
+        [&](qint64 town) {
+            if (!names)
+                names.emplace(document_.objects());
+            return scriptMakesTown(document_.objects(), *names, document_.entries(), town);
+        },
+        goneCentre ? goneCentre->text : QString()};
+    return ::statementProblems(statements, place);
+}
+
+void EditorWindow::BoxMarks::add(QWidget* box, const std::optional<BoxProblem>& problem)
+{
+    if (!boxes_.contains(box))
+        boxes_.append(box);
+    if (problem)
+        problems_[box].push_back(*problem);
+}
+
+void EditorWindow::BoxMarks::add(const std::vector<StatementProblem>& problems,
+                                 const std::function<QWidget*(int)>& boxOf)
+{
+    for (const StatementProblem& problem : problems) {
+        if (QWidget* box = boxOf(problem.argument))
+            add(box, problem.problem);
+    }
+}
+
+void EditorWindow::BoxMarks::show() const
+{
+    for (QWidget* box : boxes_)
+        markBox(box, firstListed(problems_.value(box)));
 }
 
 QPushButton* EditorWindow::confirmButton(const QString& name, const QString& caption, Afterwards afterwards)

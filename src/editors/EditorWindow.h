@@ -3,8 +3,10 @@
 #include "document/CarriedValues.h"
 #include "store/StoreBatch.h"
 #include "export/BoxChecks.h"
+#include "export/StatementProblems.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QStringList>
@@ -79,11 +81,27 @@ protected:
     bool confirm(const StoreBatch& batch, const CarriedValues& carried, Afterwards afterwards);
     // Stops a confirmation before anything is stored, telling the user why.
     void refuse(const QString& why);
-    // Frames `box` red, with the check's sentence as its tip, while the map check would
-    // report its text once confirmed; its own tip comes back with a text the check takes.
-    static void markBox(QWidget* box, const std::optional<BoxProblem>& problem);
     // Marks every box the check would report; also runs as each box changes.
     virtual void markProblems() {}
+    // What the check would say of the statements stored under `keys` in `batch`, in the
+    // order the script holds them, once they are stored for the object.
+    // `goneCentre`: a building's missing village centre, said instead of its town.
+    std::vector<std::vector<StatementProblem>> statementProblems(const StoreBatch& batch,
+                                                                 const std::vector<QStringView>& keys,
+                                                                 const std::optional<BoxProblem>& goneCentre = {});
+    // The problems of the form's boxes, gathered, then shown each as the check lists it first.
+    class BoxMarks {
+    public:
+        void add(QWidget* box, const std::optional<BoxProblem>& problem);
+        // Each problem to the box its argument comes from; `boxOf` gives none for an
+        // argument no box makes.
+        void add(const std::vector<StatementProblem>& problems, const std::function<QWidget*(int)>& boxOf);
+        void show() const;
+
+    private:
+        QList<QWidget*> boxes_;
+        QHash<QWidget*, std::vector<BoxProblem>> problems_;
+    };
     // The button that confirms the form, made once by each editor; after a confirmation
     // the window closes as `afterwards` says.
     QPushButton* confirmButton(const QString& name, const QString& caption, Afterwards afterwards);
@@ -114,4 +132,7 @@ private:
     QSet<QString> togetherNames_;
     QSet<QWidget*> edited_; // the boxes the user changed since the objects were loaded
     bool loadPending_ = false;
+    // The lines of the object's statements in the script, by key, while the map is unchanged.
+    QHash<QString, int> statementLines_;
+    int statementLinesOf_ = 0; // the object they are of
 };

@@ -58,3 +58,20 @@ bool isMixed(const QWidget* box)
         text = box->findChild<QLineEdit*>();
     return text && text->text().isEmpty() && text->property(kMixed).toBool();
 }
+
+void markBox(QWidget* box, const std::optional<BoxProblem>& problem)
+{
+    static const char* const kOwnTip = "ownToolTip";
+    if (!box->property(kOwnTip).isValid()) {
+        box->setProperty(kOwnTip, box->toolTip());
+        // A styled drop-down list asks for more room: the frame leaves the form's size as it is.
+        box->setFixedHeight(box->sizeHint().height());
+    }
+    // An empty box of several objects' differing values changes nothing.
+    const std::optional<BoxProblem> shown = isMixed(box) ? std::nullopt : problem;
+    box->setProperty("checkProblem", shown ? shown->text : QString());
+    box->setToolTip(shown ? shown->text : box->property(kOwnTip).toString());
+    box->setStyleSheet(shown ? QStringLiteral("%1 { border: 2px solid #d00000; }").arg(
+                                     QLatin1String(box->metaObject()->className()))
+                               : QString());
+}

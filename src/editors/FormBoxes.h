@@ -1,5 +1,7 @@
 #pragma once
 
+#include "export/BoxChecks.h"
+
 #include <QList>
 #include <QString>
 
@@ -16,3 +18,7 @@ void setBoxValue(QWidget* box, const QString& value);
 void showMixed(QWidget* box, bool mixed);
 // Whether `box`, or the text box of a drop-down list, shows that hint.
 bool isMixed(const QWidget* box);
+
+// Frames `box` red, with the check's sentence as its tip, while the map check would
+// report its text once confirmed; its own tip comes back with a text the check takes.
+void markBox(QWidget* box, const std::optional<BoxProblem>& problem);

@@ -26,6 +26,8 @@ StockEditor::StockEditor(MapDocument& document, Reporter& reporter, StockKind ki
     QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), tr("&OK"), Afterwards::HideAndShowMainWindow);
     okButton->setDefault(true);
     connect(centre_, &QComboBox::editTextChanged, this, &StockEditor::markProblems);
+    for (QLineEdit* amount : {wood_, second_})
+        connect(amount, &QLineEdit::textChanged, this, &StockEditor::markProblems);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(makeLabel(this, QStringLiteral("Label1"), editorText(traits.caption)), 0, 0, 1, 2);
@@ -43,7 +45,32 @@ StockEditor::StockEditor(MapDocument& document, Reporter& reporter, StockKind ki
 
 void StockEditor::markProblems()
 {
-    markBox(centre_, centreProblem(document_.objects(), NameIndex(document_.objects()), centre_->currentText(), false));
+    if (objectIndex() == 0)
+        return;
+    const auto centre
+        = centreProblem(document_.objects(), NameIndex(document_.objects()), centre_->currentText(), false);
+    const Composed composed = compose();
+    BoxMarks marks;
+    // Without a statement, what its town would be is all there is to say.
+    marks.add(centre_, composed.refusal.isEmpty() ? std::nullopt : centre);
+    marks.add(wood_, std::nullopt);
+    marks.add(second_, std::nullopt);
+    // CREATE_ABODE(town, position, type, 0, 1000, wood, second): the town and the type's
+    // tribe come from the centre.
+    marks.add(statementProblems(composed.batch, {u"Zeile"}, centre).front(), [this](int argument) -> QWidget* {
+        switch (argument) {
+        case 0:
+        case 2:
+            return centre_;
+        case 5:
+            return wood_;
+        case 6:
+            return second_;
+        default:
+            return nullptr;
+        }
+    });
+    marks.show();
 }
 
 void StockEditor::showLists()

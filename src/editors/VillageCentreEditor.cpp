@@ -99,6 +99,8 @@ VillageCentreEditor::VillageCentreEditor(MapDocument& document, Reporter& report
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(owner_, &QComboBox::editTextChanged, this, &VillageCentreEditor::relabel);
+    for (QComboBox* list : {owner_, tribe_})
+        connect(list, &QComboBox::editTextChanged, this, &VillageCentreEditor::markProblems);
     for (QLineEdit* belief : beliefs_)
         connect(belief, &QLineEdit::textChanged, this, &VillageCentreEditor::markProblems);
     for (QComboBox* spell : spells_)
@@ -136,14 +138,24 @@ void VillageCentreEditor::markProblems()
     if (objectIndex() == 0)
         return;
     const TownTexts texts = shownTexts();
+    BoxMarks marks;
     for (std::size_t player = 0; player < beliefs_.size(); ++player)
-        markBox(beliefs_[player], beliefProblem(int(player) + 1, texts.beliefs[player]));
+        marks.add(beliefs_[player], beliefProblem(int(player) + 1, texts.beliefs[player]));
     // What a spell box names depends on the statement its slot would get.
     const TownConfirmation confirmation =
         confirmTown(texts, townMemory(document_.carried()), section(), gameX(), gameZ());
-    for (std::size_t slot = 0; slot < spells_.size(); ++slot)
-        markBox(spells_[slot], villageSpellProblem(int(slot) + 1, texts.spells[slot],
-                                                   confirmation.batch.value(QStringLiteral("Spell%1code").arg(slot + 1))));
+    for (std::size_t slot = 0; slot < spells_.size(); ++slot) {
+        const QString statement = confirmation.batch.value(QStringLiteral("Spell%1code").arg(slot + 1));
+        marks.add(spells_[slot], villageSpellProblem(int(slot) + 1, texts.spells[slot], statement));
+    }
+    // CREATE_TOWN(town, position, owner, 7, tribe): a text outside the lists keeps the
+    // code confirmed before, which may be none.
+    marks.add(owner_, std::nullopt);
+    marks.add(tribe_, std::nullopt);
+    marks.add(statementProblems(confirmation.batch, {u"Centercode"}).front(), [this](int argument) -> QWidget* {
+        return argument == 2 ? owner_ : argument == 4 ? tribe_ : nullptr;
+    });
+    marks.show();
 }
 
 TownTexts VillageCentreEditor::shownTexts() const

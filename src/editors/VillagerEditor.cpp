@@ -44,7 +44,7 @@ VillagerEditor::VillagerEditor(MapDocument& document, Reporter& reporter)
     hut_->setToolTip(boxTip::hut());
     QPushButton* okButton = confirmButton(QStringLiteral("aok4_button"), tr("&Ok"), Afterwards::Hide);
     okButton->setDefault(true);
-    for (QComboBox* box : {centre_, hut_})
+    for (QComboBox* box : {centre_, hut_, tribe_, profession_})
         connect(box, &QComboBox::editTextChanged, this, &VillagerEditor::markProblems);
 
     auto* layout = new QGridLayout(this);
@@ -75,9 +75,20 @@ VillagerEditor::VillagerEditor(MapDocument& document, Reporter& reporter)
 
 void VillagerEditor::markProblems()
 {
+    if (objectIndex() == 0)
+        return;
     const NameIndex names(document_.objects());
-    markBox(centre_, centreProblem(document_.objects(), names, centre_->currentText(), true));
-    markBox(hut_, hutProblem(document_.objects(), names, hut_->currentText()));
+    BoxMarks marks;
+    marks.add(centre_, centreProblem(document_.objects(), names, centre_->currentText(), true));
+    marks.add(hut_, hutProblem(document_.objects(), names, hut_->currentText()));
+    marks.add(tribe_, std::nullopt);
+    marks.add(profession_, std::nullopt);
+    // CREATE_VILLAGER_POS(hut, position, "<TRIBE>_<ROLE>", age): a type that names nothing
+    // comes from a tribe outside the list, or else a profession outside it.
+    QWidget* type = lookupTribe(tribe_->currentText()) ? static_cast<QWidget*>(profession_) : tribe_;
+    marks.add(statementProblems(compose().batch, {u"menschzeile"}).front(),
+              [type](int argument) { return argument == 2 ? type : nullptr; });
+    marks.show();
 }
 
 void VillagerEditor::showLists()

@@ -8,6 +8,7 @@
 #include <cstring>
 
 namespace {
+
 // The texts of this file in the language of the run.
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(GameLineReader)
@@ -103,8 +104,10 @@ const std::vector<Token>& tokens(QByteArrayView line, GameLine& read)
             const QByteArrayView number = line.sliced(at, end - at);
             bool decimal = false;
             read.refusal = numberRefusal(number, &decimal);
-            if (!read.refusal.isEmpty())
+            if (!read.refusal.isEmpty()) {
+                read.refusalAt = at;
                 break;
+            }
             found.push_back({Token::Kind::Number, number, end, decimal ? 'F' : 'N'});
             at = end;
         } else if (c == '"') {
@@ -112,6 +115,7 @@ const std::vector<Token>& tokens(QByteArrayView line, GameLine& read)
             const char* quote = static_cast<const char*>(std::memchr(begin, '"', std::size_t(line.size() - at - 1)));
             if (!quote) {
                 read.refusal = Texts::tr("ein Text ohne schließendes Anführungszeichen");
+                read.refusalAt = at;
                 break;
             }
             const QByteArrayView text(begin, quote);
@@ -142,6 +146,7 @@ const std::vector<Token>& tokens(QByteArrayView line, GameLine& read)
                 read.refusal = Texts::tr("ein Steuerzeichen außerhalb eines Textes");
             else
                 read.refusal = Texts::tr("das Zeichen „%1“, das das Spiel dort nicht kennt").arg(QLatin1Char(c));
+            read.refusalAt = at;
             break;
         }
     }
@@ -160,6 +165,7 @@ void readGameLine(QByteArrayView line, GameLine& read)
     read.statements.clear();
     read.arguments.clear();
     read.refusal.clear();
+    read.refusalAt = -1;
     read.droppedStatement = {};
     read.controlInText = 0;
     const std::vector<Token>& found = tokens(line, read);
@@ -186,6 +192,7 @@ void readGameLine(QByteArrayView line, GameLine& read)
                 }
                 const Token& argument = found[i];
                 if (argument.kind == Token::Kind::Operator) {
+                    read.refusalAt = argument.bytes.data() - line.data();
                     read.refusal = isOperator(argument, ',') || isOperator(argument, ')')
                         ? Texts::tr("ein leeres Argument")
                         : Texts::tr("„%1“ an der Stelle eines Arguments").arg(gameText(argument.bytes));
@@ -202,9 +209,11 @@ void readGameLine(QByteArrayView line, GameLine& read)
                     read.refusal = Texts::tr("die Zeile endet vor „)“");
                 } else if (argument.kind == Token::Kind::Text && found[i].kind != Token::Kind::Text
                            && found[i].end - found[i].bytes.size() == argument.end) {
+                    read.refusalAt = argument.bytes.data() - line.data();
                     // A quote inside a text ends it early: what follows sticks to it.
                     read.refusal = Texts::tr("ein Text enthält ein doppeltes Anführungszeichen");
                 } else {
+                    read.refusalAt = argument.bytes.data() - line.data();
                     read.refusal = Texts::tr("nach dem Argument „%1“ steht „%2“ statt „,“ oder „)“")
                                        .arg(gameText(argument.bytes), gameText(found[i].bytes));
                 }

@@ -30,6 +30,7 @@ struct GameLine {
     // The first thing the reader refuses in the tokens or the shape of a
     // statement, as a German phrase; empty when there is none.
     QString refusal;
+    qsizetype refusalAt = -1; // where in the line the refused token begins
     // A statement right after another's ")" on the line: the reader drops its
     // name.
     QByteArrayView droppedStatement;

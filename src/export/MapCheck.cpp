@@ -5,16 +5,14 @@
 #include "document/MapDocument.h"
 #include "editors/CentreChoice.h"
 #include "editors/CitadelStatements.h"
-#include "editors/TextRules.h"
 #include "editors/VillagerStatement.h"
-#include "export/CommandTable.h"
-#include "export/GameCommands.h"
-#include "export/GameLineReader.h"
 #include "export/MapName.h"
 #include "export/ObjectsByType.h"
+#include "export/ScriptLineRule.h"
 #include "export/ScriptStatement.h"
 #include "export/ScriptWriter.h"
 #include "export/SpellChances.h"
+#include "export/StatementProblems.h"
 #include "landscape/WaterCheck.h"
 #include "model/Coordinates.h"
 #include "model/NameIndex.h"
@@ -28,13 +26,13 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cstring>
 #include <string_view>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
 // The texts of this file in the language of the run.
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(MapCheck)
@@ -44,69 +42,6 @@ using Severity = MapProblem::Severity;
 
 const QString kMapName = QStringLiteral("name");
 
-
-// What the check looks at in a statement's arguments, by command.
-struct CommandRoles {
-    bool town = false;     // its first argument is a town made earlier by CREATE_TOWN
-    int player = -1;       // the argument that names a player
-    int tribeType = -1;    // the argument that names a type "<TRIBE>_…"
-};
-
-CommandRoles rolesOf(QByteArrayView name)
-{
-    static const CommandTable<CommandRoles> roles = [] {
-        CommandTable<CommandRoles> made(64);
-        for (const char* command :
-             {"SET_A_TOWNS_INFLUENCE_MULTIPLIER", "SET_TOWN_BELIEF", "SET_TOWN_BELIEF_CAP", "SET_TOWN_UNINHABITABLE",
-              "SET_TOWN_CONGREGATION_POS", "CREATE_ABODE", "CREATE_PLANNED_ABODE", "CREATE_TOWN_CENTRE",
-              "CREATE_TOWN_SPELL", "CREATE_NEW_TOWN_SPELL", "CREATE_TOWN_CENTRE_SPELL_ICON",
-              "CREATE_PLANNED_SPELL_ICON", "CREATE_TOWN_VILLAGER", "CREATE_SPECIAL_TOWN_VILLAGER",
-              "CREATE_PLANNED_CITADEL", "CREATE_TOWN_FIELD", "CREATE_TOWN_FISH_FARM", "CREATE_SCAFFOLD",
-              "TOWN_NEEDS_POS", "TOWN_DESIRE_BOOST", "CREATE_NEW_TOWN_FIELD", "CREATE_SPELL_DISPENSER",
-              "CREATE_TOWN_TEMPORARY_POTS", "SET_TOWN_BALANCE_BELIEF_SCALE"})
-            made[command].town = true;
-        for (const char* command : {"CREATE_TOWN", "CREATE_CITADEL"})
-            made[command].player = 2;
-        for (const char* command : {"SET_TOWN_BELIEF", "SET_TOWN_BELIEF_CAP"})
-            made[command].player = 1;
-        for (const char* command :
-             {"CREATE_CREATURE_FROM_FILE", "SET_COMPUTER_PLAYER_CREATURE_LIKE", "TOGGLE_COMPUTER_PLAYER"})
-            made[command].player = 0;
-        for (const char* command : {"CREATE_ABODE", "CREATE_PLANNED_ABODE", "CREATE_TOWN_CENTRE",
-                                    "CREATE_SPELL_DISPENSER", "CREATE_VILLAGER", "CREATE_VILLAGER_POS",
-                                    "CREATE_TOWN_VILLAGER"})
-            made[command].tribeType = 2;
-        return made;
-    }();
-    const CommandRoles* found = roles.find(name);
-    return found ? *found : CommandRoles();
-}
-
-qint64 wholeNumber(QByteArrayView token)
-{
-    qint64 value = 0;
-    std::from_chars(token.data(), token.data() + token.size(), value);
-    return value;
-}
-
-bool isBelief(QByteArrayView name, int argument)
-{
-    return argument == 2 && (name == "SET_TOWN_BELIEF" || name == "SET_TOWN_BELIEF_CAP");
-}
-
-QString typeName(char type)
-{
-    switch (type) {
-    case 'N':
-        return Texts::tr("eine ganze Zahl");
-    case 'F':
-        return Texts::tr("eine Dezimalzahl");
-    case 'V':
-        return Texts::tr("eine Position");
-    default:
-        return Texts::tr("ein Text");
-    }
-}
 
 // Where the line from `start` ends at its "\r\n", before `stop`, the end of a script that
 // ends with one. A search for the carriage return alone is several times quicker than one
@@ -148,7 +83,7 @@ std::vector<MapProblem> inOrder(std::vector<MapProblem> problems)
     return sorted;
 }
 
-class Checker {
+class Checker : private ScriptLineRule {
 public:
     explicit Checker(const MapToCheck& map)
         : map_(map)
@@ -219,10 +154,7 @@ private:
         if (const QString refusal = mapNameRefusal(name); !refusal.isEmpty())
             add(Severity::Error, 0, refusal);
         else if (isReservedOnWindows(name))
-            add(Severity::Warning, 0,
-                Texts::tr("Den Namen „%1.txt“ hält Windows für ein Gerät frei: Das Spiel kann dieses Skript dort "
-                          "nicht öffnen. Bitte einen anderen Kartennamen wählen.")
-                    .arg(name));
+            add(Severity::Warning, 0, reservedNameWarning(name));
     }
 
     void landscape()
@@ -268,7 +200,7 @@ private:
                     Texts::tr("Die aus dem Skript übernommene %1 enthält %2.").arg(problem.key, problem.what));
                 ++keptLeftOut;
             } else if (problem.section == kMapSection)
-                add(Severity::Error, 0, Texts::tr("%1 enthält %2.").arg(mapField(problem.key), problem.what));
+                add(Severity::Error, 0, mapTextSentence(problem.key, problem.what));
             else if (const int index = names_.lastNamed(problem.section))
                 add(Severity::Error, index,
                     Texts::tr("Der Eintrag „%1“ enthält %2.").arg(problem.key, problem.what));
@@ -285,173 +217,37 @@ private:
 
     // The line being read, named in a problem only when there is one.
     struct LineAt {
-        QByteArrayView text;
         int number;
         int index;
         bool kept;
     };
 
-    QString where() const
-    {
-        const QString number = QString::number(at_.number);
-        if (at_.kept)
-            return Texts::tr("Die übernommene Zeile %1 des Skripts").arg(number);
-        if (!at_.index && at_.text.startsWith("START_GAME_MESSAGE("))
-            return Texts::tr("Der Kartenname (Zeile %1 des Skripts)").arg(number);
-        if (!at_.index && at_.text.startsWith("ADD_GAME_MESSAGE_LINE("))
-            return Texts::tr("Die Startnachricht (Zeile %1 des Skripts)").arg(number);
-        return Texts::tr("Zeile %1 des Skripts").arg(number);
-    }
-
     void line(QByteArrayView text, int number, int index, bool kept)
     {
         if (text.isEmpty())
             return;
-        at_ = {text, number, index, kept};
+        at_ = {number, index, kept};
         // A village centre's beliefs are named by the village check.
         const bool belief = !kept && index && text.startsWith("SET_TOWN_BELIEF")
             && objects_.type(index) == TypeKey::DorfZ;
-        readGameLine(text, read_);
-        const GameLine& read = read_;
-        if (!read.refusal.isEmpty()) {
-            if (!belief)
-                add(Severity::Error, index,
-                    Texts::tr("%1 kann das Spiel nicht lesen: %2.").arg(where(), read.refusal));
-            return;
-        }
-        if (read.controlInText)
-            add(Severity::Warning, index,
-                Texts::tr("%1 enthält in einem Text %2; das Spiel liest die Zeile womöglich nicht so, wie sie "
-                          "gemeint ist.")
-                    .arg(where(), controlCharacterName(QChar(read.controlInText))));
-        if (!read.droppedStatement.isEmpty())
-            add(Severity::Error, index,
-                Texts::tr("%1 enthält nach der ersten Anweisung eine zweite („%2“), deren Namen das Spiel "
-                          "überliest. Bitte jede Anweisung in eine eigene Zeile schreiben.")
-                    .arg(where(), gameText(read.droppedStatement)));
-        for (const GameStatement& statement : read.statements) {
-            if (arguments(statement, belief))
-                values(statement);
-        }
+        readLine(text, belief);
     }
 
-    // Whether the game takes the statement's name and arguments; tells what it refuses.
-    bool arguments(const GameStatement& statement, bool belief)
+    QString where() const override { return scriptLineName(at_.number, at_.index, at_.kept, lineText()); }
+    void report(Severity severity, const QString& text, qsizetype) override { add(severity, at_.index, text); }
+    bool hasTown(qint64 town) const override { return towns_.contains(town); }
+    void townMade(qint64 town) override { towns_.insert(town); }
+    void statementTaken(const GameStatement& statement) override
     {
-        const ArgumentMismatch mismatch = argumentMismatch(statement);
-        const auto name = [&] { return gameText(statement.name); };
-        switch (mismatch.kind) {
-        case ArgumentMismatch::Kind::None:
-            return true;
-        case ArgumentMismatch::Kind::UnknownName:
-            add(Severity::Error, at_.index,
-                Texts::tr("%1 kann das Spiel nicht lesen: Die Anweisung „%2“ kennt es nicht.").arg(where(), name()));
-            return false;
-        case ArgumentMismatch::Kind::Count:
-            if (!belief)
-                add(Severity::Error, at_.index,
-                    Texts::tr("%1 kann das Spiel nicht lesen: „%2“ verlangt %3 Argumente, die Zeile hat %4.%5")
-                        .arg(where(), name())
-                        .arg(mismatch.wanted.size())
-                        .arg(statement.arguments.size())
-                        .arg(hasDecimalComma(at_.text) ? QStringLiteral(
-                                 " Steht dort eine Zahl mit Dezimalkomma? Bitte einen Punkt schreiben.")
-                                                   : QString()));
-            return false;
-        case ArgumentMismatch::Kind::Type:
-            break;
-        }
-        const GameArgument& argument = statement.arguments[std::size_t(mismatch.argument)];
-        const char wanted = mismatch.wanted[std::size_t(mismatch.argument)];
-        if (isBelief(statement.name, mismatch.argument) && argument.type == 'N' && wanted == 'F') {
-            if (!belief)
-                add(Severity::Warning, at_.index,
-                    Texts::tr("%1: Der Glaube %2 ist eine ganze Zahl, wo das Spiel eine Dezimalzahl erwartet; ein "
-                              "strengeres Lesen weist die Zeile ab. Bitte „%2.0“ schreiben.")
-                        .arg(where(), gameText(argument.token)));
-            return true;
-        }
-        if (belief)
-            return false;
-        if (argument.type == 'V' && wanted == 'S')
-            add(Severity::Error, at_.index,
-                Texts::tr("%1 kann das Spiel nicht lesen: Der Text „%2“ besteht aus zwei Zahlen mit einem Komma "
-                          "und wird als Position gelesen; dort muss ein Text stehen.")
-                    .arg(where(), gameText(argument.token)));
-        else
-            add(Severity::Error, at_.index,
-                Texts::tr("%1 kann das Spiel nicht lesen: Das %2. Argument von „%3“ („%4“) ist %5, dort verlangt "
-                          "das Spiel %6.")
-                    .arg(where())
-                    .arg(mismatch.argument + 1)
-                    .arg(name(), gameText(argument.token), typeName(argument.type), typeName(wanted)));
-        return false;
-    }
-
-    // The values the game looks at when it carries out a statement it has read.
-    void values(const GameStatement& statement)
-    {
-        const std::span<const GameArgument> arguments = statement.arguments;
-        // Statements of one command follow each other, block by block: its roles are kept.
-        if (statement.name != rolesName_) {
-            rolesName_ = statement.name;
-            roles_ = rolesOf(statement.name);
-        }
-        const CommandRoles roles = roles_;
         keptCitadels_ += at_.kept && statement.name == "CREATE_CITADEL";
-        if (statement.name == "CREATE_TOWN") {
-            towns_.insert(wholeNumber(arguments[0].token));
-            if (!isReaderTribe(arguments[4].token))
-                add(Severity::Error, at_.index,
-                    Texts::tr("%1 nennt das Volk „%2“, das das Spiel nicht kennt; die Stadt hat so kein Volk. "
-                              "Bitte im Dorfzentrum ein Volk der Liste wählen.")
-                        .arg(where(), gameText(arguments[4].token)));
-        } else if (roles.town && arguments[0].type == 'N' && !towns_.contains(wholeNumber(arguments[0].token))) {
-            // A box naming a centre that is gone says more than the town number.
-            if (const QString centre = missingCentres_.take(at_.index); !centre.isEmpty())
-                add(Severity::Error, at_.index, centre);
-            else if (!missingCentres_.contains(at_.index))
-                add(Severity::Error, at_.index,
-                    Texts::tr("%1 nennt die Stadt %2, die das Skript nicht vorher erstellt: Ihr Dorfzentrum "
-                              "wurde nie bestätigt. Bitte bestätigen Sie zuerst das Dorfzentrum.")
-                        .arg(where(), gameText(arguments[0].token)));
-        }
-        if (roles.player >= 0)
-            player(statement, arguments[std::size_t(roles.player)].token);
-        if (roles.tribeType >= 0) {
-            const QByteArrayView type = arguments[std::size_t(roles.tribeType)].token;
-            const qsizetype cut = type.indexOf('_');
-            if (cut < 0 || cut + 1 >= type.size() || !isReaderTribe(type.first(cut)))
-                add(Severity::Error, at_.index,
-                    Texts::tr("%1 nennt den Typ „%2“, den es im Spiel nicht gibt: Das Volk davor fehlt oder ist "
-                              "unbekannt. Bitte das Dorfzentrum mit einem Volk der Liste bestätigen.")
-                        .arg(where(), gameText(type)));
-        }
     }
-
-    void player(const GameStatement& statement, QByteArrayView name)
+    // A box naming a centre that is gone says more than the town number.
+    void unmadeTown(QByteArrayView town, qsizetype) override
     {
-        const int player = playerOfName(name);
-        if (player && name == playerName(player))
-            return;
-        if (player)
-            add(Severity::Warning, at_.index,
-                Texts::tr("%1: Den Spieler „%2“ in Kleinbuchstaben kennt ein strengeres Lesen des Spiels nicht. "
-                          "Bitte „%3“ schreiben.")
-                    .arg(where(), gameText(name), QLatin1String(playerName(player))));
-        else if (!(statement.name == "CREATE_TOWN" && name == "NEUTRAL"))
-            add(Severity::Error, at_.index,
-                Texts::tr("%1 nennt den Spieler „%2“, den das Spiel nicht kennt%3. Gültig sind „PLAYER_ONE“ bis "
-                          "„PLAYER_EIGHT“.")
-                    .arg(where(), gameText(name),
-                         statement.name == "CREATE_CREATURE_FROM_FILE"
-                             ? Texts::tr(": Es gibt die Kreatur Spieler 8")
-                             : QString()));
-    }
-
-    static QString mapField(const QString& key)
-    {
-        return key == kMapName ? Texts::tr("Der Kartenname") : Texts::tr("Die Startnachricht");
+        if (const QString centre = missingCentres_.take(at_.index); !centre.isEmpty())
+            add(Severity::Error, at_.index, centre);
+        else if (!missingCentres_.contains(at_.index))
+            add(Severity::Error, at_.index, unmadeTownSentence(town));
     }
 
     // A village centre's beliefs are numbers the game reads, its spells name spells of the
@@ -569,9 +365,6 @@ private:
     QSet<qint64> towns_; // made by CREATE_TOWN so far
     LineAt at_{};
     std::vector<bool> looked_; // by record: the object was looked at
-    GameLine read_; // of the line being read
-    QByteArrayView rolesName_; // the command of roles_
-    CommandRoles roles_;
     int keptCitadels_ = 0;
     const Ground* ground_;
     std::vector<MapProblem> problems_;

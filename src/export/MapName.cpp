@@ -69,3 +69,10 @@ bool isReservedOnWindows(QStringView name)
         file.chop(1);
     return devices.contains(file.toString(), Qt::CaseInsensitive);
 }
+
+QString reservedNameWarning(QStringView name)
+{
+    return Texts::tr("Den Namen „%1.txt“ hält Windows für ein Gerät frei: Das Spiel kann dieses Skript dort "
+                     "nicht öffnen. Bitte einen anderen Kartennamen wählen.")
+        .arg(name);
+}

@@ -19,3 +19,6 @@ QString mapNameEscape(QStringView name);
 // Windows keeps these names (CON, NUL, COM1, …) for its devices, also with an extension:
 // the game, which runs there, cannot open such a script.
 bool isReservedOnWindows(QStringView name);
+
+// What the map check says of a name Windows keeps for a device.
+QString reservedNameWarning(QStringView name);

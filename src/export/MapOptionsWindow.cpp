@@ -5,6 +5,8 @@
 #include "export/MapName.h"
 #include "export/ScriptFolder.h"
 #include "export/SpellChances.h"
+#include "export/StatementProblems.h"
+#include "editors/FormBoxes.h"
 #include "document/MapDocument.h"
 #include "editors/EditorMemory.h"
 #include "workspace/Controls.h"
@@ -40,6 +42,8 @@ MapOptionsWindow::MapOptionsWindow(MapDocument& document, Reporter& reporter)
     message_ = makeTextBox(this, QStringLiteral("startnachricht_karte"));
     name_->setToolTip(boxTip::mapName());
     message_->setToolTip(boxTip::startMessage());
+    for (QLineEdit* text : {name_, message_})
+        connect(text, &QLineEdit::textChanged, this, &MapOptionsWindow::markProblems);
     mapTexts->addRow(tr("Name der Karte:"), name_);
     mapTexts->addRow(tr("Nachricht am Start des Spieles:"), message_);
     folder_ = makeTextBox(this, QStringLiteral("skriptordner_karte"));
@@ -97,8 +101,18 @@ QList<QLineEdit*> MapOptionsWindow::boxes() const
     return QList<QLineEdit*>{name_, message_} + chances_;
 }
 
+void MapOptionsWindow::markProblems()
+{
+    const MapTextProblems problems
+        = mapTextProblems(document_.entries().read(kMapSection, kLandscapeKey), name_->text(), message_->text());
+    markBox(name_, problems.name);
+    markBox(message_, problems.message);
+}
+
 void MapOptionsWindow::showEvent(QShowEvent* event)
 {
+    // The landscape may have changed since.
+    markProblems();
     // The map may have been saved elsewhere since: the default folder follows it.
     showScriptFolder();
     QDialog::showEvent(event);

@@ -27,6 +27,8 @@ Q_SIGNALS:
 
 private:
     void confirm();
+    // Frames the name and the start message as the map check would report them.
+    void markProblems();
     void showDefaults();
     // The texts the map carries from its last confirmation, defaults where it has none.
     void showMapTexts();

@@ -88,11 +88,19 @@ QStringView statementOf(const MapEntries::Section& entries, const SharedState& s
     return text;
 }
 
+// A statement whose line is looked for, and the line found (from 1).
+struct StatementAt {
+    int index;
+    QStringView key;
+    int line = 0;
+};
+
 // The statements of one kind of object in its block, in table order.
 void addStatements(ScriptLines& lines, const ObjectsByType& objects, const SharedState& state, TypeKey type,
-                   const KindStatement& statement, const std::function<void(int)>& visit)
+                   const KindStatement& statement, const std::function<void(int)>& visit, StatementAt* sought)
 {
     const std::vector<int>& indices = objects[type];
+    const bool seeking = sought && sought->key == statement.key;
     for (std::size_t i = 0; i < indices.size(); ++i) {
         const int index = indices[i];
         if (i + 4 < indices.size())
@@ -103,6 +111,9 @@ void addStatements(ScriptLines& lines, const ObjectsByType& objects, const Share
         const MapEntries::Section& section = objects.section(index);
         QString changed;
         const QStringView text = statementOf(section, state, index, statement, objects, changed);
+        // Where its statement stands once stored: after every line before it.
+        if (seeking && index == sought->index)
+            sought->line = int(lines.lineObjects().size()) + 1;
         lines.setObject(index);
         if (statement.block == ScriptBlock::Towns)
             writeTownSection(section, name, text, lines);
@@ -114,15 +125,22 @@ void addStatements(ScriptLines& lines, const ObjectsByType& objects, const Share
     lines.setObject(0);
 }
 
-void addScriptLines(ScriptLines& lines, const ObjectsByType& byType, const MapEntries& entries,
-                    const SharedState& state, const KeptLines& keptLines, const std::function<void(int)>& visit)
+// The head of the script, the map name and the start message.
+void addMapLines(ScriptLines& lines, const QString& landscape, const QString& name, const QString& message)
 {
     addAll(lines, kHeadBeforeLandscape);
-    addLandscape(lines, entries.read(kMapSection, kLandscapeKey));
+    addLandscape(lines, landscape);
     addAll(lines, kHeadAfterLandscape);
-    lines.add(kMapNameLine.before, entries.read(kMapSection, kNameKey), kMapNameLine.after, {kMapSection, kNameKey});
-    lines.add(kMessageLine.before, entries.read(kMapSection, kMessageKey), kMessageLine.after,
-              {kMapSection, kMessageKey});
+    lines.add(kMapNameLine.before, name, kMapNameLine.after, {kMapSection, kNameKey});
+    lines.add(kMessageLine.before, message, kMessageLine.after, {kMapSection, kMessageKey});
+}
+
+void addScriptLines(ScriptLines& lines, const ObjectsByType& byType, const MapEntries& entries,
+                    const SharedState& state, const KeptLines& keptLines, const std::function<void(int)>& visit,
+                    StatementAt* sought = nullptr)
+{
+    addMapLines(lines, entries.read(kMapSection, kLandscapeKey), entries.read(kMapSection, kNameKey),
+                entries.read(kMapSection, kMessageKey));
 
     for (int block = 0; block < kScriptBlockCount; ++block) {
         if (ScriptBlock(block) == ScriptBlock::Citadels)
@@ -130,7 +148,7 @@ void addScriptLines(ScriptLines& lines, const ObjectsByType& byType, const MapEn
         for (const ObjectKind& kind : objectKinds()) {
             for (const KindStatement& statement : kind.statements) {
                 if (statement.block == ScriptBlock(block))
-                    addStatements(lines, byType, state, kind.type, statement, visit);
+                    addStatements(lines, byType, state, kind.type, statement, visit, sought);
             }
         }
     }
@@ -153,6 +171,22 @@ ComposedScript composeScript(const ObjectsByType& objects, const MapEntries& ent
     ScriptLines lines(collectProblems);
     addScriptLines(lines, objects, entries, state, keptLines, visit);
     return {lines.bytes(), lines.problem(), lines.lineObjects(), lines.problems()};
+}
+
+ComposedScript composeMapLines(const QString& landscape, const QString& name, const QString& message)
+{
+    ScriptLines lines(true);
+    addMapLines(lines, landscape, name, message);
+    return {lines.bytes(), lines.problem(), lines.lineObjects(), lines.problems()};
+}
+
+int statementLine(const MapEntries& entries, const SharedState& state, int index, QStringView key)
+{
+    // The kept lines stand after every object's.
+    ScriptLines lines(true);
+    StatementAt sought{index, key};
+    addScriptLines(lines, ObjectsByType(state.objects, entries), entries, state, {}, {}, &sought);
+    return sought.line;
 }
 
 WriteResult writeScript(const MapEntries& entries, const SharedState& state, const QString& folder,

@@ -42,6 +42,15 @@ ComposedScript composeScript(const ObjectsByType& objects, const MapEntries& ent
                              const KeptLines& keptLines, bool collectProblems,
                              const std::function<void(int)>& visit = {});
 
+// The lines of the script before the objects' statements, for these map texts: the head,
+// the map name and the start message, as the map check reads them.
+ComposedScript composeMapLines(const QString& landscape, const QString& name, const QString& message);
+
+// The line (from 1) the statement under `key` of the object at `index` starts at once it
+// is stored, as the map check numbers the lines; 0 for a key the script does not take.
+// For a village centre, the key of its town statement names the first line of its section.
+int statementLine(const MapEntries& entries, const SharedState& state, int index, QStringView key);
+
 // "Erstellen": writes the map's script to "<map name>.txt" in `folder` (a map name with
 // folder separators names a file below it). The store and the table are only read.
 // The file is replaced only by a complete script: on failure an earlier file of that

@@ -1,8 +1,12 @@
 #include "export/MapOptionsWindow.h"
+#include "document/MapDocument.h"
+#include "export/MapCheck.h"
 #include "support/ProgramFixture.h"
 #include "workspace/MainWindow.h"
 
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -245,6 +249,85 @@ TEST_F(MapOptionsWindowTest, NamesThatWriteNoScriptInTheFolderAreRefused)
         click(control<QPushButton>(window, "ok_button"));
         EXPECT_TRUE(reporter.errors().isEmpty()) << name.toStdString();
         EXPECT_EQ(read("mapoption", "name"), name);
+    }
+}
+
+// The name and the start message framed while typed for what the check would say of them,
+// with its sentence; a text the check takes shows the box's own tip. After OK the check
+// says the same; where OK refuses the text, the check says it of the text once stored.
+TEST_F(MapOptionsWindowTest, NameAndStartMessageAreFramedWithTheChecksSentence)
+{
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* sentence;
+        const char* fine;
+        bool okRefuses;
+    } cases[] = {
+        {"name_karte", "3,5",
+         "Der Kartenname (Zeile 10 des Skripts) kann das Spiel nicht lesen: Der Text „3,5“ besteht aus zwei Zahlen "
+         "mit einem Komma und wird als Position gelesen; dort muss ein Text stehen.",
+         "Insel 3", false},
+        {"startnachricht_karte", " 8, -.5",
+         "Die Startnachricht (Zeile 11 des Skripts) kann das Spiel nicht lesen: Der Text „ 8, -.5“ besteht aus zwei "
+         "Zahlen mit einem Komma und wird als Position gelesen; dort muss ein Text stehen.",
+         "8, 8 und mehr", false},
+        {"startnachricht_karte", "Sag \"Hallo\"",
+         "Die Startnachricht (Zeile 11 des Skripts) kann das Spiel nicht lesen: ein Text enthält ein doppeltes "
+         "Anführungszeichen.",
+         "Sag Hallo", false},
+        {"name_karte", "Karte ā",
+         "Der Kartenname enthält das Zeichen „ā“ (U+0101), das Windows-1252 nicht darstellen kann.", "Karte ä",
+         false},
+        {"name_karte", "con",
+         "Den Namen „con.txt“ hält Windows für ein Gerät frei: Das Spiel kann dieses Skript dort nicht öffnen. Bitte "
+         "einen anderen Kartennamen wählen.",
+         "console", false},
+        {"name_karte", " ",
+         "Die Karte hat keinen Namen; das Skript hieße „ .txt“ und wäre eine versteckte Datei. Bitte unter „Name der "
+         "Karte“ einen Namen eintragen.",
+         "Karte", true},
+        {"startnachricht_karte", "Los\tgeht's",
+         "Die Startnachricht (Zeile 11 des Skripts) enthält in einem Text einen Tabulator; das Spiel liest die Zeile "
+         "womöglich nicht so, wie sie gemeint ist.",
+         "Los geht's", true},
+    };
+    MapOptionsWindow* window = open();
+    for (const auto& c : cases) {
+        typeInto(box("name_karte"), "Karte");
+        typeInto(box("startnachricht_karte"), "Viel Glück");
+        QLineEdit* text = box(c.box);
+        const QString ownTip = text->toolTip();
+
+        typeInto(text, c.fine);
+        EXPECT_TRUE(text->property("checkProblem").toString().isEmpty()) << c.fine;
+        EXPECT_EQ(text->toolTip(), ownTip);
+        if (QString(c.typed).contains('\t')) {
+            // A tab cannot be typed into a box, only pasted.
+            QGuiApplication::clipboard()->setText(c.typed);
+            text->setFocus();
+            text->selectAll();
+            QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+            ASSERT_EQ(text->text(), c.typed);
+        } else {
+            typeInto(text, c.typed);
+        }
+        EXPECT_TRUE(text->styleSheet().contains("border")) << c.typed;
+        EXPECT_EQ(text->toolTip(), c.sentence);
+
+        reporter.boxes.clear();
+        click(control<QPushButton>(window, "ok_button"));
+        EXPECT_EQ(reporter.errors().isEmpty(), !c.okRefuses) << c.typed;
+        if (c.okRefuses) {
+            StoreBatch batch(kMapSection);
+            batch.set(c.box == QStringLiteral("name_karte") ? "name" : "message", text->text());
+            ASSERT_TRUE(program->document().confirmMapOptions(batch, {}).ok());
+        }
+        const std::vector<MapProblem> problems = checkMap(program->document());
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const MapProblem& problem) {
+            return problem.index == 0 && problem.text == c.sentence;
+        })) << c.sentence;
+        open();
     }
 }
 

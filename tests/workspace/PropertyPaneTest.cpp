@@ -1,4 +1,5 @@
 #include "document/MapDocument.h"
+#include "export/MapCheck.h"
 #include "editors/EditorWindow.h"
 #include "export/ScriptWriter.h"
 #include "support/MapFixture.h"
@@ -184,6 +185,29 @@ TEST_F(PropertyPaneTest, ABoxTheCheckWouldReportIsFramedWhileTyping)
     typeInto(belief, "1.5");
     EXPECT_EQ(belief->styleSheet(), "");
     EXPECT_TRUE(belief->toolTip().startsWith("Glaube in Glaubenspunkten"));
+}
+
+// What the check's line rule finds in the form's statement frames the pane's box as well.
+TEST_F(PropertyPaneTest, AnAmountTheGameCannotReadIsFramedInThePane)
+{
+    const int pit = place(TypeKey::Lager, 150, 100);
+    makeCurrent(pit);
+    typeInto(control<QComboBox>(form(), "Combo1"), "Dorfzentrum  1");
+    typeInto(control<QLineEdit>(form(), "gerueste_lager"), "0");
+    auto* wood = control<QLineEdit>(form(), "holz_lager");
+    typeInto(wood, "2,5");
+    const QString sentence = "Zeile 23 des Skripts kann das Spiel nicht lesen: Das 6. Argument von „CREATE_ABODE“ "
+                             "(„2.5“) ist eine Dezimalzahl, dort verlangt das Spiel eine ganze Zahl.";
+    EXPECT_EQ(wood->toolTip(), sentence);
+    EXPECT_TRUE(wood->styleSheet().contains("border"));
+
+    click(control<QPushButton>(form(), "Uebernehmen"));
+    const std::vector<MapProblem> problems = checkMap(document());
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const MapProblem& problem) {
+        return problem.index == pit && problem.text == sentence;
+    }));
+    typeInto(wood, "25");
+    EXPECT_EQ(wood->styleSheet(), "");
 }
 
 TEST_F(PropertyPaneTest, SelectedObjectsOfOneTypeTakeTheChangedBoxInOneStep)
