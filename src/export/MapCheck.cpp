@@ -11,6 +11,7 @@
 #include "export/ScriptLineRule.h"
 #include "export/ScriptStatement.h"
 #include "export/ScriptWriter.h"
+#include "export/ChanceText.h"
 #include "export/SpellChances.h"
 #include "export/StatementProblems.h"
 #include "landscape/WaterCheck.h"
@@ -167,6 +168,15 @@ private:
                     .arg(chosen));
     }
 
+    // The options window stores a chance divided by 100 in the number form of the system it
+    // ran on ("0,1" or "0.1"), without group separators.
+    static bool isStoredDefault(QString stored, QStringView percent)
+    {
+        bool ok = false;
+        const double chance = stored.replace(u',', u'.').toDouble(&ok);
+        return ok && chance == storedChance(percent, QLocale::c())->toDouble();
+    }
+
     // No statement carries the chances of the map options: set otherwise than the game's
     // own, they do nothing.
     void spellChances()
@@ -174,7 +184,7 @@ private:
         const std::span<const SpellChance> chances = ::spellChances();
         for (std::size_t i = 0; i < chances.size(); ++i) {
             const QString stored = entries_.read(kMapSection, chanceKey(int(i) + 1));
-            if (!stored.isEmpty() && stored != chances[i].percent) {
+            if (!stored.isEmpty() && !isStoredDefault(stored, chances[i].percent)) {
                 add(Severity::Warning, 0,
                     Texts::tr("Die Chancen der Einweg-Zauber in den Kartenoptionen schreibt keine Anweisung ins "
                               "Skript: Das Spiel nimmt seine eigenen."));

@@ -314,6 +314,14 @@ TEST_F(MapCheckTest, NamesEveryKindOfProblem)
          [this] { set("mapoption", "magchance 1", "55"); },
          {"Warnung: Die Chancen der Einweg-Zauber in den Kartenoptionen schreibt keine Anweisung ins "
           "Skript: Das Spiel nimmt seine eigenen."}},
+        {"the game's own chances as the options window stores them, in either number form",
+         [this] {
+             set("mapoption", "magchance 1", "1");
+             set("mapoption", "magchance 2", "0");
+             set("mapoption", "magchance 6", "0,1");
+             set("mapoption", "magchance 18", "0.2");
+         },
+         {}},
         {"a name Windows keeps",
          [this] { set("mapoption", "name", "Con"); },
          {"Warnung: Den Namen „Con.txt“ hält Windows für ein Gerät frei: Das Spiel kann dieses Skript dort nicht "
