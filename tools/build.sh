@@ -18,7 +18,7 @@ case "$command" in
 esac
 
 packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-translations-l10n)
+  qt6-translations-l10n qt6-l10n-tools)
 # The package's dependencies are found with dpkg-shlibdeps.
 [ "$command" = package ] && packages+=(dpkg-dev)
 missing=()

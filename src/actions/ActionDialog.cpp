@@ -10,7 +10,7 @@
 ActionDialog::ActionDialog(MapDocument& document) : document_(document)
 {
     setObjectName(QStringLiteral("Dialog"));
-    setWindowTitle(QStringLiteral("Name des Dialogfeldes"));
+    setWindowTitle(tr("Name des Dialogfeldes"));
 
     auto* layout = new QVBoxLayout(this);
     const struct {
@@ -18,10 +18,10 @@ ActionDialog::ActionDialog(MapDocument& document) : document_(document)
         QString caption;
         void (ActionDialog::*action)();
     } buttons[] = {
-        {"CancelButton", QStringLiteral("OK"), &ActionDialog::closeWithRedraw},
-        {"Command1", QStringLiteral("Eigenschaften"), &ActionDialog::properties},
-        {"Command2", QStringLiteral("Löschen"), &ActionDialog::deleteObject},
-        {"Command3", QStringLiteral("Verschieben"), &ActionDialog::moveObject},
+        {"CancelButton", tr("OK"), &ActionDialog::closeWithRedraw},
+        {"Command1", tr("Eigenschaften"), &ActionDialog::properties},
+        {"Command2", tr("Löschen"), &ActionDialog::deleteObject},
+        {"Command3", tr("Verschieben"), &ActionDialog::moveObject},
     };
     for (const auto& button : buttons) {
         QPushButton* control = makeButton(this, QLatin1String(button.name), button.caption);

@@ -4,6 +4,15 @@
 #include "editors/EditorWindow.h"
 #include "workspace/Reporter.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(EditorDispatch)
+};
+} // namespace
+
 void dispatchEditor(MapDocument& document, Reporter& reporter, const std::function<EditorWindow*(TypeKey)>& editorOf)
 {
     SharedState& state = document.state();
@@ -19,6 +28,6 @@ void dispatchEditor(MapDocument& document, Reporter& reporter, const std::functi
     }
     state.scanFirstHit();
     document.deleteObject(state.curindex);
-    reporter.notice(QStringLiteral("!!!!ACHTUNG!!!!"),
-                    QStringLiteral("DIESE FUNKTION IST NOCH NICHT IN DER AKTUELLEN VERSION ENTHALTEN!!"));
+    reporter.notice(Texts::tr("!!!!ACHTUNG!!!!"),
+                    Texts::tr("DIESE FUNKTION IST NOCH NICHT IN DER AKTUELLEN VERSION ENTHALTEN!!"));
 }

@@ -60,7 +60,7 @@ MoveWindow::MoveWindow(MapDocument& document, const LandscapeBackdrop& backdrop)
     : document_(document), backdrop_(backdrop)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("Verschiebefenster"));
+    setWindowTitle(tr("Verschiebefenster"));
     // The map stays in sight behind it, but takes no clicks until a place is picked.
     setWindowModality(Qt::WindowModal);
     pictures_ = new ImageList(this);

@@ -10,6 +10,13 @@
 #include <QUuid>
 #include <algorithm>
 
+namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Autosave)
+};
+} // namespace
+
 Autosave::Autosave(MapDocument& document, const QString& folder)
     : document_(document), folder_(folder),
       path_(recovery::pathIn(folder, QUuid::createUuid().toString(QUuid::WithoutBraces)))
@@ -69,7 +76,7 @@ void Autosave::writeNow()
         const WriteResult result = replaceFile(path, recovery::write(*content, mapFile));
         QString error;
         if (!result)
-            error = QStringLiteral("Die Sicherungskopie „%1“ wurde nicht geschrieben. %2")
+            error = Texts::tr("Die Sicherungskopie „%1“ wurde nicht geschrieben. %2")
                         .arg(QDir::toNativeSeparators(path), result.error);
         QMetaObject::invokeMethod(this, [this, error] { finished(error); }, Qt::QueuedConnection);
     });

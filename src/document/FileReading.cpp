@@ -1,16 +1,21 @@
 #include "document/FileReading.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
 namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FileReading)
+};
 
 constexpr qint64 kPiece = 1024 * 1024;
 
 QString notRegular()
 {
-    return QStringLiteral("Sie ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.");
+    return Texts::tr("Sie ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.");
 }
 
 } // namespace
@@ -19,15 +24,15 @@ FileContent readWholeFile(const QString& path, const FileLimit& limit)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return {std::nullopt, QStringLiteral("Das ist ein Ordner, keine Datei.")};
+        return {std::nullopt, Texts::tr("Das ist ein Ordner, keine Datei.")};
     // Opening a pipe would wait for a writer, and a device never ends: neither is opened.
     if (info.exists() && !info.isFile())
         return {std::nullopt, notRegular()};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (!QFileInfo::exists(path))
-            return {std::nullopt, QStringLiteral("Die Datei gibt es nicht (mehr).")};
-        return {std::nullopt, QStringLiteral("Sie ließ sich nicht lesen (%1).").arg(file.errorString())};
+            return {std::nullopt, Texts::tr("Die Datei gibt es nicht (mehr).")};
+        return {std::nullopt, Texts::tr("Sie ließ sich nicht lesen (%1).").arg(file.errorString())};
     }
     // What was opened may have been put in place of what was looked at.
     if (file.isSequential())
@@ -44,7 +49,7 @@ FileContent readWholeFile(const QString& path, const FileLimit& limit)
         bytes.resize(had + piece);
         const qint64 got = file.read(bytes.data() + had, piece);
         if (got < 0)
-            return {std::nullopt, QStringLiteral("Sie ließ sich nicht lesen (%1).").arg(file.errorString())};
+            return {std::nullopt, Texts::tr("Sie ließ sich nicht lesen (%1).").arg(file.errorString())};
         bytes.resize(had + got);
         if (bytes.size() > limit.bytes)
             return {std::nullopt, limit.tooLarge(bytes.size())};

@@ -6,10 +6,18 @@
 #include "store/CaseFold.h"
 #include "store/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
 #include <optional>
 #include <utility>
+
+namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(MapDocument)
+};
+} // namespace
 
 // A step of the history. What it changes in the store is written before the step is
 // done or undone, so a refusal leaves the map and the history as they were.
@@ -400,7 +408,7 @@ WriteResult MapDocument::confirmTogether(const QStringList& objectNames, const S
 {
     if (objectNames.size() == 1)
         return confirm(objectNames.first(), batch, carried);
-    return confirmStep(stepName(StepKind::Confirm, QStringLiteral("%1 Objekten").arg(objectNames.size())),
+    return confirmStep(stepName(StepKind::Confirm, Texts::tr("%1 Objekten").arg(objectNames.size())),
                        objectNames.first(), batch, carried);
 }
 
@@ -475,7 +483,7 @@ WriteResult MapDocument::redo()
 
 QString MapDocument::displayName() const
 {
-    return filePath_.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(filePath_).fileName();
+    return filePath_.isEmpty() ? Texts::tr("Unbenannt") : QFileInfo(filePath_).fileName();
 }
 
 void MapDocument::markSaved(const QString& path)

@@ -10,6 +10,7 @@
 #include "model/ObjectTable.h"
 #include "store/CaseFold.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,6 +24,10 @@ const QString MapFile::kFormat = QStringLiteral("tolmarix-map");
 const QString MapFile::kExtension = QStringLiteral(".tolmarix");
 
 namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(MapFile)
+};
 
 QJsonObject entriesObject(const OwnSection* section, QStringView leaveOut = {})
 {
@@ -102,7 +107,7 @@ public:
     void fail(const Place& place, const QString& expected)
     {
         if (error.isEmpty())
-            error = QStringLiteral("Das Feld „%1“ fehlt oder ist kein%2.").arg(place.text(), expected);
+            error = Texts::tr("Das Feld „%1“ fehlt oder ist %2.").arg(place.text(), expected);
     }
     static QJsonValue field(const QJsonObject& object, QLatin1StringView name)
     {
@@ -112,32 +117,32 @@ public:
     QString text(const QJsonValue& value, const Place& place)
     {
         if (!value.isString())
-            fail(place, QStringLiteral(" Text"));
+            fail(place, Texts::tr("kein Text"));
         return value.toString();
     }
     double number(const QJsonValue& value, const Place& place)
     {
         if (!value.isDouble() || !std::isfinite(value.toDouble()) || std::fabs(value.toDouble()) > kFarthestPosition)
-            fail(place, QStringLiteral("e Zahl im Bereich der Karte"));
+            fail(place, Texts::tr("keine Zahl im Bereich der Karte"));
         return value.toDouble();
     }
     // A flag that is false when left out.
     bool flag(const QJsonValue& value, const Place& place)
     {
         if (!value.isBool() && !value.isUndefined())
-            fail(place, QStringLiteral(" Wahrheitswert (true oder false)"));
+            fail(place, Texts::tr("kein Wahrheitswert (true oder false)"));
         return value.toBool();
     }
     QJsonObject group(const QJsonValue& value, const Place& place)
     {
         if (!value.isObject())
-            fail(place, QStringLiteral(" Objekt in geschweiften Klammern"));
+            fail(place, Texts::tr("kein Objekt in geschweiften Klammern"));
         return value.toObject();
     }
     QJsonArray list(const QJsonValue& value, const Place& place)
     {
         if (!value.isArray())
-            fail(place, QStringLiteral("e Liste in eckigen Klammern"));
+            fail(place, Texts::tr("keine Liste in eckigen Klammern"));
         return value.toArray();
     }
     // A group of texts: the entries of a section.
@@ -147,7 +152,7 @@ public:
             const QString key = it.key();
             if (!it.value().isString()) {
                 place.key = key;
-                fail(place, QStringLiteral(" Text"));
+                fail(place, Texts::tr("kein Text"));
                 return;
             }
             const QString& fold = foldedKey(key);
@@ -168,14 +173,14 @@ private:
 QString parseProblem(const QByteArray& bytes, const QJsonParseError& error)
 {
     if (bytes.trimmed().isEmpty())
-        return QStringLiteral("Die Datei ist leer.");
+        return Texts::tr("Die Datei ist leer.");
     if (bytes.contains('\0'))
-        return QStringLiteral("Die Datei enthält Binärdaten und ist keine Tolmarix-Karte.");
+        return Texts::tr("Die Datei enthält Binärdaten und ist keine Tolmarix-Karte.");
     // A file cut short ends inside its data: the parser stops at its last byte.
     if (error.offset >= bytes.trimmed().size() - 1)
-        return QStringLiteral("Die Datei endet mitten in den Daten; sie ist wohl unvollständig (abgebrochen beim "
-                              "Schreiben oder Kopieren).");
-    return QStringLiteral("Die Datei ist keine gültige JSON-Datei (Fehler bei Byte %1: %2).")
+        return Texts::tr("Die Datei endet mitten in den Daten; sie ist wohl unvollständig (abgebrochen beim "
+                         "Schreiben oder Kopieren).");
+    return Texts::tr("Die Datei ist keine gültige JSON-Datei (Fehler bei Byte %1: %2).")
         .arg(error.offset)
         .arg(error.errorString());
 }
@@ -288,16 +293,16 @@ MapFile::Read MapFile::fromJson(const QJsonObject& root)
 MapFile::Read MapFile::fromJson(const QJsonObject& root, std::vector<ReadObject>* readObjects)
 {
     if (root.value(QStringLiteral("format")).toString() != kFormat)
-        return {std::nullopt, QStringLiteral("Die Datei ist keine Tolmarix-Karte (ihr fehlt die Angabe "
-                                             "„format“: „%1“).").arg(kFormat)};
+        return {std::nullopt, Texts::tr("Die Datei ist keine Tolmarix-Karte (ihr fehlt die Angabe "
+                                        "„format“: „%1“).").arg(kFormat)};
     const QJsonValue version = root.value(QStringLiteral("version"));
     if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) || version.toDouble() < 1)
-        return {std::nullopt, QStringLiteral("Die Versionsangabe „version“ der Karte fehlt oder ist keine ganze "
-                                             "Zahl ab 1.")};
+        return {std::nullopt, Texts::tr("Die Versionsangabe „version“ der Karte fehlt oder ist keine ganze "
+                                        "Zahl ab 1.")};
     if (version.toDouble() > kVersion)
-        return {std::nullopt, QStringLiteral("Die Karte wurde von einer neueren Version von Tolmarix geschrieben "
-                                             "(Dateiformat %1); diese Version kennt nur das Dateiformat %2. Bitte "
-                                             "Tolmarix aktualisieren.")
+        return {std::nullopt, Texts::tr("Die Karte wurde von einer neueren Version von Tolmarix geschrieben "
+                                        "(Dateiformat %1); diese Version kennt nur das Dateiformat %2. Bitte "
+                                        "Tolmarix aktualisieren.")
                                   .arg(version.toDouble())
                                   .arg(kVersion)};
 
@@ -320,12 +325,12 @@ MapFile::Read MapFile::fromJson(const QJsonObject& root, std::vector<ReadObject>
         const Place place{"counters", -1, nullptr, typeKeyText(type)};
         const double n = reader.number(counters.value(typeKeyText(type)), place);
         if (n < 0 || n > ObjectTable::kCapacity || n != std::floor(n))
-            reader.fail(place, QStringLiteral("e ganze Zahl von 0 bis %1").arg(ObjectTable::kCapacity));
+            reader.fail(place, Texts::tr("keine ganze Zahl von 0 bis %1").arg(ObjectTable::kCapacity));
         content.counters[std::size_t(type)] = int(n);
     }
     for (auto it = counters.constBegin(); it != counters.constEnd() && !reader.failed(); ++it) {
         if (!typeKeyFromText(it.key()))
-            reader.error = QStringLiteral("„counters“ nennt die unbekannte Objektart „%1“.").arg(it.key());
+            reader.error = Texts::tr("„counters“ nennt die unbekannte Objektart „%1“.").arg(it.key());
     }
 
     std::array<int, kTypeKeyCount> placed{};
@@ -336,10 +341,10 @@ MapFile::Read MapFile::fromJson(const QJsonObject& root, std::vector<ReadObject>
         const QString expected =
             type ? typeKeyText(*type) + QLatin1Char(' ') + QString::number(placed[std::size_t(*type)] + 1) : QString();
         if (object.name != expected) {
-            reader.error = type ? QStringLiteral("Das Objekt an Stelle %1 heißt „%2“; an dieser Stelle muss es "
-                                                 "„%3“ heißen.").arg(i + 1).arg(object.name, expected)
-                                : QStringLiteral("Das Objekt an Stelle %1 heißt „%2“; das ist keine Objektart "
-                                                 "mit Nummer.").arg(i + 1).arg(object.name);
+            reader.error = type ? Texts::tr("Das Objekt an Stelle %1 heißt „%2“; an dieser Stelle muss es "
+                                            "„%3“ heißen.").arg(i + 1).arg(object.name, expected)
+                                : Texts::tr("Das Objekt an Stelle %1 heißt „%2“; das ist keine Objektart "
+                                            "mit Nummer.").arg(i + 1).arg(object.name);
             return false;
         }
         ++placed[std::size_t(*type)];
@@ -353,7 +358,7 @@ MapFile::Read MapFile::fromJson(const QJsonObject& root, std::vector<ReadObject>
     const QJsonArray objects = readObjects ? QJsonArray() : reader.list(root.value(QLatin1StringView("objects")), {"objects"});
     const qsizetype count = readObjects ? qsizetype(readObjects->size()) : objects.size();
     if (count > ObjectTable::kCapacity && !reader.failed())
-        reader.error = QStringLiteral("Die Karte hat %1 Objekte; eine Karte hält höchstens %2.")
+        reader.error = Texts::tr("Die Karte hat %1 Objekte; eine Karte hält höchstens %2.")
                            .arg(count)
                            .arg(ObjectTable::kCapacity);
     content.objects.reserve(std::size_t(count));
@@ -386,8 +391,8 @@ MapFile::Read MapFile::fromJson(const QJsonObject& root, std::vector<ReadObject>
         for (TypeKey type : allTypeKeys()) {
             const std::size_t t = std::size_t(type);
             if (placed[t] != content.counters[t] && reader.error.isEmpty())
-                reader.error = QStringLiteral("Der Zähler „%1“ steht auf %2, die Karte hat aber %3 Objekte dieser "
-                                              "Art.").arg(typeKeyText(type)).arg(content.counters[t]).arg(placed[t]);
+                reader.error = Texts::tr("Der Zähler „%1“ steht auf %2, die Karte hat aber %3 Objekte dieser "
+                                         "Art.").arg(typeKeyText(type)).arg(content.counters[t]).arg(placed[t]);
         }
     }
 
@@ -415,11 +420,11 @@ MapFile::Read MapFile::load(const QString& path)
 {
     const QString shown = QDir::toNativeSeparators(path);
     auto refused = [&](const QString& why) {
-        return Read{std::nullopt, QStringLiteral("Die Karte „%1“ wurde nicht geöffnet. %2").arg(shown, why)};
+        return Read{std::nullopt, Texts::tr("Die Karte „%1“ wurde nicht geöffnet. %2").arg(shown, why)};
     };
     const FileContent file = readWholeFile(path, {kMaxBytes, [](qint64 size) {
-        return QStringLiteral("Mit %1 ist die Datei viel zu groß für eine Karte (höchstens %2); sie ist wohl keine "
-                              "Tolmarix-Karte.")
+        return Texts::tr("Mit %1 ist die Datei viel zu groß für eine Karte (höchstens %2); sie ist wohl keine "
+                         "Tolmarix-Karte.")
             .arg(QLocale(QLocale::German).formattedDataSize(size, 0),
                  QLocale(QLocale::German).formattedDataSize(kMaxBytes, 0));
     }});
@@ -435,8 +440,8 @@ WriteResult MapFile::save(const QString& path, const MapContent& content)
 {
     WriteResult result = replaceFile(path, write(content));
     if (!result)
-        result.error = QStringLiteral("Die Karte „%1“ wurde nicht gespeichert. %2 Eine frühere Datei dieses Namens "
-                                      "bleibt unverändert.")
+        result.error = Texts::tr("Die Karte „%1“ wurde nicht gespeichert. %2 Eine frühere Datei dieses Namens "
+                                 "bleibt unverändert.")
                            .arg(QDir::toNativeSeparators(path), result.error);
     return result;
 }

@@ -8,12 +8,17 @@
 #include "model/ObjectTable.h"
 #include "store/CaseFold.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringDecoder>
 #include <cmath>
 
 namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ObjectClipboard)
+};
 
 const QString kFormat = QStringLiteral("tolmarix-objects");
 constexpr int kVersion = 1;
@@ -21,12 +26,12 @@ constexpr QLatin1StringView kListKey("objects");
 
 QString notObjectsMessage()
 {
-    return QStringLiteral("Die Zwischenablage enthält keine Tolmarix-Objekte; es wurde nichts eingefügt.");
+    return Texts::tr("Die Zwischenablage enthält keine Tolmarix-Objekte; es wurde nichts eingefügt.");
 }
 
 QString damagedMessage()
 {
-    return QStringLiteral("Die Objekte in der Zwischenablage sind beschädigt; es wurde nichts eingefügt.");
+    return Texts::tr("Die Objekte in der Zwischenablage sind beschädigt; es wurde nichts eingefügt.");
 }
 
 // A name as the program gives it: a type key, a blank and a serial from 1.

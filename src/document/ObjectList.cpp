@@ -136,7 +136,7 @@ QVariant ObjectList::data(const QModelIndex& index, int role) const
         return object.name;
     case Type: {
         const std::optional<TypeKey> type = typeOfName(object.name);
-        return type ? objectKind(*type).name.toString() : QString();
+        return type ? kindText(objectKind(*type).name) : QString();
     }
     case Position:
         // A deleted object lies far outside the landscape: it has no place in the game.
@@ -146,8 +146,8 @@ QVariant ObjectList::data(const QModelIndex& index, int role) const
             + coordinateText(document_.state().gameZ(record));
     case State:
         if (object.deleted)
-            return QStringLiteral("gelöscht");
-        return confirmed(record) ? QStringLiteral("bestätigt") : QStringLiteral("nie bestätigt");
+            return tr("gelöscht");
+        return confirmed(record) ? tr("bestätigt") : tr("nie bestätigt");
     case ColumnCount:
         break;
     }
@@ -160,13 +160,13 @@ QVariant ObjectList::headerData(int section, Qt::Orientation orientation, int ro
         return {};
     switch (Column(section)) {
     case Name:
-        return QStringLiteral("Name");
+        return tr("Name");
     case Type:
-        return QStringLiteral("Typ");
+        return tr("Typ");
     case State:
-        return QStringLiteral("Zustand");
+        return tr("Zustand");
     case Position:
-        return QStringLiteral("Position");
+        return tr("Position");
     case ColumnCount:
         break;
     }

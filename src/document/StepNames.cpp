@@ -1,31 +1,40 @@
 #include "document/StepNames.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(StepNames)
+};
+} // namespace
+
 QString stepName(StepKind kind, const QString& objectName)
 {
     switch (kind) {
     case StepKind::Place:
-        return QStringLiteral("%1 setzen").arg(objectName);
+        return Texts::tr("%1 setzen").arg(objectName);
     case StepKind::Delete:
-        return QStringLiteral("%1 löschen").arg(objectName);
+        return Texts::tr("%1 löschen").arg(objectName);
     case StepKind::Move:
-        return QStringLiteral("%1 verschieben").arg(objectName);
+        return Texts::tr("%1 verschieben").arg(objectName);
     case StepKind::Confirm:
-        return QStringLiteral("Eigenschaften von %1").arg(objectName);
+        return Texts::tr("Eigenschaften von %1").arg(objectName);
     case StepKind::MapOptions:
-        return QStringLiteral("Mapoptionen");
+        return Texts::tr("Mapoptionen");
     case StepKind::Landscape:
-        return QStringLiteral("Landschaft %1").arg(objectName);
+        return Texts::tr("Landschaft %1").arg(objectName);
     case StepKind::Paste:
-        return QStringLiteral("%1 einfügen").arg(objectName);
+        return Texts::tr("%1 einfügen").arg(objectName);
     case StepKind::Cut:
-        return QStringLiteral("%1 ausschneiden").arg(objectName);
+        return Texts::tr("%1 ausschneiden").arg(objectName);
     case StepKind::Duplicate:
-        return QStringLiteral("%1 duplizieren").arg(objectName);
+        return Texts::tr("%1 duplizieren").arg(objectName);
     }
     return {};
 }
 
 QString severalStepName(StepKind kind, int count)
 {
-    return stepName(kind, QStringLiteral("%1 Objekte").arg(count));
+    return stepName(kind, Texts::tr("%1 Objekte").arg(count));
 }

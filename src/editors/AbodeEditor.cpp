@@ -1,4 +1,5 @@
 #include "editors/AbodeEditor.h"
+#include "editors/EditorTexts.h"
 #include "editors/BoxTips.h"
 
 #include "editors/CentreChoice.h"
@@ -12,20 +13,20 @@
 #include <QVBoxLayout>
 
 AbodeEditor::AbodeEditor(MapDocument& document, Reporter& reporter, AbodeKind kind)
-    : EditorWindow(document, reporter, abodeTraits(kind).windowName, abodeTraits(kind).caption), kind_(kind)
+    : EditorWindow(document, reporter, abodeTraits(kind).windowName, editorText(abodeTraits(kind).caption)), kind_(kind)
 {
     centre_ = makeDropDown(this, QStringLiteral("Combo1"));
-    centre_->setToolTip(boxTip::centre);
-    QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), QStringLiteral("&OK"), Afterwards::Hide);
+    centre_->setToolTip(boxTip::centre());
+    QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), tr("&OK"), Afterwards::Hide);
     okButton->setDefault(true);
     connect(centre_, &QComboBox::editTextChanged, this, &AbodeEditor::markProblems);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Welchem Dorfzentrum zugehörig?"), centre_));
+    layout->addWidget(makeLabel(this, QStringLiteral("Label4"), tr("Welchem Dorfzentrum zugehörig?"), centre_));
     layout->addWidget(centre_);
     const QString& warning = abodeTraits(kind).warning;
     if (!warning.isEmpty())
-        layout->addWidget(makeLabel(this, QStringLiteral("Label1"), warning));
+        layout->addWidget(makeLabel(this, QStringLiteral("Label1"), editorText(warning)));
     layout->addWidget(okButton);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

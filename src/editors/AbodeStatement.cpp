@@ -10,20 +10,22 @@
 
 namespace {
 
-const QString kWarningTwo = QStringLiteral("ACHTUNG!!! MAXIMAL 2 BEWOHNER PRO HÜTTE!!!!!!!!!!");
-const QString kWarningFive = QStringLiteral("ACHTUNG!!! MAXIMAL 5 BEWOHNER PRO HÜTTE!!!!!!!!!!");
+const QString kWarningTwo = QT_TRANSLATE_NOOP("EditorTexts", "ACHTUNG!!! MAXIMAL 2 BEWOHNER PRO HÜTTE!!!!!!!!!!");
+const QString kWarningFive = QT_TRANSLATE_NOOP("EditorTexts", "ACHTUNG!!! MAXIMAL 5 BEWOHNER PRO HÜTTE!!!!!!!!!!");
 
 const std::array<AbodeTraits, 6> kTraits = {{
-    {QStringLiteral("AForm7"), QStringLiteral("Eigenschaften Hütte"), kWarningTwo, QStringLiteral("_ABODE_A"),
+    {QStringLiteral("AForm7"), QT_TRANSLATE_NOOP("EditorTexts", "Eigenschaften Hütte"), kWarningTwo,
+     QStringLiteral("_ABODE_A"),
      false},
-    {QStringLiteral("AForm10"), QStringLiteral("Eigenschaften der Großen Hütte"), kWarningFive,
+    {QStringLiteral("AForm10"), QT_TRANSLATE_NOOP("EditorTexts", "Eigenschaften der Großen Hütte"), kWarningFive,
      QStringLiteral("_ABODE_E"), false},
-    {QStringLiteral("AForm9"), QStringLiteral("Eigenschaften des Friedhofes"), QString(),
+    {QStringLiteral("AForm9"), QT_TRANSLATE_NOOP("EditorTexts", "Eigenschaften des Friedhofes"), QString(),
      QStringLiteral("_ABODE_GRAVEYARD"), false},
-    {QStringLiteral("AForm8"), QStringLiteral("Eigenschaften des Feldes"), QString(), QString(), false},
-    {QStringLiteral("AForm12"), QStringLiteral("Eigenschaften des Weltwunders"), QString(),
+    {QStringLiteral("AForm8"), QT_TRANSLATE_NOOP("EditorTexts", "Eigenschaften des Feldes"), QString(), QString(),
+     false},
+    {QStringLiteral("AForm12"), QT_TRANSLATE_NOOP("EditorTexts", "Eigenschaften des Weltwunders"), QString(),
      QStringLiteral("_ABODE_WONDER"), true},
-    {QStringLiteral("AForm13"), QStringLiteral("Eigenschaften des Kindergartens"), QString(),
+    {QStringLiteral("AForm13"), QT_TRANSLATE_NOOP("EditorTexts", "Eigenschaften des Kindergartens"), QString(),
      QStringLiteral("_ABODE_CRECHE"), true},
 }};
 

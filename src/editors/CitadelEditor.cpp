@@ -12,14 +12,14 @@
 #include <QVBoxLayout>
 
 CitadelEditor::CitadelEditor(MapDocument& document, Reporter& reporter)
-    : EditorWindow(document, reporter, QStringLiteral("AForm1"), QStringLiteral("Eigenschaften"))
+    : EditorWindow(document, reporter, QStringLiteral("AForm1"), tr("Eigenschaften"))
 {
-    question_ = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Welche Kreatur für Spieler"));
+    question_ = makeLabel(this, QStringLiteral("Label1"), tr("Welche Kreatur für Spieler"));
     creature_ = makeDropDown(this, QStringLiteral("Kreatur"), creatureList(), QStringLiteral("Affe"));
     // The question names the player; messages about the box call it what it is.
     creature_->setAccessibleName(QStringLiteral("Kreatur"));
-    creature_->setToolTip(boxTip::creature);
-    QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), QStringLiteral("&OK"), Afterwards::HideAndShowMainWindow);
+    creature_->setToolTip(boxTip::creature());
+    QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), tr("&OK"), Afterwards::HideAndShowMainWindow);
     okButton->setDefault(true);
     connect(creature_, &QComboBox::editTextChanged, this, &CitadelEditor::markProblems);
 

@@ -2,12 +2,17 @@
 
 #include "model/NumberText.h"
 
+#include <QCoreApplication>
 #include <QStringBuilder>
 #include <array>
 #include <optional>
 #include <utility>
 
 namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(EditorTexts)
+};
 
 // The list order is the creature number.
 const std::array<const char16_t*, 17> kCreatures = {
@@ -63,7 +68,7 @@ QString playerDigit(QStringView objectName)
 
 QString creatureQuestion(QStringView objectName)
 {
-    return QStringLiteral("Welche Kreatur für Spieler ") + playerDigit(objectName) + QStringLiteral("???");
+    return Texts::tr("Welche Kreatur für Spieler %1???").arg(playerDigit(objectName));
 }
 
 CitadelConfirmation confirmCitadel(const QString& section, const QString& creature, float gameX, float gameZ,

@@ -172,8 +172,8 @@ bool EditorWindow::confirm(const StoreBatch& batch, const CarriedValues& carried
 {
     // A deleted object is in no script: what was confirmed for it would be lost unseen.
     if (object().deleted) {
-        refuse(QStringLiteral("„%1“ ist gelöscht; seine Eigenschaften lassen sich nicht ändern. "
-                              "„Rückgängig“ oder „Verschieben“ im kleinen Fenster bringt es zurück auf die Karte.")
+        refuse(tr("„%1“ ist gelöscht; seine Eigenschaften lassen sich nicht ändern. "
+                  "„Rückgängig“ oder „Verschieben“ im kleinen Fenster bringt es zurück auf die Karte.")
                    .arg(section()));
         return false;
     }
@@ -350,7 +350,7 @@ void EditorWindow::placeInPane()
     }
     setWindowFlags(Qt::Widget);
     setWindowTitle(QString());
-    confirmButton_->setText(QStringLiteral("&Übernehmen"));
+    confirmButton_->setText(tr("&Übernehmen"));
     confirmButton_->setObjectName(QStringLiteral("Uebernehmen"));
     // Enter in the pane confirms the form, as in the window.
     confirmButton_->setDefault(true);

@@ -1,9 +1,14 @@
 #include "editors/FormBoxes.h"
 
 #include <QAbstractSlider>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FormBoxes)
+};
 
 const char* const kMixed = "mixedValues";
 
@@ -41,7 +46,7 @@ void showMixed(QWidget* box, bool mixed)
         return;
     // Said before the text goes, so the box is not taken for one left empty.
     text->setProperty(kMixed, mixed);
-    text->setPlaceholderText(mixed ? QStringLiteral("verschiedene Werte") : QString());
+    text->setPlaceholderText(mixed ? Texts::tr("verschiedene Werte") : QString());
     if (mixed)
         text->clear();
 }

@@ -1,4 +1,5 @@
 #include "editors/SceneryEditor.h"
+#include "editors/EditorTexts.h"
 
 #include "document/MapDocument.h"
 #include "editors/BoxTips.h"
@@ -12,23 +13,24 @@
 #include <QPushButton>
 
 SceneryEditor::SceneryEditor(MapDocument& document, Reporter& reporter, SceneryKind kind)
-    : EditorWindow(document, reporter, sceneryTraits(kind).windowName, sceneryTraits(kind).caption), kind_(kind)
+    : EditorWindow(document, reporter, sceneryTraits(kind).windowName, editorText(sceneryTraits(kind).caption)),
+      kind_(kind)
 {
     kindBox_ = makeDropDown(this, QStringLiteral("art"), sceneryTraits(kind).kinds().names());
     size_ = makeTextBox(this, QStringLiteral("groesse"));
     rotation_ = makeTextBox(this, QStringLiteral("drehung"));
-    kindBox_->setToolTip(boxTip::sceneryKind);
-    size_->setToolTip(boxTip::scenerySize);
-    rotation_->setToolTip(boxTip::sceneryRotation);
-    QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), QStringLiteral("&OK"), Afterwards::Hide);
+    kindBox_->setToolTip(boxTip::sceneryKind());
+    size_->setToolTip(boxTip::scenerySize());
+    rotation_->setToolTip(boxTip::sceneryRotation());
+    QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), tr("&OK"), Afterwards::Hide);
     okButton->setDefault(true);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Art:"), kindBox_), 0, 0);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label1"), tr("Art:"), kindBox_), 0, 0);
     layout->addWidget(kindBox_, 0, 1);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Größe in Prozent:"), size_), 1, 0);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label2"), tr("Größe in Prozent:"), size_), 1, 0);
     layout->addWidget(size_, 1, 1);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Drehung in Grad:"), rotation_), 2, 0);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label3"), tr("Drehung in Grad:"), rotation_), 2, 0);
     layout->addWidget(rotation_, 2, 1);
     layout->addWidget(okButton, 3, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);

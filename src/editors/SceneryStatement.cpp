@@ -1,4 +1,5 @@
 #include "editors/SceneryStatement.h"
+#include "editors/EditorTexts.h"
 
 #include "document/MapEntries.h"
 #include "editors/SceneryKinds.h"
@@ -7,10 +8,15 @@
 #include "model/NumberReading.h"
 #include "model/NumberText.h"
 
+#include <QCoreApplication>
 #include <QStringBuilder>
 #include <array>
 
 namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(EditorTexts)
+};
 
 const QString kStatementKey = QStringLiteral("Zeile");
 const QString kKindKey = QStringLiteral("art");
@@ -32,14 +38,16 @@ QString rockStatement(const QString& position, const QString& kindNumber, double
 }
 
 const std::array<SceneryTraits, 2> kTraits = {{
-    {QStringLiteral("AForm14"), QStringLiteral("Eigenschaften des Baumes"), &treeKinds, &treeStatement},
-    {QStringLiteral("AForm15"), QStringLiteral("Eigenschaften des Steines"), &rockKinds, &rockStatement},
+    {QStringLiteral("AForm14"), QT_TRANSLATE_NOOP("EditorTexts", "Eigenschaften des Baumes"), &treeKinds,
+     &treeStatement},
+    {QStringLiteral("AForm15"), QT_TRANSLATE_NOOP("EditorTexts", "Eigenschaften des Steines"), &rockKinds,
+     &rockStatement},
 }};
 
 QString noNumberMessage(const QString& boxName, const QString& example)
 {
-    return QStringLiteral("Im Feld „%1“ steht keine Zahl. Bitte eine Zahl eintragen, zum Beispiel %2.")
-        .arg(boxName, example);
+    return Texts::tr("Im Feld „%1“ steht keine Zahl. Bitte eine Zahl eintragen, zum Beispiel %2.")
+        .arg(editorText(boxName), example);
 }
 
 } // namespace
@@ -64,19 +72,21 @@ Confirmation confirmScenery(SceneryKind kind, const QString& section, const Scen
     const std::optional<QString> kindNumber = traits.kinds().lookup(boxes.kind);
     if (!kindNumber)
         return Confirmation::refusedBecause(
-            QStringLiteral("Im Feld „Art“ steht keine Art aus der Liste. Bitte eine Art aus der Liste wählen."));
+            Texts::tr("Im Feld „Art“ steht keine Art aus der Liste. Bitte eine Art aus der Liste wählen."));
     const std::optional<double> percent = readNumber(boxes.size);
     if (!percent)
-        return Confirmation::refusedBecause(noNumberMessage(QStringLiteral("Größe in Prozent"), QStringLiteral("100")));
+        return Confirmation::refusedBecause(
+            noNumberMessage(QT_TRANSLATE_NOOP("EditorTexts", "Größe in Prozent"), QStringLiteral("100")));
     if (*percent < kSmallestScenerySize || *percent > kLargestScenerySize)
         return Confirmation::refusedBecause(
-            QStringLiteral("Die Größe muss zwischen %1 und %2 Prozent liegen. Bitte im Feld „Größe in Prozent“ "
-                           "eine Zahl von %1 bis %2 eintragen, zum Beispiel 100.")
+            Texts::tr("Die Größe muss zwischen %1 und %2 Prozent liegen. Bitte im Feld „Größe in Prozent“ "
+                      "eine Zahl von %1 bis %2 eintragen, zum Beispiel 100.")
                 .arg(kSmallestScenerySize)
                 .arg(kLargestScenerySize));
     const std::optional<double> degrees = readNumber(boxes.rotation);
     if (!degrees)
-        return Confirmation::refusedBecause(noNumberMessage(QStringLiteral("Drehung in Grad"), QStringLiteral("0")));
+        return Confirmation::refusedBecause(
+            noNumberMessage(QT_TRANSLATE_NOOP("EditorTexts", "Drehung in Grad"), QStringLiteral("0")));
 
     Confirmation confirmation{StoreBatch(section), {}};
     confirmation.batch.set(kStatementKey,

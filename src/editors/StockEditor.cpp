@@ -1,4 +1,5 @@
 #include "editors/StockEditor.h"
+#include "editors/EditorTexts.h"
 #include "editors/BoxTips.h"
 
 #include "editors/CentreChoice.h"
@@ -13,28 +14,29 @@
 #include <QPushButton>
 
 StockEditor::StockEditor(MapDocument& document, Reporter& reporter, StockKind kind)
-    : EditorWindow(document, reporter, stockTraits(kind).windowName, stockTraits(kind).caption), kind_(kind)
+    : EditorWindow(document, reporter, stockTraits(kind).windowName, editorText(stockTraits(kind).caption)), kind_(kind)
 {
     const StockTraits& traits = stockTraits(kind);
     wood_ = makeTextBox(this, QStringLiteral("holz_lager"), QStringLiteral("0"));
     second_ = makeTextBox(this, QStringLiteral("gerueste_lager"), QStringLiteral("0"));
     centre_ = makeDropDown(this, QStringLiteral("Combo1"));
-    wood_->setToolTip(boxTip::wood);
-    second_->setToolTip(kind == StockKind::StoragePit ? boxTip::food : boxTip::scaffolds);
-    centre_->setToolTip(boxTip::centre);
-    QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), QStringLiteral("&OK"), Afterwards::HideAndShowMainWindow);
+    wood_->setToolTip(boxTip::wood());
+    second_->setToolTip(kind == StockKind::StoragePit ? boxTip::food() : boxTip::scaffolds());
+    centre_->setToolTip(boxTip::centre());
+    QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), tr("&OK"), Afterwards::HideAndShowMainWindow);
     okButton->setDefault(true);
     connect(centre_, &QComboBox::editTextChanged, this, &StockEditor::markProblems);
     for (QLineEdit* amount : {wood_, second_})
         connect(amount, &QLineEdit::textChanged, this, &StockEditor::markProblems);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label1"), traits.caption), 0, 0, 1, 2);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Holz:"), wood_), 1, 0);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label1"), editorText(traits.caption)), 0, 0, 1, 2);
+    layout->addWidget(makeLabel(this, QStringLiteral("Label2"), tr("Holz:"), wood_), 1, 0);
     layout->addWidget(wood_, 1, 1);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label3"), traits.secondAmountName + QLatin1Char(':'), second_), 2, 0);
+    layout->addWidget(
+        makeLabel(this, QStringLiteral("Label3"), editorText(traits.secondAmountName) + QLatin1Char(':'), second_), 2, 0);
     layout->addWidget(second_, 2, 1);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Welchem Dorfzentrum zugehörig?"), centre_),
+    layout->addWidget(makeLabel(this, QStringLiteral("Label4"), tr("Welchem Dorfzentrum zugehörig?"), centre_),
                       3, 0, 1, 2);
     layout->addWidget(centre_, 4, 0, 1, 2);
     layout->addWidget(okButton, 5, 0, 1, 2);

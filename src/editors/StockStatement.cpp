@@ -1,4 +1,5 @@
 #include "editors/StockStatement.h"
+#include "editors/EditorTexts.h"
 
 #include "editors/AbodeStatement.h"
 #include "editors/CentreChoice.h"
@@ -8,18 +9,27 @@
 
 #include <array>
 
+#include <QCoreApplication>
+
 namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(EditorTexts)
+};
 
 const std::array<StockTraits, 2> kTraits = {{
-    {QStringLiteral("AForm2"), QStringLiteral("Eigenschaften des Lagers"), QStringLiteral("Nahrung"),
+    {QStringLiteral("AForm2"), QT_TRANSLATE_NOOP("EditorTexts", "Eigenschaften des Lagers"),
+     QT_TRANSLATE_NOOP("EditorTexts", "Nahrung"),
      QStringLiteral("CELTIC_ABODE_STORAGE_PIT"), false},
-    {QStringLiteral("AForm3"), QStringLiteral("Eigenschaften der Werkstätte"), QStringLiteral("Gerüste"),
+    {QStringLiteral("AForm3"), QT_TRANSLATE_NOOP("EditorTexts", "Eigenschaften der Werkstätte"),
+     QT_TRANSLATE_NOOP("EditorTexts", "Gerüste"),
      QStringLiteral("_ABODE_WORKSHOP"), true},
 }};
 
 QString noAmountMessage(const QString& boxName)
 {
-    return QStringLiteral("Im Feld „%1“ steht keine Zahl. Bitte eine Menge eintragen, zum Beispiel 0.").arg(boxName);
+    return Texts::tr("Im Feld „%1“ steht keine Zahl. Bitte eine Menge eintragen, zum Beispiel 0.")
+        .arg(editorText(boxName));
 }
 
 } // namespace
@@ -38,7 +48,7 @@ Confirmation stockConfirmation(StockKind kind, const QString& section, const Sto
         return Confirmation::refusedBecause(missingCentreNumberMessage());
     const std::optional<double> wood = readNumber(boxes.wood);
     if (!wood)
-        return Confirmation::refusedBecause(noAmountMessage(QStringLiteral("Holz")));
+        return Confirmation::refusedBecause(noAmountMessage(QT_TRANSLATE_NOOP("EditorTexts", "Holz")));
     const std::optional<double> second = readNumber(boxes.second);
     if (!second)
         return Confirmation::refusedBecause(noAmountMessage(traits.secondAmountName));

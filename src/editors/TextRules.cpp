@@ -1,6 +1,12 @@
 #include "editors/TextRules.h"
 
+#include <QCoreApplication>
+
 namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TextRules)
+};
 
 QString hex(char16_t c)
 {
@@ -13,24 +19,24 @@ QString controlCharacterName(QChar character)
 {
     switch (const char16_t c = character.unicode()) {
     case u'\t':
-        return QStringLiteral("einen Tabulator");
+        return Texts::tr("einen Tabulator");
     case 0x1b:
-        return QStringLiteral("das Steuerzeichen Escape");
+        return Texts::tr("das Steuerzeichen Escape");
     case 0:
-        return QStringLiteral("ein Nullzeichen");
+        return Texts::tr("ein Nullzeichen");
     case u'\n':
     case u'\r':
-        return QStringLiteral("einen Zeilenumbruch");
+        return Texts::tr("einen Zeilenumbruch");
     default:
-        return QStringLiteral("das Steuerzeichen %1").arg(hex(c));
+        return Texts::tr("das Steuerzeichen %1").arg(hex(c));
     }
 }
 
 QString boxTextRefusal(QStringView text, int maxLength)
 {
     if (text.size() >= maxLength)
-        return QStringLiteral("ist zu lang: Das Feld fasst höchstens %1 Zeichen, ein längerer Text wird beim "
-                              "Einfügen abgeschnitten")
+        return Texts::tr("ist zu lang: Das Feld fasst höchstens %1 Zeichen, ein längerer Text wird beim "
+                         "Einfügen abgeschnitten")
             .arg(maxLength - 1);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -39,9 +45,9 @@ QString boxTextRefusal(QStringView text, int maxLength)
             continue;
         }
         if (c.isSurrogate())
-            return QStringLiteral("enthält ein unvollständiges Zeichen (%1)").arg(hex(c.unicode()));
+            return Texts::tr("enthält ein unvollständiges Zeichen (%1)").arg(hex(c.unicode()));
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return QStringLiteral("enthält %1").arg(controlCharacterName(c));
+            return Texts::tr("enthält %1").arg(controlCharacterName(c));
     }
     return {};
 }

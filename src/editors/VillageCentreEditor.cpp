@@ -32,47 +32,47 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& captio
 } // namespace
 
 VillageCentreEditor::VillageCentreEditor(MapDocument& document, Reporter& reporter)
-    : EditorWindow(document, reporter, QStringLiteral("AForm4"), QStringLiteral("Eigenschaften des Dorfes"))
+    : EditorWindow(document, reporter, QStringLiteral("AForm4"), tr("Eigenschaften des Dorfes"))
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Eigenschaften des #Dorfzentrums#")));
+    layout->addWidget(makeLabel(this, QStringLiteral("Label1"), tr("Eigenschaften des #Dorfzentrums#")));
 
-    QGroupBox* ownerFrame = makeFrame(this, QStringLiteral("besitzer_gb"), QStringLiteral("Besitzer:"));
+    QGroupBox* ownerFrame = makeFrame(this, QStringLiteral("besitzer_gb"), tr("Besitzer:"));
     auto* ownerRow = new QHBoxLayout(ownerFrame);
     owner_ = makeDropDown(ownerFrame, QStringLiteral("besitzer"), ownerNames(), QStringLiteral("keiner"));
-    ownerRow->addWidget(makeLabel(ownerFrame, QStringLiteral("Label9"), QStringLiteral("Besitzer des Dorfes:"), owner_));
-    owner_->setToolTip(boxTip::owner);
+    ownerRow->addWidget(makeLabel(ownerFrame, QStringLiteral("Label9"), tr("Besitzer des Dorfes:"), owner_));
+    owner_->setToolTip(boxTip::owner());
     ownerRow->addWidget(owner_);
     layout->addWidget(ownerFrame);
 
-    QGroupBox* tribeFrame = makeFrame(this, QStringLiteral("stamm_gb"), QStringLiteral("Stamm:"));
+    QGroupBox* tribeFrame = makeFrame(this, QStringLiteral("stamm_gb"), tr("Stamm:"));
     auto* tribeRow = new QHBoxLayout(tribeFrame);
     tribe_ = makeDropDown(tribeFrame, QStringLiteral("stamm"), tribeNames(), QStringLiteral("Kelten"));
-    tribeRow->addWidget(makeLabel(tribeFrame, QStringLiteral("Label13"), QStringLiteral("Stamm:"), tribe_));
-    tribe_->setToolTip(boxTip::villageTribe);
+    tribeRow->addWidget(makeLabel(tribeFrame, QStringLiteral("Label13"), tr("Stamm:"), tribe_));
+    tribe_->setToolTip(boxTip::villageTribe());
     tribeRow->addWidget(tribe_);
     layout->addWidget(tribeFrame);
 
-    QGroupBox* spellFrame = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Zauber"));
+    QGroupBox* spellFrame = makeFrame(this, QStringLiteral("Frame1"), tr("Zauber"));
     auto* spellGrid = new QGridLayout(spellFrame);
     for (int slot = 0; slot < 6; ++slot) {
         spells_[std::size_t(slot)] = makeDropDown(spellFrame, QStringLiteral("mag%1").arg(slot + 1), spellList(),
                                                   QStringLiteral("keiner"));
         spellGrid->addWidget(makeLabel(spellFrame, QStringLiteral("Label%1").arg(slot + 2),
-                                       QStringLiteral("%1. Zauber:").arg(slot + 1), spells_[std::size_t(slot)]),
+                                       tr("%1. Zauber:").arg(slot + 1), spells_[std::size_t(slot)]),
                              slot, 0);
-        spells_[std::size_t(slot)]->setToolTip(boxTip::villageSpell);
+        spells_[std::size_t(slot)]->setToolTip(boxTip::villageSpell());
         spellGrid->addWidget(spells_[std::size_t(slot)], slot, 1);
     }
     layout->addWidget(spellFrame);
 
-    QGroupBox* beliefFrame = makeFrame(this, QStringLiteral("glauben_gb"), QStringLiteral("Glauben:"));
+    QGroupBox* beliefFrame = makeFrame(this, QStringLiteral("glauben_gb"), tr("Glauben:"));
     auto* beliefGrid = new QGridLayout(beliefFrame);
     const char* const labelNames[] = {"Label8", "Label10", "Label11", "Label12"};
     for (int player = 1; player <= 4; ++player) {
         const std::size_t i = std::size_t(player - 1);
         beliefLabels_[i] = makeLabel(beliefFrame, QString::fromLatin1(labelNames[i]),
-                                     QStringLiteral("Glauben an Player%1:").arg(player));
+                                     tr("Glauben an Player%1:").arg(player));
         beliefs_[i] = makeTextBox(beliefFrame, QStringLiteral("glauben_plyr%1").arg(player), QStringLiteral("0"));
         beliefLabels_[i]->setBuddy(beliefs_[i]);
         beliefs_[i]->setToolTip(boxTip::belief(player));
@@ -94,7 +94,7 @@ VillageCentreEditor::VillageCentreEditor(MapDocument& document, Reporter& report
     for (QLabel* label : beliefLabels_)
         label->setMinimumWidth(widest);
 
-    QPushButton* okButton = confirmButton(QStringLiteral("aok_button4"), QStringLiteral("&OK"), Afterwards::HideAndShowMainWindow);
+    QPushButton* okButton = confirmButton(QStringLiteral("aok_button4"), tr("&OK"), Afterwards::HideAndShowMainWindow);
     layout->addWidget(okButton);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -18,7 +18,7 @@
 #include <QSlider>
 
 VillagerEditor::VillagerEditor(MapDocument& document, Reporter& reporter)
-    : EditorWindow(document, reporter, QStringLiteral("AForm6"), QStringLiteral("Eigenschaften des Dorfbewohners"))
+    : EditorWindow(document, reporter, QStringLiteral("AForm6"), tr("Eigenschaften des Dorfbewohners"))
 {
     tribe_ = makeDropDown(this, QStringLiteral("stamm"), tribeNames(), QStringLiteral("Kelten"));
     profession_ = makeDropDown(this, QStringLiteral("beruf"), professionNames(), QStringLiteral("Bauer"));
@@ -37,24 +37,24 @@ VillagerEditor::VillagerEditor(MapDocument& document, Reporter& reporter)
     ageRow->addWidget(ageShown);
     centre_ = makeDropDown(this, QStringLiteral("Combo1"));
     hut_ = makeDropDown(this, QStringLiteral("Combo2"));
-    tribe_->setToolTip(boxTip::villagerTribe);
-    profession_->setToolTip(boxTip::profession);
-    age_->setToolTip(boxTip::age);
-    centre_->setToolTip(boxTip::villagerCentre);
-    hut_->setToolTip(boxTip::hut);
-    QPushButton* okButton = confirmButton(QStringLiteral("aok4_button"), QStringLiteral("&Ok"), Afterwards::Hide);
+    tribe_->setToolTip(boxTip::villagerTribe());
+    profession_->setToolTip(boxTip::profession());
+    age_->setToolTip(boxTip::age());
+    centre_->setToolTip(boxTip::villagerCentre());
+    hut_->setToolTip(boxTip::hut());
+    QPushButton* okButton = confirmButton(QStringLiteral("aok4_button"), tr("&Ok"), Afterwards::Hide);
     okButton->setDefault(true);
     for (QComboBox* box : {centre_, hut_, tribe_, profession_})
         connect(box, &QComboBox::editTextChanged, this, &VillagerEditor::markProblems);
 
     auto* layout = new QGridLayout(this);
     const std::pair<QLayoutItem*, QLabel*> rows[] = {
-        {new QWidgetItem(tribe_), makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Rasse:"))},
-        {new QWidgetItem(profession_), makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Beruf:"))},
-        {ageRow, makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Wie alt?"))},
+        {new QWidgetItem(tribe_), makeLabel(this, QStringLiteral("Label1"), tr("Rasse:"))},
+        {new QWidgetItem(profession_), makeLabel(this, QStringLiteral("Label2"), tr("Beruf:"))},
+        {ageRow, makeLabel(this, QStringLiteral("Label5"), tr("Wie alt?"))},
         {new QWidgetItem(centre_),
-         makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Welchem Dorfzentrum zugehörig?"))},
-        {new QWidgetItem(hut_), makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Welcher Hütte zugehörig?"))},
+         makeLabel(this, QStringLiteral("Label4"), tr("Welchem Dorfzentrum zugehörig?"))},
+        {new QWidgetItem(hut_), makeLabel(this, QStringLiteral("Label3"), tr("Welcher Hütte zugehörig?"))},
     };
     int row = 0;
     for (const auto& [box, label] : rows) {
@@ -64,8 +64,8 @@ VillagerEditor::VillagerEditor(MapDocument& document, Reporter& reporter)
         ++row;
     }
     layout->addWidget(makeLabel(this, QStringLiteral("Label6"),
-                                QStringLiteral("ACHTUNG!!! MAXIMAL 2 BEWOHNER PRO HÜTTE UND 5 BEWOHNER PRO "
-                                               "GROSSER HÜTTE!!!!!!!!")),
+                                tr("ACHTUNG!!! MAXIMAL 2 BEWOHNER PRO HÜTTE UND 5 BEWOHNER PRO "
+                                   "GROSSER HÜTTE!!!!!!!!")),
                       row++, 0, 1, 2);
     layout->addWidget(okButton, row, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);

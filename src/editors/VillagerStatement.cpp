@@ -7,11 +7,16 @@
 #include "model/SharedState.h"
 #include "model/TribeTable.h"
 
+#include <QCoreApplication>
 #include <QStringBuilder>
 
 #include <algorithm>
 
 namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(EditorTexts)
+};
 
 const QString kHutPrefix = QStringLiteral("Hütte ");
 constexpr QStringView kHutWord = u"Hütte";
@@ -33,10 +38,10 @@ QString hutRefusal(const QString& hutText)
 {
     const QString trimmed = hutText.trimmed();
     if (trimmed.isEmpty() || trimmed == kHutWord)
-        return QStringLiteral("Im Feld „Welcher Hütte zugehörig?“ ist keine Hütte gewählt. "
-                              "Bitte eine Hütte aus der Liste wählen.");
-    return QStringLiteral("„%1“ ist keine gesetzte Hütte. Bitte im Feld „Welcher Hütte zugehörig?“ "
-                          "eine Hütte aus der Liste wählen.")
+        return Texts::tr("Im Feld „Welcher Hütte zugehörig?“ ist keine Hütte gewählt. "
+                         "Bitte eine Hütte aus der Liste wählen.");
+    return Texts::tr("„%1“ ist keine gesetzte Hütte. Bitte im Feld „Welcher Hütte zugehörig?“ "
+                     "eine Hütte aus der Liste wählen.")
         .arg(hutText);
 }
 

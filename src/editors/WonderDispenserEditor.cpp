@@ -14,22 +14,22 @@
 #include <QVBoxLayout>
 
 WonderDispenserEditor::WonderDispenserEditor(MapDocument& document, Reporter& reporter)
-    : EditorWindow(document, reporter, QStringLiteral("AForm11"), QStringLiteral("Eigenschaften Wunderspender"))
+    : EditorWindow(document, reporter, QStringLiteral("AForm11"), tr("Eigenschaften Wunderspender"))
 {
     auto* layout = new QVBoxLayout(this);
     spell_ = makeDropDown(this, QStringLiteral("mag1"), spellList(), QStringLiteral("keiner"));
-    spell_->setToolTip(boxTip::dispenserSpell);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Welcher Spruch?"), spell_));
+    spell_->setToolTip(boxTip::dispenserSpell());
+    layout->addWidget(makeLabel(this, QStringLiteral("Label1"), tr("Welcher Spruch?"), spell_));
     layout->addWidget(spell_);
     centre_ = makeDropDown(this, QStringLiteral("Combo1"));
-    centre_->setToolTip(boxTip::centre);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Welchem Dorfzentrum zugehörig?"), centre_));
+    centre_->setToolTip(boxTip::centre());
+    layout->addWidget(makeLabel(this, QStringLiteral("Label4"), tr("Welchem Dorfzentrum zugehörig?"), centre_));
     layout->addWidget(centre_);
     rechargeTime_ = makeTextBox(this, QStringLiteral("Text1"), QStringLiteral("600"));
-    rechargeTime_->setToolTip(boxTip::rechargeTime);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Zeit bis Wiederaufladen"), rechargeTime_));
+    rechargeTime_->setToolTip(boxTip::rechargeTime());
+    layout->addWidget(makeLabel(this, QStringLiteral("Label3"), tr("Zeit bis Wiederaufladen"), rechargeTime_));
     layout->addWidget(rechargeTime_);
-    QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), QStringLiteral("&OK"), Afterwards::Hide);
+    QPushButton* okButton = confirmButton(QStringLiteral("ok_button"), tr("&OK"), Afterwards::Hide);
     layout->addWidget(okButton);
     // A window made after a map was opened starts from what that map carries.
     showCarried();

@@ -9,6 +9,7 @@
 #include "model/ObjectTable.h"
 #include "model/SpellTable.h"
 
+#include <QCoreApplication>
 #include <QStringBuilder>
 #include <algorithm>
 #include <cctype>
@@ -16,6 +17,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(BoxChecks)
+};
 
 using Severity = MapProblem::Severity;
 
@@ -38,32 +43,32 @@ std::optional<BoxProblem> beliefProblem(int player, const QString& typed)
     bool decimal = false;
     if (typed.isEmpty())
         return BoxProblem{Severity::Error,
-                          u"Der Glaube an Player"_s % QString::number(player)
-                              % u" ist leer; das Spiel kann die Zeile nicht lesen."_s};
+                          Texts::tr("Der Glaube an Player%1 ist leer; das Spiel kann die Zeile nicht lesen.")
+                              .arg(player)};
     if (isGameNumber(bytes, &decimal) && !decimal)
         return BoxProblem{Severity::Warning,
-                          QStringLiteral("Der Glaube an Player%1 („%2“) ist eine ganze Zahl, wo das Spiel eine "
-                                         "Dezimalzahl erwartet; ein strengeres Lesen weist die Zeile ab. Bitte „%2.0“ "
-                                         "schreiben.")
+                          Texts::tr("Der Glaube an Player%1 („%2“) ist eine ganze Zahl, wo das Spiel eine "
+                                    "Dezimalzahl erwartet; ein strengeres Lesen weist die Zeile ab. Bitte „%2.0“ "
+                                    "schreiben.")
                               .arg(player)
                               .arg(typed)};
     if (isGameNumber(bytes))
         return std::nullopt;
     if (hasDecimalComma(bytes))
         return BoxProblem{Severity::Error,
-                          QStringLiteral("Der Glaube an Player%1 („%2“) hat ein Dezimalkomma; das Spiel liest dort "
-                                         "zwei Zahlen. Bitte „%3“ schreiben.")
+                          Texts::tr("Der Glaube an Player%1 („%2“) hat ein Dezimalkomma; das Spiel liest dort "
+                                    "zwei Zahlen. Bitte „%3“ schreiben.")
                               .arg(player)
                               .arg(typed, QString(typed).replace(QLatin1Char(','), QLatin1Char('.')))};
     if (std::all_of(bytes.begin() + (bytes.startsWith('-') ? 1 : 0), bytes.end(),
                     [](char c) { return std::isdigit(uchar(c)); }))
         return BoxProblem{Severity::Error,
-                          QStringLiteral("Der Glaube an Player%1 („%2“) ist größer, als das Spiel lesen kann "
-                                         "(höchstens 2147483647).")
+                          Texts::tr("Der Glaube an Player%1 („%2“) ist größer, als das Spiel lesen kann "
+                                    "(höchstens 2147483647).")
                               .arg(player)
                               .arg(typed)};
     return BoxProblem{Severity::Error,
-                      QStringLiteral("Der Glaube an Player%1 („%2“) ist keine Zahl.").arg(player).arg(typed)};
+                      Texts::tr("Der Glaube an Player%1 („%2“) ist keine Zahl.").arg(player).arg(typed)};
 }
 
 std::optional<BoxProblem> villageSpellProblem(int slot, const QString& typed, QStringView statement)
@@ -77,8 +82,8 @@ std::optional<BoxProblem> villageSpellProblem(int slot, const QString& typed, QS
     if (!parse.statement || parse.statement->arguments.size() <= 1 || !parse.statement->text(statement, 1).isEmpty())
         return std::nullopt;
     return BoxProblem{Severity::Error,
-                      QStringLiteral("Der %1. Zauber („%2“) ist kein Zauber der Liste; das Skript nennt dort keinen "
-                                     "Zauber.")
+                      Texts::tr("Der %1. Zauber („%2“) ist kein Zauber der Liste; das Skript nennt dort keinen "
+                                "Zauber.")
                           .arg(slot)
                           .arg(typed)};
 }
@@ -94,8 +99,8 @@ std::optional<BoxProblem> creatureProblem(const QString& typed, QStringView stat
     if (ok && creature >= 0 && creature < creatureList().size())
         return std::nullopt;
     return BoxProblem{Severity::Error,
-                      QStringLiteral("Die Kreatur „%1“ steht nicht in der Liste; das Skript nennt die Kreatur %2, die "
-                                     "das Spiel nicht kennt.")
+                      Texts::tr("Die Kreatur „%1“ steht nicht in der Liste; das Skript nennt die Kreatur %2, die "
+                                "das Spiel nicht kennt.")
                           .arg(typed, number)};
 }
 
@@ -109,13 +114,13 @@ std::optional<BoxProblem> centreProblem(const ObjectTable& objects, const NameIn
     const int found = names.lastNamed(name);
     if (found != 0 && !objects[found].deleted)
         return std::nullopt;
-    const QString what = found == 0 ? QStringLiteral("das es nicht gibt") : QStringLiteral("das gelöscht ist");
+    const QString what = found == 0 ? Texts::tr("das es nicht gibt") : Texts::tr("das gelöscht ist");
     if (!villager)
         return BoxProblem{Severity::Error,
-                          QStringLiteral("„%1“ nennt das Dorfzentrum „%2“, %3.").arg(chosen, name, what)};
+                          Texts::tr("„%1“ nennt das Dorfzentrum „%2“, %3.").arg(chosen, name, what)};
     return BoxProblem{Severity::Warning,
-                      QStringLiteral("„%1“ nennt das Dorfzentrum „%2“, %3; die Anweisung des Dorfbewohners nennt "
-                                     "keine Stadt, er gehört nur zu seiner Hütte.")
+                      Texts::tr("„%1“ nennt das Dorfzentrum „%2“, %3; die Anweisung des Dorfbewohners nennt "
+                                "keine Stadt, er gehört nur zu seiner Hütte.")
                           .arg(chosen, name, what)};
 }
 
@@ -123,8 +128,8 @@ std::optional<BoxProblem> hutProblem(const ObjectTable& objects, const NameIndex
 {
     const int found = names.lastNamed(chosenHutName(typed));
     if (found == 0)
-        return BoxProblem{Severity::Error, u"Die Hütte „"_s % typed % u"“ gibt es nicht."_s};
+        return BoxProblem{Severity::Error, Texts::tr("Die Hütte „%1“ gibt es nicht.").arg(typed)};
     if (objects[found].deleted)
-        return BoxProblem{Severity::Error, QStringLiteral("Die Hütte „%1“ ist gelöscht.").arg(typed)};
+        return BoxProblem{Severity::Error, Texts::tr("Die Hütte „%1“ ist gelöscht.").arg(typed)};
     return std::nullopt;
 }

@@ -2,11 +2,17 @@
 
 #include "export/GameCommands.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
 
 namespace {
+
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(GameLineReader)
+};
 
 bool isLetter(char c)
 {
@@ -34,9 +40,9 @@ QString numberRefusal(QByteArrayView token, bool* decimal)
 {
     const QByteArrayView digits = token.startsWith('-') ? token.sliced(1) : token;
     if (digits.isEmpty())
-        return QStringLiteral("ein „-“ ohne Zahl dahinter");
+        return Texts::tr("ein „-“ ohne Zahl dahinter");
     if (digits.size() == 1 && digits[0] == '.')
-        return QStringLiteral("ein Punkt ohne Ziffern („%1“)").arg(gameText(token));
+        return Texts::tr("ein Punkt ohne Ziffern („%1“)").arg(gameText(token));
     const bool point = std::find(digits.begin(), digits.end(), '.') != digits.end();
     if (decimal)
         *decimal = point;
@@ -45,7 +51,7 @@ QString numberRefusal(QByteArrayView token, bool* decimal)
         for (char c : digits) {
             value = value * 10 + (c - '0');
             if (value > 2147483647)
-                return QStringLiteral("die ganze Zahl %1, größer als 2147483647, die das Spiel nicht lesen kann")
+                return Texts::tr("die ganze Zahl %1, größer als 2147483647, die das Spiel nicht lesen kann")
                     .arg(gameText(token));
         }
     }
@@ -108,7 +114,7 @@ const std::vector<Token>& tokens(QByteArrayView line, GameLine& read)
             const char* begin = line.data() + at + 1;
             const char* quote = static_cast<const char*>(std::memchr(begin, '"', std::size_t(line.size() - at - 1)));
             if (!quote) {
-                read.refusal = QStringLiteral("ein Text ohne schließendes Anführungszeichen");
+                read.refusal = Texts::tr("ein Text ohne schließendes Anführungszeichen");
                 read.refusalAt = at;
                 break;
             }
@@ -131,15 +137,15 @@ const std::vector<Token>& tokens(QByteArrayView line, GameLine& read)
             ++at;
         } else {
             if (c == '/')
-                read.refusal = QStringLiteral("ein einzelnes „/“");
+                read.refusal = Texts::tr("ein einzelnes „/“");
             else if (c == '.')
-                read.refusal = QStringLiteral("eine Zahl, die mit einem Punkt beginnt (bitte eine 0 davor schreiben)");
+                read.refusal = Texts::tr("eine Zahl, die mit einem Punkt beginnt (bitte eine 0 davor schreiben)");
             else if (uchar(c) >= 0x7F)
-                read.refusal = QStringLiteral("das Zeichen „%1“ außerhalb eines Textes").arg(gameText(line.sliced(at, 1)));
+                read.refusal = Texts::tr("das Zeichen „%1“ außerhalb eines Textes").arg(gameText(line.sliced(at, 1)));
             else if (uchar(c) < 0x20)
-                read.refusal = QStringLiteral("ein Steuerzeichen außerhalb eines Textes");
+                read.refusal = Texts::tr("ein Steuerzeichen außerhalb eines Textes");
             else
-                read.refusal = QStringLiteral("das Zeichen „%1“, das das Spiel dort nicht kennt").arg(QLatin1Char(c));
+                read.refusal = Texts::tr("das Zeichen „%1“, das das Spiel dort nicht kennt").arg(QLatin1Char(c));
             read.refusalAt = at;
             break;
         }
@@ -181,15 +187,15 @@ void readGameLine(QByteArrayView line, GameLine& read)
         } else {
             while (read.refusal.isEmpty()) {
                 if (i >= count) {
-                    read.refusal = QStringLiteral("die Zeile endet vor „)“");
+                    read.refusal = Texts::tr("die Zeile endet vor „)“");
                     break;
                 }
                 const Token& argument = found[i];
                 if (argument.kind == Token::Kind::Operator) {
                     read.refusalAt = argument.bytes.data() - line.data();
                     read.refusal = isOperator(argument, ',') || isOperator(argument, ')')
-                        ? QStringLiteral("ein leeres Argument")
-                        : QStringLiteral("„%1“ an der Stelle eines Arguments").arg(gameText(argument.bytes));
+                        ? Texts::tr("ein leeres Argument")
+                        : Texts::tr("„%1“ an der Stelle eines Arguments").arg(gameText(argument.bytes));
                     break;
                 }
                 read.arguments.push_back({argument.type, argument.kind == Token::Kind::Text, argument.bytes});
@@ -200,15 +206,15 @@ void readGameLine(QByteArrayView line, GameLine& read)
                     ++i;
                     break;
                 } else if (i >= count) {
-                    read.refusal = QStringLiteral("die Zeile endet vor „)“");
+                    read.refusal = Texts::tr("die Zeile endet vor „)“");
                 } else if (argument.kind == Token::Kind::Text && found[i].kind != Token::Kind::Text
                            && found[i].end - found[i].bytes.size() == argument.end) {
                     read.refusalAt = argument.bytes.data() - line.data();
                     // A quote inside a text ends it early: what follows sticks to it.
-                    read.refusal = QStringLiteral("ein Text enthält ein doppeltes Anführungszeichen");
+                    read.refusal = Texts::tr("ein Text enthält ein doppeltes Anführungszeichen");
                 } else {
                     read.refusalAt = argument.bytes.data() - line.data();
-                    read.refusal = QStringLiteral("nach dem Argument „%1“ steht „%2“ statt „,“ oder „)“")
+                    read.refusal = Texts::tr("nach dem Argument „%1“ steht „%2“ statt „,“ oder „)“")
                                        .arg(gameText(argument.bytes), gameText(found[i].bytes));
                 }
             }

@@ -20,6 +20,7 @@
 #include "model/ObjectKinds.h"
 #include "model/SpellTable.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QStringBuilder>
@@ -32,6 +33,11 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(MapCheck)
+};
 
 using Severity = MapProblem::Severity;
 
@@ -157,8 +163,8 @@ private:
         const QString chosen = entries_.read(kMapSection, kLandscapeKey);
         if (!loadsLandscape(chosen))
             add(Severity::Error, 0,
-                QStringLiteral("Die Landschaft „%1“ kennt das Spiel nicht: Das Skript lädt keine Landschaft. Gültig "
-                               "sind „FourGods“, „ThreeGods“ und „TwoGods“.")
+                Texts::tr("Die Landschaft „%1“ kennt das Spiel nicht: Das Skript lädt keine Landschaft. Gültig "
+                          "sind „FourGods“, „ThreeGods“ und „TwoGods“.")
                     .arg(chosen));
     }
 
@@ -180,8 +186,8 @@ private:
             const QString stored = entries_.read(kMapSection, chanceKey(int(i) + 1));
             if (!stored.isEmpty() && !isStoredDefault(stored, chances[i].percent)) {
                 add(Severity::Warning, 0,
-                    QStringLiteral("Die Chancen der Einweg-Zauber in den Kartenoptionen schreibt keine Anweisung ins "
-                                   "Skript: Das Spiel nimmt seine eigenen."));
+                    Texts::tr("Die Chancen der Einweg-Zauber in den Kartenoptionen schreibt keine Anweisung ins "
+                              "Skript: Das Spiel nimmt seine eigenen."));
                 return;
             }
         }
@@ -202,13 +208,13 @@ private:
             if (problem.section == kKeptLinesSection) {
                 // The export would refuse the whole script for it.
                 add(Severity::Error, 0,
-                    QStringLiteral("Die aus dem Skript übernommene %1 enthält %2.").arg(problem.key, problem.what));
+                    Texts::tr("Die aus dem Skript übernommene %1 enthält %2.").arg(problem.key, problem.what));
                 ++keptLeftOut;
             } else if (problem.section == kMapSection)
                 add(Severity::Error, 0, mapTextSentence(problem.key, problem.what));
             else if (const int index = names_.lastNamed(problem.section))
                 add(Severity::Error, index,
-                    QStringLiteral("Der Eintrag „%1“ enthält %2.").arg(problem.key, problem.what));
+                    Texts::tr("Der Eintrag „%1“ enthält %2.").arg(problem.key, problem.what));
         }
         const std::size_t own = script.lineObjects.size() - std::size_t(kept.size() - keptLeftOut);
         const char* start = script.bytes.constData();
@@ -321,7 +327,7 @@ private:
         const ObjectKind& kind = objectKind(type);
         if (type == TypeKey::WSpender) {
             add(Severity::Warning, index,
-                QStringLiteral("Die Anweisung eines Wunderspenders wird nicht ins Skript geschrieben."));
+                Texts::tr("Die Anweisung eines Wunderspenders wird nicht ins Skript geschrieben."));
             return;
         }
         if (kind.statements.empty() || state_.objects[index].name == QLatin1String("Zitadelle 1")
@@ -329,8 +335,8 @@ private:
             return;
         add(Severity::Warning, index,
             type == TypeKey::DorfZ
-                ? QStringLiteral("Das Dorfzentrum wurde nie bestätigt: Das Skript enthält für es fünf leere Zeilen.")
-                : QStringLiteral("Das Objekt wurde nie bestätigt: Das Skript enthält für es keine Zeile."));
+                ? Texts::tr("Das Dorfzentrum wurde nie bestätigt: Das Skript enthält dafür fünf leere Zeilen.")
+                : Texts::tr("Das Objekt wurde nie bestätigt: Das Skript enthält dafür keine Zeile."));
     }
 
     void outside(int index)
@@ -339,9 +345,9 @@ private:
         const float y = state_.pictureY(index);
         if (x < 0 || y < 0 || x >= kPictureWidth || y >= kPictureHeight)
             add(Severity::Warning, index,
-                QStringLiteral("Das Objekt liegt außerhalb der Landschaft (Bildpunkt %1, %2).").arg(x).arg(y));
+                Texts::tr("Das Objekt liegt außerhalb der Landschaft (Bildpunkt %1, %2).").arg(x).arg(y));
         else if (ground_ && standsInWater(*ground_, state_, index))
-            add(Severity::Warning, index, QStringLiteral("%1 steht im Wasser.").arg(state_.objects[index].name));
+            add(Severity::Warning, index, Texts::tr("%1 steht im Wasser.").arg(state_.objects[index].name));
     }
 
     // The first citadel is the human player's and writes no statement: where it lies, or
@@ -355,8 +361,8 @@ private:
         }));
         if (count < 2)
             add(Severity::Warning, 0,
-                QStringLiteral("Die Karte hat %1 Zitadelle; eine Mehrspielerkarte braucht mindestens zwei.")
-                    .arg(count == 0 ? QStringLiteral("keine") : QStringLiteral("nur eine")));
+                Texts::tr("Die Karte hat %1 Zitadelle; eine Mehrspielerkarte braucht mindestens zwei.")
+                    .arg(count == 0 ? Texts::tr("keine") : Texts::tr("nur eine")));
     }
 
     const MapToCheck& map_;
@@ -393,10 +399,8 @@ QString problemCountText(const std::vector<MapProblem>& problems)
     const int errors = errorCount(problems);
     const int warnings = int(std::count_if(problems.begin(), problems.end(),
                                            [](const MapProblem& p) { return p.severity == Severity::Warning; }));
-    return QStringLiteral("%1 Fehler, %2 %3")
-        .arg(errors)
-        .arg(warnings)
-        .arg(warnings == 1 ? QStringLiteral("Warnung") : QStringLiteral("Warnungen"));
+    return warnings == 1 ? Texts::tr("%1 Fehler, 1 Warnung").arg(errors)
+                         : Texts::tr("%1 Fehler, %2 Warnungen").arg(errors).arg(warnings);
 }
 
 int errorCount(const std::vector<MapProblem>& problems)
@@ -407,12 +411,13 @@ int errorCount(const std::vector<MapProblem>& problems)
 
 QString problemLine(const MapProblem& problem)
 {
-    static const QString severities[]
-        = {QStringLiteral("Fehler"), QStringLiteral("Warnung"), QStringLiteral("Hinweis")};
+    const QString severities[] = {Texts::tr("Fehler"),
+                                  Texts::tr("Warnung"),
+                                  Texts::tr("Hinweis")};
     QString line = severities[int(problem.severity)] + QStringLiteral(": ");
     if (!problem.object.isEmpty())
         line += problem.object + QStringLiteral(": ");
     else if (problem.line > 0)
-        line += QStringLiteral("Zeile %1: ").arg(problem.line);
+        line += Texts::tr("Zeile %1: ").arg(problem.line);
     return line + problem.text;
 }

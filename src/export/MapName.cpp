@@ -1,13 +1,18 @@
 #include "export/MapName.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
 namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(MapName)
+};
 
 QString shown(QStringView name)
 {
-    return QStringLiteral("Der Kartenname „%1“").arg(name);
+    return Texts::tr("Der Kartenname „%1“").arg(name);
 }
 
 } // namespace
@@ -15,14 +20,14 @@ QString shown(QStringView name)
 QString mapNameEscape(QStringView name)
 {
     if (name.startsWith(u'/'))
-        return shown(name) + QStringLiteral(" ist ein absoluter Pfad; das Skript wird nur in den Ordner des Editors "
-                                            "oder einen Ordner darin geschrieben. Bitte einen Namen ohne „/“ am "
-                                            "Anfang eintragen.");
+        return shown(name) + Texts::tr(" ist ein absoluter Pfad; das Skript wird nur in den Ordner des Editors "
+                                       "oder einen Ordner darin geschrieben. Bitte einen Namen ohne „/“ am "
+                                       "Anfang eintragen.");
     for (QStringView step : name.split(u'/')) {
         if (step == u"..")
-            return shown(name) + QStringLiteral(" führt mit „..“ aus dem Ordner des Editors hinaus; das Skript wird "
-                                                "nur dort oder in einen Ordner darin geschrieben. Bitte einen Namen "
-                                                "ohne „..“ eintragen.");
+            return shown(name) + Texts::tr(" führt mit „..“ aus dem Ordner des Editors hinaus; das Skript wird "
+                                           "nur dort oder in einen Ordner darin geschrieben. Bitte einen Namen "
+                                           "ohne „..“ eintragen.");
     }
     return {};
 }
@@ -30,19 +35,19 @@ QString mapNameEscape(QStringView name)
 QString mapNameRefusal(QStringView name)
 {
     if (name.trimmed().isEmpty())
-        return QStringLiteral("Die Karte hat keinen Namen; das Skript hieße „%1.txt“ und wäre eine versteckte Datei. "
-                              "Bitte unter „Name der Karte“ einen Namen eintragen.")
+        return Texts::tr("Die Karte hat keinen Namen; das Skript hieße „%1.txt“ und wäre eine versteckte Datei. "
+                         "Bitte unter „Name der Karte“ einen Namen eintragen.")
             .arg(name);
     const QString escape = mapNameEscape(name);
     if (!escape.isEmpty())
         return escape;
     const QStringView file = name.mid(name.lastIndexOf(u'/') + 1);
     if (file.trimmed().isEmpty())
-        return shown(name) + QStringLiteral(" endet mit einem Ordner, nicht mit einem Dateinamen. Bitte nach dem "
-                                            "letzten „/“ einen Namen eintragen.");
+        return shown(name) + Texts::tr(" endet mit einem Ordner, nicht mit einem Dateinamen. Bitte nach dem "
+                                       "letzten „/“ einen Namen eintragen.");
     if (std::all_of(file.begin(), file.end(), [](QChar c) { return c == u'.'; }))
-        return shown(name) + QStringLiteral(" besteht nur aus Punkten; das Skript hieße „%1.txt“ und wäre eine "
-                                            "versteckte Datei. Bitte unter „Name der Karte“ einen Namen eintragen.")
+        return shown(name) + Texts::tr(" besteht nur aus Punkten; das Skript hieße „%1.txt“ und wäre eine "
+                                       "versteckte Datei. Bitte unter „Name der Karte“ einen Namen eintragen.")
                                  .arg(file);
     return {};
 }
@@ -67,7 +72,7 @@ bool isReservedOnWindows(QStringView name)
 
 QString reservedNameWarning(QStringView name)
 {
-    return QStringLiteral("Den Namen „%1.txt“ hält Windows für ein Gerät frei: Das Spiel kann dieses Skript dort "
-                          "nicht öffnen. Bitte einen anderen Kartennamen wählen.")
+    return Texts::tr("Den Namen „%1.txt“ hält Windows für ein Gerät frei: Das Spiel kann dieses Skript dort "
+                     "nicht öffnen. Bitte einen anderen Kartennamen wählen.")
         .arg(name);
 }

@@ -31,33 +31,33 @@ MapOptionsWindow::MapOptionsWindow(MapDocument& document, Reporter& reporter)
     : document_(document), reporter_(reporter)
 {
     setObjectName(QStringLiteral("AForm5"));
-    setWindowTitle(QStringLiteral("Mapoptionen"));
+    setWindowTitle(tr("Mapoptionen"));
     WindowActivation::watch(this);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Mapoptionen")));
+    layout->addWidget(makeLabel(this, QStringLiteral("Label1"), tr("Mapoptionen")));
 
     auto* mapTexts = new QFormLayout;
     name_ = makeTextBox(this, QStringLiteral("name_karte"));
     message_ = makeTextBox(this, QStringLiteral("startnachricht_karte"));
-    name_->setToolTip(boxTip::mapName);
-    message_->setToolTip(boxTip::startMessage);
+    name_->setToolTip(boxTip::mapName());
+    message_->setToolTip(boxTip::startMessage());
     for (QLineEdit* text : {name_, message_})
         connect(text, &QLineEdit::textChanged, this, &MapOptionsWindow::markProblems);
-    mapTexts->addRow(QStringLiteral("Name der Karte:"), name_);
-    mapTexts->addRow(QStringLiteral("Nachricht am Start des Spieles:"), message_);
+    mapTexts->addRow(tr("Name der Karte:"), name_);
+    mapTexts->addRow(tr("Nachricht am Start des Spieles:"), message_);
     folder_ = makeTextBox(this, QStringLiteral("skriptordner_karte"));
-    folder_->setToolTip(QStringLiteral("Der Ordner, in den „Erstellen“ das Skript schreibt. Leer: neben die "
-                                       "Kartendatei, bei einer nie gespeicherten Karte in den Arbeitsordner."));
-    QPushButton* chooseFolder = makeButton(this, QStringLiteral("skriptordner_waehlen"), QStringLiteral("Wählen…"));
+    folder_->setToolTip(tr("Der Ordner, in den „Erstellen“ das Skript schreibt. Leer: neben die "
+                           "Kartendatei, bei einer nie gespeicherten Karte in den Arbeitsordner."));
+    QPushButton* chooseFolder = makeButton(this, QStringLiteral("skriptordner_waehlen"), tr("Wählen…"));
     connect(chooseFolder, &QPushButton::clicked, this, &MapOptionsWindow::chooseScriptFolder);
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(folder_, 1);
     folderRow->addWidget(chooseFolder);
-    mapTexts->addRow(QStringLiteral("Ordner des Skripts:"), folderRow);
+    mapTexts->addRow(tr("Ordner des Skripts:"), folderRow);
     layout->addLayout(mapTexts);
 
-    auto* frame = new QGroupBox(QStringLiteral("Chance um einen Einwegzauber zu finden: (In Prozent)"), this);
+    auto* frame = new QGroupBox(tr("Chance um einen Einwegzauber zu finden: (In Prozent)"), this);
     frame->setObjectName(QStringLiteral("chance_zauber_gb"));
     auto* grid = new QGridLayout(frame);
     int row = 0;
@@ -75,12 +75,12 @@ MapOptionsWindow::MapOptionsWindow(MapDocument& document, Reporter& reporter)
     layout->addWidget(frame);
     // The game's script has no statement for them: the map check warns when they differ.
     auto* note = makeLabel(this, QStringLiteral("ChancenHinweis"),
-                           QStringLiteral("Keine Anweisung des Skripts trägt diese Chancen: Das Spiel nimmt seine "
-                                          "eigenen."));
+                           tr("Keine Anweisung des Skripts trägt diese Chancen: Das Spiel nimmt seine "
+                              "eigenen."));
     note->setWordWrap(true);
     layout->addWidget(note);
 
-    QPushButton* ok = makeButton(this, QStringLiteral("ok_button"), QStringLiteral("&OK"));
+    QPushButton* ok = makeButton(this, QStringLiteral("ok_button"), tr("&OK"));
     layout->addWidget(ok, 0, Qt::AlignRight);
     connect(ok, &QPushButton::clicked, this, &MapOptionsWindow::confirm);
 
@@ -166,7 +166,7 @@ void MapOptionsWindow::confirm()
         return;
     }
     if (const QString refusal = mapNameRefusal(name_->text()); !refusal.isEmpty()) {
-        reporter_.error(refusal + QStringLiteral(" Es wurde nichts gespeichert."));
+        reporter_.error(refusal + tr(" Es wurde nichts gespeichert."));
         name_->setFocus();
         return;
     }
@@ -179,8 +179,8 @@ void MapOptionsWindow::confirm()
             QString label = chances[std::size_t(i)].caption.toString();
             label.chop(1); // its colon
             reporter_.error(
-                QStringLiteral("Im Feld „%1“ steht keine Zahl. Bitte eine Chance in Prozent eintragen; "
-                               "es wurde nichts gespeichert.")
+                tr("Im Feld „%1“ steht keine Zahl. Bitte eine Chance in Prozent eintragen; "
+                   "es wurde nichts gespeichert.")
                     .arg(label));
             chances_[i]->setFocus();
             return;

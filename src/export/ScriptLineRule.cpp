@@ -5,10 +5,16 @@
 #include "export/CommandTable.h"
 #include "export/GameCommands.h"
 
+#include <QCoreApplication>
 #include <QStringBuilder>
 #include <charconv>
 
 namespace {
+
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ScriptLineRule)
+};
 
 using Severity = MapProblem::Severity;
 
@@ -28,13 +34,13 @@ QString typeName(char type)
 {
     switch (type) {
     case 'N':
-        return QStringLiteral("eine ganze Zahl");
+        return Texts::tr("eine ganze Zahl");
     case 'F':
-        return QStringLiteral("eine Dezimalzahl");
+        return Texts::tr("eine Dezimalzahl");
     case 'V':
-        return QStringLiteral("eine Position");
+        return Texts::tr("eine Position");
     default:
-        return QStringLiteral("ein Text");
+        return Texts::tr("ein Text");
     }
 }
 
@@ -74,12 +80,12 @@ QString scriptLineName(int number, int index, bool kept, QByteArrayView text)
 {
     const QString shown = QString::number(number);
     if (kept)
-        return QStringLiteral("Die übernommene Zeile ") % shown % QStringLiteral(" des Skripts");
+        return Texts::tr("Die übernommene Zeile %1 des Skripts").arg(shown);
     if (!index && text.startsWith("START_GAME_MESSAGE("))
-        return QStringLiteral("Der Kartenname (Zeile ") % shown % QStringLiteral(" des Skripts)");
+        return Texts::tr("Der Kartenname (Zeile %1 des Skripts)").arg(shown);
     if (!index && text.startsWith("ADD_GAME_MESSAGE_LINE("))
-        return QStringLiteral("Die Startnachricht (Zeile ") % shown % QStringLiteral(" des Skripts)");
-    return QStringLiteral("Zeile ") % shown % QStringLiteral(" des Skripts");
+        return Texts::tr("Die Startnachricht (Zeile %1 des Skripts)").arg(shown);
+    return Texts::tr("Zeile %1 des Skripts").arg(shown);
 }
 
 void ScriptLineRule::readLine(QByteArrayView text, bool belief)
@@ -89,22 +95,22 @@ void ScriptLineRule::readLine(QByteArrayView text, bool belief)
     const GameLine& read = read_;
     if (!read.refusal.isEmpty()) {
         if (!belief)
-            report(Severity::Error, QStringLiteral("%1 kann das Spiel nicht lesen: %2.").arg(where(), read.refusal),
+            report(Severity::Error, Texts::tr("%1 kann das Spiel nicht lesen: %2.").arg(where(), read.refusal),
                    read.refusalAt);
         return;
     }
     if (read.controlInText) {
         const qsizetype at = text.indexOf(read.controlInText);
         report(Severity::Warning,
-               QStringLiteral("%1 enthält in einem Text %2; das Spiel liest die Zeile womöglich nicht so, wie sie "
-                              "gemeint ist.")
+               Texts::tr("%1 enthält in einem Text %2; das Spiel liest die Zeile womöglich nicht so, wie sie "
+                         "gemeint ist.")
                    .arg(where(), controlCharacterName(QChar(read.controlInText))),
                at);
     }
     if (!read.droppedStatement.isEmpty())
         report(Severity::Error,
-               QStringLiteral("%1 enthält nach der ersten Anweisung eine zweite („%2“), deren Namen das Spiel "
-                              "überliest. Bitte jede Anweisung in eine eigene Zeile schreiben.")
+               Texts::tr("%1 enthält nach der ersten Anweisung eine zweite („%2“), deren Namen das Spiel "
+                         "überliest. Bitte jede Anweisung in eine eigene Zeile schreiben.")
                    .arg(where(), gameText(read.droppedStatement)),
                offset(read.droppedStatement));
     for (const GameStatement& statement : read.statements) {
@@ -123,18 +129,18 @@ bool ScriptLineRule::arguments(const GameStatement& statement, bool belief)
         return true;
     case ArgumentMismatch::Kind::UnknownName:
         report(Severity::Error,
-               QStringLiteral("%1 kann das Spiel nicht lesen: Die Anweisung „%2“ kennt es nicht.").arg(where(), name()),
+               Texts::tr("%1 kann das Spiel nicht lesen: Die Anweisung „%2“ kennt es nicht.").arg(where(), name()),
                offset(statement.name));
         return false;
     case ArgumentMismatch::Kind::Count:
         if (!belief)
             report(Severity::Error,
-                   QStringLiteral("%1 kann das Spiel nicht lesen: „%2“ verlangt %3 Argumente, die Zeile hat %4.%5")
+                   Texts::tr("%1 kann das Spiel nicht lesen: „%2“ verlangt %3 Argumente, die Zeile hat %4.%5")
                        .arg(where(), name())
                        .arg(mismatch.wanted.size())
                        .arg(statement.arguments.size())
                        .arg(hasDecimalComma(line_)
-                                ? QStringLiteral(" Steht dort eine Zahl mit Dezimalkomma? Bitte einen Punkt schreiben.")
+                                ? Texts::tr(" Steht dort eine Zahl mit Dezimalkomma? Bitte einen Punkt schreiben.")
                                 : QString()),
                    -1);
         return false;
@@ -146,8 +152,8 @@ bool ScriptLineRule::arguments(const GameStatement& statement, bool belief)
     if (isBelief(statement.name, mismatch.argument) && argument.type == 'N' && wanted == 'F') {
         if (!belief)
             report(Severity::Warning,
-                   QStringLiteral("%1: Der Glaube %2 ist eine ganze Zahl, wo das Spiel eine Dezimalzahl erwartet; ein "
-                                  "strengeres Lesen weist die Zeile ab. Bitte „%2.0“ schreiben.")
+                   Texts::tr("%1: Der Glaube %2 ist eine ganze Zahl, wo das Spiel eine Dezimalzahl erwartet; ein "
+                             "strengeres Lesen weist die Zeile ab. Bitte „%2.0“ schreiben.")
                        .arg(where(), gameText(argument.token)),
                    offset(argument.token));
         return true;
@@ -156,14 +162,14 @@ bool ScriptLineRule::arguments(const GameStatement& statement, bool belief)
         return false;
     if (argument.type == 'V' && wanted == 'S')
         report(Severity::Error,
-               QStringLiteral("%1 kann das Spiel nicht lesen: Der Text „%2“ besteht aus zwei Zahlen mit einem Komma "
-                              "und wird als Position gelesen; dort muss ein Text stehen.")
+               Texts::tr("%1 kann das Spiel nicht lesen: Der Text „%2“ besteht aus zwei Zahlen mit einem Komma "
+                         "und wird als Position gelesen; dort muss ein Text stehen.")
                    .arg(where(), gameText(argument.token)),
                offset(argument.token));
     else
         report(Severity::Error,
-               QStringLiteral("%1 kann das Spiel nicht lesen: Das %2. Argument von „%3“ („%4“) ist %5, dort verlangt "
-                              "das Spiel %6.")
+               Texts::tr("%1 kann das Spiel nicht lesen: Das %2. Argument von „%3“ („%4“) ist %5, dort verlangt "
+                         "das Spiel %6.")
                    .arg(where())
                    .arg(mismatch.argument + 1)
                    .arg(name(), gameText(argument.token), typeName(argument.type), typeName(wanted)),
@@ -186,8 +192,8 @@ void ScriptLineRule::values(const GameStatement& statement)
         townMade(wholeNumber(arguments[0].token));
         if (!isReaderTribe(arguments[4].token))
             report(Severity::Error,
-                   QStringLiteral("%1 nennt das Volk „%2“, das das Spiel nicht kennt; die Stadt hat so kein Volk. "
-                                  "Bitte im Dorfzentrum ein Volk der Liste wählen.")
+                   Texts::tr("%1 nennt das Volk „%2“, das das Spiel nicht kennt; die Stadt hat so kein Volk. "
+                             "Bitte im Dorfzentrum ein Volk der Liste wählen.")
                        .arg(where(), gameText(arguments[4].token)),
                    offset(arguments[4].token));
     } else if (roles.town && arguments[0].type == 'N' && !hasTown(wholeNumber(arguments[0].token))) {
@@ -200,8 +206,8 @@ void ScriptLineRule::values(const GameStatement& statement)
         const qsizetype cut = type.indexOf('_');
         if (cut < 0 || cut + 1 >= type.size() || !isReaderTribe(type.first(cut)))
             report(Severity::Error,
-                   QStringLiteral("%1 nennt den Typ „%2“, den es im Spiel nicht gibt: Das Volk davor fehlt oder ist "
-                                  "unbekannt. Bitte das Dorfzentrum mit einem Volk der Liste bestätigen.")
+                   Texts::tr("%1 nennt den Typ „%2“, den es im Spiel nicht gibt: Das Volk davor fehlt oder ist "
+                             "unbekannt. Bitte das Dorfzentrum mit einem Volk der Liste bestätigen.")
                        .arg(where(), gameText(type)),
                    offset(type));
     }
@@ -214,8 +220,8 @@ void ScriptLineRule::unmadeTown(QByteArrayView town, qsizetype at)
 
 QString ScriptLineRule::unmadeTownSentence(QByteArrayView town) const
 {
-    return QStringLiteral("%1 nennt die Stadt %2, die das Skript nicht vorher erstellt: Ihr Dorfzentrum "
-                          "wurde nie bestätigt. Bitte bestätigen Sie zuerst das Dorfzentrum.")
+    return Texts::tr("%1 nennt die Stadt %2, die das Skript nicht vorher erstellt: Ihr Dorfzentrum "
+                     "wurde nie bestätigt. Bitte bestätigen Sie zuerst das Dorfzentrum.")
         .arg(where(), gameText(town));
 }
 
@@ -226,16 +232,16 @@ void ScriptLineRule::player(const GameStatement& statement, QByteArrayView name)
         return;
     if (player)
         report(Severity::Warning,
-               QStringLiteral("%1: Den Spieler „%2“ in Kleinbuchstaben kennt ein strengeres Lesen des Spiels nicht. "
-                              "Bitte „%3“ schreiben.")
+               Texts::tr("%1: Den Spieler „%2“ in Kleinbuchstaben kennt ein strengeres Lesen des Spiels nicht. "
+                         "Bitte „%3“ schreiben.")
                    .arg(where(), gameText(name), QLatin1String(playerName(player))),
                offset(name));
     else if (!(statement.name == "CREATE_TOWN" && name == "NEUTRAL"))
         report(Severity::Error,
-               QStringLiteral("%1 nennt den Spieler „%2“, den das Spiel nicht kennt%3. Gültig sind „PLAYER_ONE“ bis "
-                              "„PLAYER_EIGHT“.")
+               Texts::tr("%1 nennt den Spieler „%2“, den das Spiel nicht kennt%3. Gültig sind „PLAYER_ONE“ bis "
+                         "„PLAYER_EIGHT“.")
                    .arg(where(), gameText(name),
-                        statement.name == "CREATE_CREATURE_FROM_FILE" ? QStringLiteral(": Es gibt die Kreatur Spieler 8")
+                        statement.name == "CREATE_CREATURE_FROM_FILE" ? Texts::tr(": Es gibt die Kreatur Spieler 8")
                                                                       : QString()),
                offset(name));
 }

@@ -5,9 +5,15 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+
+#include <QCoreApplication>
 #endif
 
 namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ScriptLines)
+};
 
 constexpr char kEncoding[] = "windows-1252";
 constexpr char kLineEnd[] = {'\r', '\n'};
@@ -108,7 +114,7 @@ ScriptLines::ScriptLines(bool collectProblems) : collectProblems_(collectProblem
 {
     // Qt offers Windows-1252 only through ICU; a build without it cannot write the script.
     if (!encoder_->isValid())
-        problem_ = QStringLiteral("Dieses System bietet die Zeichenkodierung Windows-1252 nicht an.");
+        problem_ = Texts::tr("Dieses System bietet die Zeichenkodierung Windows-1252 nicht an.");
 }
 
 void ScriptLines::grow(qsizetype atLeast)
@@ -153,11 +159,11 @@ void ScriptLines::addUnlessEmpty(QStringView stored, TextOrigin origin)
 bool ScriptLines::appendEncoded(QStringView stored, TextOrigin origin)
 {
     if (stored.contains(u'\r') || stored.contains(u'\n')) {
-        report(origin, QStringLiteral("einen Zeilenumbruch; im Skript muss jede Anweisung in einer Zeile stehen"));
+        report(origin, Texts::tr("einen Zeilenumbruch; im Skript muss jede Anweisung in einer Zeile stehen"));
         return false;
     }
     if (const std::optional<char32_t> unrepresentable = firstUnrepresentable(stored)) {
-        report(origin, QStringLiteral("das Zeichen %1, das Windows-1252 nicht darstellen kann")
+        report(origin, Texts::tr("das Zeichen %1, das Windows-1252 nicht darstellen kann")
                            .arg(describe(*unrepresentable)));
         return false;
     }
@@ -198,5 +204,5 @@ void ScriptLines::report(TextOrigin origin, const QString& what)
         problems_.push_back({origin.section.toString(), origin.key.toString(), what});
         return;
     }
-    problem_ = QStringLiteral("Der Eintrag „%1“ von „%2“ enthält %3.").arg(origin.key, origin.section, what);
+    problem_ = Texts::tr("Der Eintrag „%1“ von „%2“ enthält %3.").arg(origin.key, origin.section, what);
 }

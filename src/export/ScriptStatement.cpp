@@ -1,6 +1,12 @@
 #include "export/ScriptStatement.h"
 
+#include <QCoreApplication>
+
 namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ScriptStatement)
+};
 
 bool isBlank(QChar c)
 {
@@ -44,12 +50,12 @@ public:
                                       && line_[at_] != u'+'))
             ++at_;
         if (at_ == nameFrom)
-            return failed(QStringLiteral("sie beginnt nicht mit dem Namen einer Anweisung"));
+            return failed(Texts::tr("sie beginnt nicht mit dem Namen einer Anweisung"));
         ParsedStatement statement;
         statement.name = line_.sliced(nameFrom, at_ - nameFrom).toString();
         skipBlanks();
         if (!take(u'('))
-            return failed(QStringLiteral("nach „%1“ fehlt „(“").arg(statement.name));
+            return failed(Texts::tr("nach „%1“ fehlt „(“").arg(statement.name));
         skipBlanks();
         if (!take(u')')) {
             for (;;) {
@@ -67,7 +73,7 @@ public:
         }
         skipBlanks();
         if (at_ != line_.size())
-            return failed(QStringLiteral("nach „)“ steht noch etwas"));
+            return failed(Texts::tr("nach „)“ steht noch etwas"));
         return {std::move(statement), {}};
     }
 
@@ -78,7 +84,7 @@ private:
         if (take(u'"')) {
             const qsizetype end = line_.indexOf(u'"', at_);
             if (end < 0) {
-                problem_ = QStringLiteral("ein Text endet nicht mit „\"“");
+                problem_ = Texts::tr("ein Text endet nicht mit „\"“");
                 return std::nullopt;
             }
             at_ = end + 1;
@@ -88,12 +94,12 @@ private:
             ++at_;
         if (at_ == from) {
             if (at_ < line_.size() && line_[at_].unicode() >= 0x80)
-                problem_ = QStringLiteral("außerhalb eines Textes steht das Zeichen „%1“, das kein ASCII ist")
+                problem_ = Texts::tr("außerhalb eines Textes steht das Zeichen „%1“, das kein ASCII ist")
                                .arg(line_[at_]);
             else if (at_ < line_.size() && line_[at_] != u',' && line_[at_] != u')')
-                problem_ = QStringLiteral("außerhalb eines Textes steht das Zeichen „%1“").arg(line_[at_]);
+                problem_ = Texts::tr("außerhalb eines Textes steht das Zeichen „%1“").arg(line_[at_]);
             else
-                problem_ = QStringLiteral("ein Argument ist leer");
+                problem_ = Texts::tr("ein Argument ist leer");
             return std::nullopt;
         }
         const QStringView token = line_.sliced(from, at_ - from);
@@ -106,12 +112,12 @@ private:
     {
         const bool text = statement.arguments.back().kind == StatementArgument::Kind::Text;
         if (text && line_[at_ - 1] == u'"' && statement.arguments.back().start + statement.arguments.back().length == at_)
-            return QStringLiteral("ein Text enthält ein doppeltes Anführungszeichen");
+            return Texts::tr("ein Text enthält ein doppeltes Anführungszeichen");
         if (at_ < line_.size() && line_[at_].unicode() >= 0x80)
-            return QStringLiteral("außerhalb eines Textes steht das Zeichen „%1“, das kein ASCII ist").arg(line_[at_]);
+            return Texts::tr("außerhalb eines Textes steht das Zeichen „%1“, das kein ASCII ist").arg(line_[at_]);
         if (at_ < line_.size() && !isBlank(line_[at_ - 1]) && !isWordCharacter(line_[at_]) && line_[at_] != u'"')
-            return QStringLiteral("außerhalb eines Textes steht das Zeichen „%1“").arg(line_[at_]);
-        return QStringLiteral("nach Argument %1 fehlt „,“ oder „)“").arg(statement.arguments.size());
+            return Texts::tr("außerhalb eines Textes steht das Zeichen „%1“").arg(line_[at_]);
+        return Texts::tr("nach Argument %1 fehlt „,“ oder „)“").arg(statement.arguments.size());
     }
 
     void skipBlanks()

@@ -14,12 +14,17 @@
 #include "document/MapContent.h"
 #include "document/MapEntries.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringView>
 #include <array>
 #include <vector>
 
 namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ScriptWriter)
+};
 
 constexpr QStringView kNameKey = u"name";
 constexpr QStringView kMessageKey = u"message";
@@ -188,13 +193,13 @@ WriteResult writeScript(const MapEntries& entries, const SharedState& state, con
     const QString path = scriptPath(entries, folder);
     // A name stored before names were checked is refused here as well.
     if (const QString refusal = mapNameRefusal(name); !refusal.isEmpty())
-        return WriteResult::failed(QStringLiteral("Es wurde kein Skript geschrieben. ") + refusal);
+        return WriteResult::failed(Texts::tr("Es wurde kein Skript geschrieben. ") + refusal);
     const ComposedScript script = composeScript(entries, state, keptLines);
     WriteResult result = script.problem.isEmpty() ? replaceFile(path, script.bytes)
                                                   : WriteResult::failed(script.problem);
     if (!result)
-        result.error = QStringLiteral("Die Skriptdatei „%1“ wurde nicht erstellt. %2 Eine frühere Datei "
-                                      "dieses Namens bleibt unverändert.")
+        result.error = Texts::tr("Die Skriptdatei „%1“ wurde nicht erstellt. %2 Eine frühere Datei "
+                                 "dieses Namens bleibt unverändert.")
                            .arg(QDir::toNativeSeparators(path), result.error);
     return result;
 }

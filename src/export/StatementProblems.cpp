@@ -8,11 +8,17 @@
 #include "model/NameIndex.h"
 #include "model/ObjectTable.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QStringEncoder>
 #include <algorithm>
 
 namespace {
+
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(StatementProblems)
+};
 
 using Severity = MapProblem::Severity;
 
@@ -104,8 +110,8 @@ std::optional<BoxProblem> firstListed(const std::vector<BoxProblem>& problems)
 
 QString mapTextSentence(const QString& key, const QString& what)
 {
-    return QStringLiteral("%1 enthält %2.")
-        .arg(key == u"name" ? QStringLiteral("Der Kartenname") : QStringLiteral("Die Startnachricht"), what);
+    return Texts::tr("%1 enthält %2.")
+        .arg(key == u"name" ? Texts::tr("Der Kartenname") : Texts::tr("Die Startnachricht"), what);
 }
 
 MapTextProblems mapTextProblems(const QString& landscape, const QString& name, const QString& message)

@@ -1,12 +1,19 @@
 #include "import/ImportNotes.h"
 
+#include <QCoreApplication>
 #include <QSharedData>
 #include <algorithm>
 
 namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ImportNotes)
+};
 
-const QString kKeptAfter = QStringLiteral("Sie bleibt unverändert und steht im Skript nach den Anweisungen von "
-                                          "Tolmarix.");
+QString keptAfter()
+{
+    return Texts::tr("Sie bleibt unverändert und steht im Skript nach den Anweisungen von Tolmarix.");
+}
 
 enum class Kind : quint8 { Sentence, Unreadable, Kept };
 
@@ -72,11 +79,12 @@ MapProblem ImportNotes::operator[](std::size_t at) const
     case Kind::Sentence:
         break;
     case Kind::Unreadable:
-        return {note.severity, QStringLiteral("Zeile %1 lässt sich nicht lesen: %2. %3").arg(note.line).arg(note.text, kKeptAfter),
-                {}, 0, note.line};
+        return {note.severity,
+                Texts::tr("Zeile %1 lässt sich nicht lesen: %2. %3").arg(note.line).arg(note.text, keptAfter()), {}, 0,
+                note.line};
     case Kind::Kept:
         return {note.severity,
-                QStringLiteral("Zeile %1 („%2“): %3 %4").arg(note.line).arg(note.text, note.detail, kKeptAfter), {}, 0,
+                Texts::tr("Zeile %1 („%2“): %3 %4").arg(note.line).arg(note.text, note.detail, keptAfter()), {}, 0,
                 note.line};
     }
     return {note.severity, note.text, note.detail, note.index, note.line};

@@ -8,7 +8,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include <QCoreApplication>
+
 namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ImportedMap)
+};
 
 quint64 positionKey(PicturePoint point)
 {
@@ -60,8 +66,8 @@ int ImportedMap::add(TypeKey type, int serial, PicturePoint point, int line)
         const QString missing = nameOf(type, nextSerial(type));
         const int record = append(missing, kDeletedPoint, true);
         note(MapProblem::Severity::Information,
-             QStringLiteral("„%1“ steht nicht im Skript; es ist als gelöschtes Objekt angelegt, damit „%2“ seine "
-                            "Nummer behält.")
+             Texts::tr("„%1“ steht nicht im Skript; es ist als gelöschtes Objekt angelegt, damit „%2“ seine "
+                       "Nummer behält.")
                  .arg(missing, name),
              record, line);
     }

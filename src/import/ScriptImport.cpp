@@ -16,6 +16,7 @@
 #include "model/NumberText.h"
 #include "model/ObjectKinds.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QSet>
@@ -27,11 +28,21 @@
 #include <utility>
 
 namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ScriptImport)
+};
 
 using Severity = MapProblem::Severity;
 
-const QString kNotAsWritten = QStringLiteral("So schreibt Tolmarix diese Anweisung nicht.");
-const QString kFull = QStringLiteral("Die Karte ist voll: Sie hält höchstens 32767 Objekte.");
+QString notAsWritten()
+{
+    return Texts::tr("So schreibt Tolmarix diese Anweisung nicht.");
+}
+QString mapFull()
+{
+    return Texts::tr("Die Karte ist voll: Sie hält höchstens 32767 Objekte.");
+}
 
 // The lines the program writes the same into every script.
 const std::vector<QStringView>& fixedLines()
@@ -82,8 +93,8 @@ private:
     std::size_t readFixed(std::size_t at);
     std::size_t readStray(std::size_t at)
     {
-        return keep(at, QStringLiteral("Sie gehört zu keinem Dorfzentrum, das so davor steht, wie Tolmarix es "
-                                       "schreibt."));
+        return keep(at, Texts::tr("Sie gehört zu keinem Dorfzentrum, das so davor steht, wie Tolmarix es "
+                                  "schreibt."));
     }
 
     using Reader = std::size_t (Importer::*)(std::size_t);
@@ -192,14 +203,14 @@ ImportedScript Importer::run()
     }
     for (const WaitingCreature& waiting : creatures_)
         keep(waiting.creature.item,
-             QStringLiteral("Zu dieser Kreatur steht keine Zitadelle im Skript, wie Tolmarix sie schreibt."));
+             Texts::tr("Zu dieser Kreatur steht keine Zitadelle im Skript, wie Tolmarix sie schreibt."));
     creatures_.clear();
 
     ImportedScript imported;
     if (statements_ == 0) {
-        imported.error = at == 0 ? QStringLiteral("Die Datei ist leer.")
-                                        : QStringLiteral("Sie enthält keine einzige Anweisung des Spieles; sie ist "
-                                                         "wohl kein Skript.");
+        imported.error = at == 0 ? Texts::tr("Die Datei ist leer.")
+                                        : Texts::tr("Sie enthält keine einzige Anweisung des Spieles; sie ist "
+                                                    "wohl kein Skript.");
         return imported;
     }
     if (const QString escape = mapNameEscape(mapName_.value_or(QString())); !escape.isEmpty()) {
@@ -215,8 +226,8 @@ ImportedScript Importer::run()
     map_.notes().sortByLine();
     if (!content.keptLines.isEmpty())
         map_.note(Severity::Information,
-                  content.keptLines.size() == 1 ? QStringLiteral("1 Zeile übernommen")
-                                                : QStringLiteral("%1 Zeilen übernommen").arg(content.keptLines.size()),
+                  content.keptLines.size() == 1 ? Texts::tr("1 Zeile übernommen")
+                                                : Texts::tr("%1 Zeilen übernommen").arg(content.keptLines.size()),
                   0, 0);
     imported.content = std::move(content);
     imported.notes = map_.notes();
@@ -306,8 +317,8 @@ void Importer::notePosition(int record, const ScriptItem& item, std::size_t argu
 {
     const GamePoint game = gamePoint(position.point);
     map_.note(Severity::Warning,
-              QStringLiteral("Die Position „%1“ in Zeile %2 gibt es auf der Karte nicht genau; %3 steht an der "
-                             "nächsten, „%4,%5“.")
+              Texts::tr("Die Position „%1“ in Zeile %2 gibt es auf der Karte nicht genau; %3 steht an der "
+                        "nächsten, „%4,%5“.")
                   .arg(item.argument(argument))
                   .arg(item.number)
                   .arg(subject, coordinateText(game.x), coordinateText(game.z)),
@@ -318,8 +329,8 @@ std::size_t Importer::readTown(std::size_t at)
 {
     const std::optional<TownSection> section = readTownSection([&](std::size_t line) { return itemAt(at + line); });
     if (!section)
-        return keep(at, QStringLiteral("Das Dorfzentrum steht nicht so im Skript, wie Tolmarix es schreibt: die "
-                                       "Stadt, danach ihre sechs Zauber und der Glaube der vier Spieler."));
+        return keep(at, Texts::tr("Das Dorfzentrum steht nicht so im Skript, wie Tolmarix es schreibt: die "
+                                  "Stadt, danach ihre sechs Zauber und der Glaube der vier Spieler."));
     // A whole section that makes no village centre stays as it is, with one note.
     const auto keepSection = [&](const QString& why) {
         keep(at, why);
@@ -329,13 +340,13 @@ std::size_t Importer::readTown(std::size_t at)
     };
     if (!map_.takes(TypeKey::DorfZ, section->serial))
         return keepSection(map_.nextSerial(TypeKey::DorfZ) > section->serial
-                               ? QStringLiteral("Ein Dorfzentrum dieser Stadt steht schon weiter oben.")
-                               : kFull);
+                               ? Texts::tr("Ein Dorfzentrum dieser Stadt steht schon weiter oben.")
+                               : mapFull());
     const GamePoint game = gamePoint(section->position.point);
     const TownConfirmation confirmation = confirmTown(
         section->texts, section->memory, ImportedMap::nameOf(TypeKey::DorfZ, section->serial), game.x, game.z);
     if (!writesAgain(*section, confirmation.batch))
-        return keepSection(kNotAsWritten);
+        return keepSection(notAsWritten());
     add(TypeKey::DorfZ, section->serial, section->position, *itemAt(at), 1);
     map_.store(confirmation.batch);
     town_ = confirmation.memory;
@@ -347,15 +358,15 @@ std::size_t Importer::readObject(std::size_t at)
     const ScriptItem& item = *itemAt(at);
     const std::optional<ObjectLine> line = readObjectLine(item);
     if (!line)
-        return keep(at, kNotAsWritten);
+        return keep(at, notAsWritten());
     const int serial = map_.nextSerial(line->type);
     if (!map_.takes(line->type, serial))
-        return keep(at, kFull);
+        return keep(at, mapFull());
     const GamePoint game = gamePoint(line->position.point);
     const Confirmation confirmation = line->confirm(ImportedMap::nameOf(line->type, serial), game.x, game.z);
     const QStringView key = objectKind(line->type).statements.front().key;
     if (confirmation.refused() || !item.says(confirmation.batch.value(key), {line->positionArgument}))
-        return keep(at, kNotAsWritten);
+        return keep(at, notAsWritten());
     const int record = add(line->type, serial, line->position, item, line->positionArgument);
     map_.store(confirmation.batch);
     if (line->type == TypeKey::Huette)
@@ -367,7 +378,7 @@ std::size_t Importer::readCreature(std::size_t at)
 {
     const std::optional<CreatureLine> creature = ::readCreature(*itemAt(at));
     if (!creature)
-        return keep(at, kNotAsWritten);
+        return keep(at, notAsWritten());
     WaitingCreature& waiting = creatures_.emplace_back(WaitingCreature{itemAt(at)->text.toString(), *creature});
     waiting.creature.item.text = waiting.line;
     return 1;
@@ -378,21 +389,21 @@ std::size_t Importer::readCitadel(std::size_t at)
     const ScriptItem& item = *itemAt(at);
     const std::optional<CitadelLine> citadel = ::readCitadel(item);
     if (!citadel)
-        return keep(at, kNotAsWritten);
+        return keep(at, notAsWritten());
     // Its creature: the first one waiting of the same player, as the blocks keep the order.
     const auto waiting = std::find_if(creatures_.begin(), creatures_.end(), [&](const WaitingCreature& creature) {
         return creature.creature.playerText == citadel->playerText;
     });
     if (waiting == creatures_.end())
-        return keep(at, QStringLiteral("Zu dieser Zitadelle steht keine Kreatur davor, wie Tolmarix sie schreibt."));
+        return keep(at, Texts::tr("Zu dieser Zitadelle steht keine Kreatur davor, wie Tolmarix sie schreibt."));
     const int serial = citadelSerial(waiting->creature.digit, map_.nextSerial(TypeKey::Zitadelle) - 1);
     if (!map_.takes(TypeKey::Zitadelle, serial))
-        return keep(at, kFull);
+        return keep(at, mapFull());
     const GamePoint game = gamePoint(citadel->position.point);
     const std::optional<CitadelConfirmation> confirmation =
         confirmCitadelLines(waiting->creature, item, ImportedMap::nameOf(TypeKey::Zitadelle, serial), game.x, game.z);
     if (!confirmation)
-        return keep(at, kNotAsWritten);
+        return keep(at, notAsWritten());
     add(TypeKey::Zitadelle, serial, citadel->position, item, 0);
     map_.store(confirmation->batch);
     citadel_ = confirmation->memory;
@@ -405,14 +416,14 @@ std::size_t Importer::readVillager(std::size_t at)
     const ScriptItem& item = *itemAt(at);
     const std::optional<VillagerLine> line = ::readVillager(item);
     if (!line)
-        return keep(at, kNotAsWritten);
+        return keep(at, notAsWritten());
     // Its hut is the first at the hut position of its line; a hut that is not in the
     // script (never confirmed, or moved since) is set there.
     const int hut = map_.hutAt(line->hut.point);
     const int hutSerial = hut ? map_.serialOf(hut) : map_.nextSerial(TypeKey::Huette);
     const int serial = map_.nextSerial(TypeKey::DorfB);
     if (map_.room() < (hut ? 1 : 2))
-        return keep(at, kFull);
+        return keep(at, mapFull());
     // The villager's village centre is its hut's.
     const std::optional<double> centre = centreNumber(hutCentres_.value(hut));
     const QString name = ImportedMap::nameOf(TypeKey::DorfB, serial);
@@ -420,12 +431,12 @@ std::size_t Importer::readVillager(std::size_t at)
         *line, item, name, hutEntry(hutSerial),
         centre ? centreEntry(*centre, CentreEntryStyle::TwoBlanks) : QString(), villager_.value_or(VillagerMemory()));
     if (!confirmation)
-        return keep(at, kNotAsWritten);
+        return keep(at, notAsWritten());
     if (!hut) {
         const int record = map_.add(TypeKey::Huette, hutSerial, line->hut.point, item.number);
         map_.note(Severity::Warning,
-                  QStringLiteral("Die Hütte von „%1“ aus Zeile %2 steht nicht im Skript; „%3“ ist ohne "
-                                 "Eigenschaften an ihrer Stelle gesetzt.")
+                  Texts::tr("Die Hütte von „%1“ aus Zeile %2 steht nicht im Skript; „%3“ ist ohne "
+                            "Eigenschaften an ihrer Stelle gesetzt.")
                       .arg(name)
                       .arg(item.number)
                       .arg(ImportedMap::nameOf(TypeKey::Huette, hutSerial)),
@@ -433,7 +444,7 @@ std::size_t Importer::readVillager(std::size_t at)
     }
     const int record = add(TypeKey::DorfB, serial, line->villager, item, 1);
     if (!line->hut.exact)
-        notePosition(record, item, 0, line->hut, QStringLiteral("die Hütte von „%1“").arg(name));
+        notePosition(record, item, 0, line->hut, Texts::tr("die Hütte von „%1“").arg(name));
     map_.store(confirmation->batch);
     villager_ = confirmation->memory;
     villagerAge_ = QString::number(line->age);
@@ -453,8 +464,8 @@ std::size_t Importer::readLandscape(std::size_t at)
         if (*landscape_ == landscape.name)
             return 1;
     }
-    return keep(at, landscape_ ? QStringLiteral("Die Landschaft ist schon weiter oben geladen.")
-                               : QStringLiteral("Diese Landschaft bietet die Kartenwahl nicht an."));
+    return keep(at, landscape_ ? Texts::tr("Die Landschaft ist schon weiter oben geladen.")
+                               : Texts::tr("Diese Landschaft bietet die Kartenwahl nicht an."));
 }
 
 std::size_t Importer::readText(std::size_t at, TextLine layout, std::optional<QString>& text)
@@ -468,9 +479,9 @@ std::size_t Importer::readText(std::size_t at, TextLine layout, std::optional<QS
              && item.says(layout.before.toString().append(item.argument(0)).append(layout.after)))
         read = item.argument(0).toString();
     if (!read)
-        return keep(at, kNotAsWritten);
+        return keep(at, notAsWritten());
     if (text)
-        return keep(at, QStringLiteral("Diese Anweisung steht schon weiter oben."));
+        return keep(at, Texts::tr("Diese Anweisung steht schon weiter oben."));
     text = read;
     return 1;
 }
@@ -481,7 +492,7 @@ std::size_t Importer::readFixed(std::size_t at)
         if (itemAt(at)->says(line))
             return 1;
     }
-    return keep(at, kNotAsWritten);
+    return keep(at, notAsWritten());
 }
 
 } // namespace
@@ -500,8 +511,8 @@ ImportedScript importScriptFile(const QString& path)
     const QString shown = QDir::toNativeSeparators(path);
     auto refused = [&](const QString& why) {
         return ImportedScript{std::nullopt, {},
-                              QStringLiteral("Das Skript „%1“ wurde nicht importiert. %2 Die Karte, die offen ist, "
-                                             "bleibt unverändert.")
+                              Texts::tr("Das Skript „%1“ wurde nicht importiert. %2 Die Karte, die offen ist, "
+                                        "bleibt unverändert.")
                                   .arg(shown, why)};
     };
     // A file far too large is refused before it is read.

@@ -1,10 +1,15 @@
 #include "import/ScriptText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringDecoder>
 #include <algorithm>
 
 namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ScriptText)
+};
 
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 constexpr qsizetype kPieceBytes = 1024 * 1024;
@@ -42,8 +47,8 @@ QString scriptSizeProblem(qint64 size)
     if (size <= kMaxScriptBytes)
         return {};
     const QLocale german(QLocale::German);
-    return QStringLiteral("Mit %1 ist die Datei viel zu groß für ein Skript (höchstens %2); sie ist wohl kein "
-                          "Skript.")
+    return Texts::tr("Mit %1 ist die Datei viel zu groß für ein Skript (höchstens %2); sie ist wohl kein "
+                     "Skript.")
         .arg(german.formattedDataSize(size, 0), german.formattedDataSize(kMaxScriptBytes, 0));
 }
 
@@ -55,7 +60,7 @@ ScriptText scriptText(const QByteArray& bytes)
         return script;
     // Text has no zero bytes; pictures, programs, archives and UTF-16 text have many.
     if (bytes.contains('\0')) {
-        script.problem = QStringLiteral("Die Datei enthält Binärdaten (Nullbytes); sie ist kein Skript.");
+        script.problem = Texts::tr("Die Datei enthält Binärdaten (Nullbytes); sie ist kein Skript.");
         return script;
     }
     QByteArrayView rest = bytes;
@@ -71,7 +76,7 @@ ScriptText scriptText(const QByteArray& bytes)
         windows1252 = QStringDecoder("windows-1252");
         // Qt offers Windows-1252 only through ICU.
         if (!windows1252.isValid()) {
-            script.problem = QStringLiteral("Dieses System bietet die Zeichenkodierung Windows-1252 nicht an.");
+            script.problem = Texts::tr("Dieses System bietet die Zeichenkodierung Windows-1252 nicht an.");
             return script;
         }
     }

@@ -1,11 +1,16 @@
 #include "landscape/GroundReader.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <algorithm>
 
 using namespace LandscapeLayout;
 
 namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(GroundReader)
+};
 
 class Reader {
 public:
@@ -14,7 +19,7 @@ public:
     GroundReading run()
     {
         if (bytes_.size() < kHeaderSize)
-            return fail(QStringLiteral("Sie ist zu kurz: %1 Bytes, schon ihr Kopf braucht %2.")
+            return fail(Texts::tr("Sie ist zu kurz: %1 Bytes, schon ihr Kopf braucht %2.")
                             .arg(bytes_.size())
                             .arg(kHeaderSize));
         if (!sizesMatch() || !blockCountFits() || !tableFits() || !sectionsFit() || !readBlocks()
@@ -41,13 +46,13 @@ private:
             qsizetype offset;
             qsizetype size;
             const char* what;
-        } checks[] = {{kBlockSizeOffset, kBlockSize, "ein Block"},
-                      {kMaterialSizeOffset, kMaterialSize, "ein Material"},
-                      {kCountrySizeOffset, kCountrySize, "eine Landart"}};
+        } checks[] = {{kBlockSizeOffset, kBlockSize, QT_TRANSLATE_NOOP("GroundReader", "ein Block")},
+                      {kMaterialSizeOffset, kMaterialSize, QT_TRANSLATE_NOOP("GroundReader", "ein Material")},
+                      {kCountrySizeOffset, kCountrySize, QT_TRANSLATE_NOOP("GroundReader", "eine Landart")}};
         for (const auto& check : checks) {
             if (u32(check.offset) != quint32(check.size))
-                return refuse(QStringLiteral("Die Größen in ihrem Kopf passen nicht: Dort hat %1 %2 statt %3 Bytes.")
-                                  .arg(QLatin1String(check.what))
+                return refuse(Texts::tr("Die Größen in ihrem Kopf passen nicht: Dort hat %1 %2 statt %3 Bytes.")
+                                  .arg(Texts::tr(check.what))
                                   .arg(u32(check.offset))
                                   .arg(check.size));
         }
@@ -58,9 +63,9 @@ private:
     {
         const quint32 count = u32(0);
         if (count == 0)
-            return refuse(QStringLiteral("Ihre Blockzahl ist 0, obwohl sie den leeren Block 0 mitzählt."));
+            return refuse(Texts::tr("Ihre Blockzahl ist 0, obwohl sie den leeren Block 0 mitzählt."));
         if (count - 1 > quint32(kMostBlocks))
-            return refuse(QStringLiteral("Sie nennt %1 Blöcke, mehr als die %2, die ihre Blocktabelle erreichen kann.")
+            return refuse(Texts::tr("Sie nennt %1 Blöcke, mehr als die %2, die ihre Blocktabelle erreichen kann.")
                               .arg(count - 1)
                               .arg(kMostBlocks));
         blockCount_ = qsizetype(count - 1);
@@ -72,8 +77,8 @@ private:
         for (int slot = 0; slot < Ground::kBlocksPerSide * Ground::kBlocksPerSide; ++slot) {
             const quint8 number = byte(kTableOffset + slot);
             if (number > blockCount_)
-                return refuse(QStringLiteral("Ihre Blocktabelle zeigt an der Stelle %1, %2 auf den Block %3, den es "
-                                             "nicht gibt: Sie hat nur %4 Blöcke.")
+                return refuse(Texts::tr("Ihre Blocktabelle zeigt an der Stelle %1, %2 auf den Block %3, den es "
+                                        "nicht gibt: Sie hat nur %4 Blöcke.")
                                   .arg(slot / Ground::kBlocksPerSide)
                                   .arg(slot % Ground::kBlocksPerSide)
                                   .arg(number)
@@ -87,7 +92,7 @@ private:
     {
         if (end <= bytes_.size())
             return true;
-        return refuse(QStringLiteral("Sie ist zu kurz: %1 reichen bis Byte %2, die Datei hat nur %3 Bytes.")
+        return refuse(Texts::tr("Sie ist zu kurz: %1 reichen bis Byte %2, die Datei hat nur %3 Bytes.")
                           .arg(what)
                           .arg(end)
                           .arg(bytes_.size()));
@@ -99,14 +104,14 @@ private:
         qint64 at = kHeaderSize;
         const quint32 lowResCount = u32(kLowResCountOffset);
         for (quint32 texture = 0; texture < lowResCount; ++texture) {
-            const QString what = QStringLiteral("die Kleintextur %1").arg(texture + 1);
+            const QString what = Texts::tr("die Kleintextur %1").arg(texture + 1);
             if (!fits(at + kLowResHeaderSize, what))
                 return false;
             // The size counts itself and the data behind it.
             const quint32 size = u32(at + kLowResHeaderSize - 4);
             if (size < 4)
-                return refuse(QStringLiteral("Die Kleintextur %1 gibt ihre Größe mit %2 Bytes an; es sind immer "
-                                             "mindestens 4.")
+                return refuse(Texts::tr("Die Kleintextur %1 gibt ihre Größe mit %2 Bytes an; es sind immer "
+                                        "mindestens 4.")
                                   .arg(texture + 1)
                                   .arg(size));
             at += kLowResHeaderSize - 4 + qint64(size);
@@ -118,10 +123,10 @@ private:
         materialCount_ = u32(kMaterialCountOffset);
         countriesAt_ = blocksAt_ + blockCount_ * kBlockSize;
         materialsAt_ = countriesAt_ + countryCount_ * kCountrySize;
-        return fits(countriesAt_, QStringLiteral("die Blöcke")) && fits(materialsAt_, QStringLiteral("die Landarten"))
-            && fits(materialsAt_ + materialCount_ * kMaterialSize, QStringLiteral("die Materialien"))
+        return fits(countriesAt_, Texts::tr("die Blöcke")) && fits(materialsAt_, Texts::tr("die Landarten"))
+            && fits(materialsAt_ + materialCount_ * kMaterialSize, Texts::tr("die Materialien"))
             && fits(materialsAt_ + materialCount_ * kMaterialSize + kNoiseAndBumpSize,
-                    QStringLiteral("das Rausch- und das Reliefbild"));
+                    Texts::tr("das Rausch- und das Reliefbild"));
     }
 
     bool readBlocks()
@@ -137,7 +142,7 @@ private:
                 corner.altitude = byte(at + 4);
                 corner.properties = byte(at + 6);
                 if (corner.country() >= countryCount_)
-                    return refuse(QStringLiteral("Ihr Block %1 nennt die Landart %2, es gibt aber nur %3.")
+                    return refuse(Texts::tr("Ihr Block %1 nennt die Landart %2, es gibt aber nur %3.")
                                       .arg(number)
                                       .arg(corner.country())
                                       .arg(countryCount_));
@@ -159,8 +164,8 @@ private:
                 layer.firstShare = std::min(u32(table + altitude * 12 + 8), 256u);
                 for (const quint32 material : {layer.first, layer.second}) {
                     if (material >= materialCount_)
-                        return refuse(QStringLiteral("Ihre Landart %1 nennt bei der Höhe %2 das Material %3, es gibt "
-                                                     "aber nur %4.")
+                        return refuse(Texts::tr("Ihre Landart %1 nennt bei der Höhe %2 das Material %3, es gibt "
+                                                "aber nur %4.")
                                           .arg(country)
                                           .arg(altitude)
                                           .arg(material)

@@ -5,14 +5,22 @@
 #include "landscape/LandscapeFiles.h"
 #include "landscape/PictureCache.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(LandscapeLoading)
+};
+} // namespace
 
 FileContent readLandscapeFile(const QString& path)
 {
     constexpr qint64 kMegabytes = 64;
     return readWholeFile(path, {kMegabytes * 1024 * 1024, [](qint64) {
-                                    return QStringLiteral("Sie ist größer als %1 MB; so groß ist keine Landschaft.")
+                                    return Texts::tr("Sie ist größer als %1 MB; so groß ist keine Landschaft.")
                                         .arg(kMegabytes);
                                 }});
 }
@@ -24,8 +32,8 @@ LandscapeGround readLandscape(const QString& gameFolder, QStringView landscape)
         return {};
     const auto refused = [&](const QString& why) {
         return LandscapeGround{nullptr, path,
-                               QStringLiteral("Die Landschaftsdatei „%1“ lässt sich nicht zeigen: %2 Die Karte zeigt "
-                                              "stattdessen das Beispielbild.")
+                               Texts::tr("Die Landschaftsdatei „%1“ lässt sich nicht zeigen: %2 Die Karte zeigt "
+                                         "stattdessen das Beispielbild.")
                                    .arg(QDir::toNativeSeparators(path), why)};
     };
     const FileContent bytes = readLandscapeFile(path);

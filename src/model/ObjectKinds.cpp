@@ -1,20 +1,26 @@
 #include "model/ObjectKinds.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr QStringView kBuildings = u"Geb";
 constexpr QStringView kLandscape = u"Land";
 
 constexpr std::array<PaletteGroup, 3> kGroups = {{
-    {u"Nichts", u"Nichts", {}, u"Setzt nichts: So lässt sich auf die Karte klicken, ohne ein Objekt zu setzen."},
-    {kBuildings, u"Gebäude", u"Gebäude", u"Gebäude und Dorfbewohner: Aufklappen und einen Typ wählen."},
-    {kLandscape, u"Landschaft", u"Landschaft", u"Bäume und Steine: Aufklappen und einen Typ wählen."},
+    {u"Nichts", u"" QT_TRANSLATE_NOOP("ObjectKinds", "Nichts"), {},
+     u"" QT_TRANSLATE_NOOP("ObjectKinds", "Setzt nichts: So lässt sich auf die Karte klicken, ohne ein Objekt zu "
+                                          "setzen.")},
+    {kBuildings, u"" QT_TRANSLATE_NOOP("ObjectKinds", "Gebäude"), u"Gebäude",
+     u"" QT_TRANSLATE_NOOP("ObjectKinds", "Gebäude und Dorfbewohner: Aufklappen und einen Typ wählen.")},
+    {kLandscape, u"" QT_TRANSLATE_NOOP("ObjectKinds", "Landschaft"), u"Landschaft",
+     u"" QT_TRANSLATE_NOOP("ObjectKinds", "Bäume und Steine: Aufklappen und einen Typ wählen.")},
 }};
 
 constexpr std::array<PaletteTool, 1> kTools = {{
-    {kStrewToolKey, u"Streuen", kLandscape, u"Baum",
-     u"Bäume oder Steine streuen: Mit gedrückter Maustaste über die Karte ziehen; Art, Dichte, Größe und "
-     u"Drehung stehen im Fenster „Streuen“."},
+    {kStrewToolKey, u"" QT_TRANSLATE_NOOP("ObjectKinds", "Streuen"), kLandscape, u"Baum",
+     u"" QT_TRANSLATE_NOOP("ObjectKinds", "Bäume oder Steine streuen: Mit gedrückter Maustaste über die Karte ziehen; "
+                                          "Art, Dichte, Größe und Drehung stehen im Fenster „Streuen“.")},
 }};
 
 constexpr KindStatement kCitadel[] = {
@@ -38,41 +44,60 @@ constexpr KindStatement kTree[] = {{u"Zeile", ScriptBlock::Trees, 1}};
 constexpr KindStatement kRock[] = {{u"Zeile", ScriptBlock::Rocks, 0}};
 
 constexpr std::array<ObjectKind, kTypeKeyCount> kKinds = {{
-    {TypeKey::Baum, u"Baum", u"Baum", kLandscape, u"Baum", EditorId::Tree, kTree,
-     u"Ein Baum der Landschaft: Art, Größe und Drehung.", 0x1E8C2D},
-    {TypeKey::Stein, u"Stein", u"Stein", kLandscape, u"Stein", EditorId::Rock, kRock,
-     u"Ein Stein oder Fels der Landschaft: Art, Größe und Drehung.", 0x9A9A9A},
-    {TypeKey::Zitadelle, u"Zitadelle", u"Zitadelle", kBuildings, u"Zitadelle", EditorId::Citadel, kCitadel,
-     u"Die Zitadelle eines Spielers. Jede Karte beginnt mit ihr: Die erste gehört dem menschlichen Spieler, "
-     u"die zweite bis vierte je einem Computerspieler mit seiner Kreatur.", 0xE02020},
-    {TypeKey::Feld, u"Feld", u"Feld", kBuildings, u"Feld", EditorId::Field, kField,
-     u"Ein Feld, das zu einem Dorfzentrum gehört: Darauf wächst das Getreide des Dorfes.", 0xE8D040},
-    {TypeKey::Lager, u"Lager", u"Lager", kBuildings, u"Lager", EditorId::StoragePit, kStoragePit,
-     u"Ein Lager eines Dorfes: Es hält zu Beginn des Spieles die eingetragene Menge Holz und Nahrung bereit.", 0x8B5A2B},
-    {TypeKey::DorfZ, u"DorfZ", u"Dorfzentrum", kBuildings, u"DorfZ", EditorId::VillageCentre, kVillageCentre,
-     u"Das Zentrum eines Dorfes: Besitzer, Stamm, sechs Zauber und der Glaube jedes Spielers an das Dorf.", 0xFF8C00},
-    {TypeKey::Friedhof, u"Friedhof", u"Friedhof", kBuildings, u"Friedhof", EditorId::Graveyard, kGraveyard,
-     u"Ein Friedhof, der zu einem Dorfzentrum gehört.", 0x7E3FA0},
-    {TypeKey::Werkstatt, u"Werkstatt", u"Werkstatt", kBuildings, u"Werkstatt", EditorId::Workshop, kWorkshop,
-     u"Eine Werkstatt eines Dorfes: Sie hält zu Beginn des Spieles die eingetragene Menge Holz und Gerüste "
-     u"bereit.", 0x2AA198},
-    {TypeKey::Huette, u"Hütte", u"Hütte", kBuildings, u"Hütte", EditorId::Hut, kHut,
-     u"Eine Hütte eines Dorfes für zwei Bewohner.", 0xF0A0A0},
-    {TypeKey::GrHuette, u"GrHütte", u"Große Hütte", kBuildings, u"GrHütte", EditorId::BigHut, kBigHut,
-     u"Eine große Hütte eines Dorfes für fünf Bewohner.", 0xD0406A},
+    {TypeKey::Baum, u"Baum", u"" QT_TRANSLATE_NOOP("ObjectKinds", "Baum"), kLandscape, u"Baum", EditorId::Tree, kTree,
+     u"" QT_TRANSLATE_NOOP("ObjectKinds", "Ein Baum der Landschaft: Art, Größe und Drehung."), 0x1E8C2D},
+    {TypeKey::Stein, u"Stein", u"" QT_TRANSLATE_NOOP("ObjectKinds", "Stein"),
+     kLandscape, u"Stein", EditorId::Rock, kRock,
+     u"" QT_TRANSLATE_NOOP("ObjectKinds", "Ein Stein oder Fels der Landschaft: Art, Größe und Drehung."), 0x9A9A9A},
+    {TypeKey::Zitadelle, u"Zitadelle", u"" QT_TRANSLATE_NOOP("ObjectKinds", "Zitadelle"),
+     kBuildings, u"Zitadelle", EditorId::Citadel, kCitadel,
+     u"" QT_TRANSLATE_NOOP("ObjectKinds", "Die Zitadelle eines Spielers. Jede Karte beginnt mit ihr: Die erste gehört "
+                                          "dem menschlichen Spieler, die zweite bis vierte je einem Computerspieler "
+                                          "mit seiner Kreatur."), 0xE02020},
+    {TypeKey::Feld, u"Feld", u"" QT_TRANSLATE_NOOP("ObjectKinds", "Feld"), kBuildings, u"Feld", EditorId::Field, kField,
+     u"" QT_TRANSLATE_NOOP("ObjectKinds", "Ein Feld, das zu einem Dorfzentrum gehört: Darauf wächst das Getreide des "
+                                          "Dorfes."), 0xE8D040},
+    {TypeKey::Lager, u"Lager", u"" QT_TRANSLATE_NOOP("ObjectKinds", "Lager"),
+     kBuildings, u"Lager", EditorId::StoragePit, kStoragePit,
+     u"" QT_TRANSLATE_NOOP("ObjectKinds", "Ein Lager eines Dorfes: Es hält zu Beginn des Spieles die eingetragene "
+                                          "Menge Holz und Nahrung bereit."), 0x8B5A2B},
+    {TypeKey::DorfZ, u"DorfZ", u"" QT_TRANSLATE_NOOP("ObjectKinds", "Dorfzentrum"),
+     kBuildings, u"DorfZ", EditorId::VillageCentre, kVillageCentre,
+     u"" QT_TRANSLATE_NOOP("ObjectKinds", "Das Zentrum eines Dorfes: Besitzer, Stamm, sechs Zauber und der Glaube "
+                                          "jedes Spielers an das Dorf."), 0xFF8C00},
+    {TypeKey::Friedhof, u"Friedhof", u"" QT_TRANSLATE_NOOP("ObjectKinds", "Friedhof"),
+     kBuildings, u"Friedhof", EditorId::Graveyard, kGraveyard,
+     u"" QT_TRANSLATE_NOOP("ObjectKinds", "Ein Friedhof, der zu einem Dorfzentrum gehört."), 0x7E3FA0},
+    {TypeKey::Werkstatt, u"Werkstatt", u"" QT_TRANSLATE_NOOP("ObjectKinds", "Werkstatt"),
+     kBuildings, u"Werkstatt", EditorId::Workshop, kWorkshop,
+     u"" QT_TRANSLATE_NOOP("ObjectKinds", "Eine Werkstatt eines Dorfes: Sie hält zu Beginn des Spieles die "
+                                          "eingetragene Menge Holz und Gerüste bereit."), 0x2AA198},
+    {TypeKey::Huette, u"Hütte", u"" QT_TRANSLATE_NOOP("ObjectKinds", "Hütte"),
+     kBuildings, u"Hütte", EditorId::Hut, kHut,
+     u"" QT_TRANSLATE_NOOP("ObjectKinds", "Eine Hütte eines Dorfes für zwei Bewohner."), 0xF0A0A0},
+    {TypeKey::GrHuette, u"GrHütte", u"" QT_TRANSLATE_NOOP("ObjectKinds", "Große Hütte"),
+     kBuildings, u"GrHütte", EditorId::BigHut, kBigHut,
+     u"" QT_TRANSLATE_NOOP("ObjectKinds", "Eine große Hütte eines Dorfes für fünf Bewohner."), 0xD0406A},
     // The wonder dispenser's stored statement is not written to the script.
-    {TypeKey::WSpender, u"WSpender", u"Wunderspender", kBuildings, u"WSpender", EditorId::WonderDispenser, {},
-     u"Ein Wunderspender eines Dorfes: Er gibt einen Zauber aus und lädt sich danach wieder auf. "
-     u"Seine Anweisung wird noch nicht ins Skript geschrieben.", 0x30D0F0},
-    {TypeKey::WWunder, u"WWunder", u"Weltwunder", kBuildings, u"WWunder", EditorId::Wonder, kWonder,
-     u"Das Weltwunder eines Dorfes.", 0xFFFFFF},
+    {TypeKey::WSpender, u"WSpender", u"" QT_TRANSLATE_NOOP("ObjectKinds", "Wunderspender"),
+     kBuildings, u"WSpender", EditorId::WonderDispenser, {},
+     u"" QT_TRANSLATE_NOOP("ObjectKinds", "Ein Wunderspender eines Dorfes: Er gibt einen Zauber aus und lädt sich "
+                                          "danach wieder auf. Seine Anweisung wird noch nicht ins Skript geschrieben."),
+     0x30D0F0},
+    {TypeKey::WWunder, u"WWunder", u"" QT_TRANSLATE_NOOP("ObjectKinds", "Weltwunder"),
+     kBuildings, u"WWunder", EditorId::Wonder, kWonder,
+     u"" QT_TRANSLATE_NOOP("ObjectKinds", "Das Weltwunder eines Dorfes."), 0xFFFFFF},
     // Animals and creches hang below the buildings although they are none.
-    {TypeKey::Tier, u"Tier", u"Tier", kBuildings, u"Tier", EditorId::None, {},
-     u"Ein Tier. Noch nicht verfügbar: Das Objekt wird nach dem Setzen mit einem Hinweis wieder entfernt.", 0xA0E060},
-    {TypeKey::KGarten, u"KGarten", u"Kindergarten", kBuildings, u"KGarten", EditorId::Creche, kCreche,
-     u"Der Kindergarten eines Dorfes.", 0x4060FF},
-    {TypeKey::DorfB, u"DorfB", u"Dorfbewohner", kBuildings, u"DorfB", EditorId::Villager, kVillager,
-     u"Ein Dorfbewohner mit Stamm, Beruf und Alter, der in einer Hütte wohnt.", 0xFFE0B0},
+    {TypeKey::Tier, u"Tier", u"" QT_TRANSLATE_NOOP("ObjectKinds", "Tier"), kBuildings, u"Tier", EditorId::None, {},
+     u"" QT_TRANSLATE_NOOP("ObjectKinds", "Ein Tier. Noch nicht verfügbar: Das Objekt wird nach dem Setzen mit einem "
+                                          "Hinweis wieder entfernt."), 0xA0E060},
+    {TypeKey::KGarten, u"KGarten", u"" QT_TRANSLATE_NOOP("ObjectKinds", "Kindergarten"),
+     kBuildings, u"KGarten", EditorId::Creche, kCreche,
+     u"" QT_TRANSLATE_NOOP("ObjectKinds", "Der Kindergarten eines Dorfes."), 0x4060FF},
+    {TypeKey::DorfB, u"DorfB", u"" QT_TRANSLATE_NOOP("ObjectKinds", "Dorfbewohner"),
+     kBuildings, u"DorfB", EditorId::Villager, kVillager,
+     u"" QT_TRANSLATE_NOOP("ObjectKinds", "Ein Dorfbewohner mit Stamm, Beruf und Alter, der in einer Hütte wohnt."),
+     0xFFE0B0},
 }};
 
 constexpr bool inTypeKeyOrder()
@@ -111,15 +136,20 @@ QString paletteTip(QStringView key)
 {
     for (const PaletteGroup& group : kGroups) {
         if (group.key == key)
-            return group.tip.toString();
+            return kindText(group.tip);
     }
     for (const ObjectKind& kind : kKinds) {
         if (kind.key == key)
-            return kind.tip.toString();
+            return kindText(kind.tip);
     }
     for (const PaletteTool& tool : kTools) {
         if (tool.key == key)
-            return tool.tip.toString();
+            return kindText(tool.tip);
     }
     return {};
+}
+
+QString kindText(QStringView text)
+{
+    return QCoreApplication::translate("ObjectKinds", text.toUtf8().constData());
 }

@@ -100,6 +100,9 @@ struct PaletteTool {
 inline constexpr QStringView kStrewToolKey = u"Streuen";
 const std::array<PaletteTool, 1>& paletteTools();
 
+// A name or tip of the tables above in the language of the run; keys are never translated.
+QString kindText(QStringView text);
+
 // The tooltip of a palette node, by its key: what the chosen entry places and what the
 // object is in the game. Empty for a key that is no node's.
 QString paletteTip(QStringView key);

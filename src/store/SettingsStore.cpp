@@ -4,6 +4,7 @@
 #include "store/StoreRepair.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,10 @@
 #include <vector>
 
 namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SettingsStore)
+};
 
 // Version 1 adds `born`, which keeps the order in which keys were first written; files of
 // version 0 gain the column with 0 for their entries, which keep the order of their names.
@@ -59,18 +64,22 @@ QString shown(const QString& path)
 
 QString writeFailure(const QString& path, const QString& why)
 {
-    return QStringLiteral("Die Einstellungen konnten nicht in „%1“ gespeichert werden: %2. "
-                          "Von dieser Bestätigung wurde nichts gespeichert.")
+    return Texts::tr("Die Einstellungen konnten nicht in „%1“ gespeichert werden: %2. "
+                     "Von dieser Bestätigung wurde nichts gespeichert.")
         .arg(shown(path), why);
 }
 
 QString entriesText(qint64 count)
 {
-    return count == 1 ? QStringLiteral("1 Eintrag") : QStringLiteral("%1 Einträge").arg(count);
+    return count == 1 ? Texts::tr("1 Eintrag") : Texts::tr("%1 Einträge").arg(count);
 }
 
-const QString kUntilWritten = QStringLiteral(" Der Editor hält neue Eingaben im Speicher, bis er sie dort speichern "
-                                             "kann; bis dahin gelten sie nur bis zum Ende dieses Programmlaufs.");
+QString untilWritten()
+{
+    return Texts::tr(" Der Editor hält neue Eingaben im Speicher, bis er sie dort "
+                     "speichern kann; bis dahin gelten sie nur bis zum Ende dieses "
+                     "Programmlaufs.");
+}
 
 // Moves the store file and its companions aside; returns the new name of the file.
 QString moveAside(const QString& path)
@@ -118,12 +127,12 @@ QString schemaProblem(sqlite3* db)
                 || std::any_of(table.columns.begin(), table.columns.end(),
                                [&](const char* c) { return column == QLatin1String(c); });
             if (!ours && info.int64At(3) != 0 && info.isNullAt(4) && info.int64At(5) == 0)
-                return QStringLiteral("die Tabelle „%1“ hat eine Spalte „%2“, die dieser Editor nicht füllen kann")
+                return Texts::tr("die Tabelle „%1“ hat eine Spalte „%2“, die dieser Editor nicht füllen kann")
                     .arg(QLatin1String(table.name), column);
         }
         for (const char* column : table.columns) {
             if (!found.isEmpty() && !found.contains(QLatin1String(column)))
-                return QStringLiteral("der Tabelle „%1“ fehlt die Spalte „%2“")
+                return Texts::tr("der Tabelle „%1“ fehlt die Spalte „%2“")
                     .arg(QLatin1String(table.name), QLatin1String(column));
         }
     }
@@ -199,26 +208,26 @@ QString SettingsStore::troubleNotice(const Outcome& outcome) const
     const QString file = shown(path_);
     switch (outcome.trouble) {
     case Trouble::ReadOnly:
-        return QStringLiteral("Die Einstellungsdatei „%1“ darf nicht geschrieben werden (%2). Der Editor liest ihre "
-                              "Einträge.")
+        return Texts::tr("Die Einstellungsdatei „%1“ darf nicht geschrieben werden (%2). Der Editor liest ihre "
+                         "Einträge.")
                    .arg(file, outcome.reason)
-            + kUntilWritten;
+            + untilWritten();
     case Trouble::NoAccess:
-        return QStringLiteral("Die Einstellungsdatei „%1“ lässt sich nicht lesen (%2). Sie ist nicht beschädigt und "
-                              "bleibt unverändert, wo sie ist; der Editor beginnt ohne ihre Einträge.")
+        return Texts::tr("Die Einstellungsdatei „%1“ lässt sich nicht lesen (%2). Sie ist nicht beschädigt und "
+                         "bleibt unverändert, wo sie ist; der Editor beginnt ohne ihre Einträge.")
                    .arg(file, outcome.reason)
-            + kUntilWritten;
+            + untilWritten();
     case Trouble::Busy:
-        return QStringLiteral("Die Einstellungsdatei „%1“ ist von einem anderen Programm gesperrt.").arg(file)
-            + kUntilWritten;
+        return Texts::tr("Die Einstellungsdatei „%1“ ist von einem anderen Programm gesperrt.").arg(file)
+            + untilWritten();
     case Trouble::Missing:
-        return QStringLiteral("Die Einstellungsdatei „%1“ ließ sich nicht anlegen (%2).").arg(file, outcome.reason)
-            + kUntilWritten;
+        return Texts::tr("Die Einstellungsdatei „%1“ ließ sich nicht anlegen (%2).").arg(file, outcome.reason)
+            + untilWritten();
     case Trouble::Newer:
-        return QStringLiteral("Die Einstellungsdatei „%1“ stammt von einer neueren Version des Editors (Version %2, "
-                              "dieser Editor kennt Version %3). Sie bleibt unverändert: der Editor liest aus ihr, was "
-                              "er versteht, und schreibt nichts hinein. Alle Eingaben gelten nur bis zum Ende dieses "
-                              "Programmlaufs.")
+        return Texts::tr("Die Einstellungsdatei „%1“ stammt von einer neueren Version des Editors (Version %2, "
+                         "dieser Editor kennt Version %3). Sie bleibt unverändert: Der Editor liest aus ihr, was "
+                         "er versteht, und schreibt nichts hinein. Alle Eingaben gelten nur bis zum Ende dieses "
+                         "Programmlaufs.")
             .arg(file, outcome.reason)
             .arg(kSchemaVersion);
     case Trouble::None:
@@ -237,8 +246,8 @@ QString SettingsStore::recoverFromDamage(const QString& reason)
     const QString aside = moveAside(path_);
     if (aside.isEmpty()) {
         link_ = Link::None;
-        return QStringLiteral("Die Einstellungsdatei „%1“ ist beschädigt (%2) und ließ sich nicht beiseite legen. Alle "
-                              "Eingaben gelten nur bis zum Ende dieses Programmlaufs.")
+        return Texts::tr("Die Einstellungsdatei „%1“ ist beschädigt (%2) und ließ sich nicht beiseitelegen. Alle "
+                         "Eingaben gelten nur bis zum Ende dieses Programmlaufs.")
             .arg(file, reason);
     }
     const Salvage saved = salvage(aside);
@@ -247,16 +256,16 @@ QString SettingsStore::recoverFromDamage(const QString& reason)
             entries_.set(entry.section, entry.key, entry.value);
     }
     const qint64 count = qint64(saved.entries.size());
-    QString notice = QStringLiteral("Die Einstellungsdatei „%1“ war beschädigt (%2). Sie wurde unverändert nach „%3“ "
-                                    "verschoben. Übernommen in eine neue Einstellungsdatei: %4; verloren: %5.")
+    QString notice = Texts::tr("Die Einstellungsdatei „%1“ war beschädigt (%2). Sie wurde unverändert nach „%3“ "
+                               "verschoben. Übernommen in eine neue Einstellungsdatei: %4; verloren: %5.")
                          .arg(file, reason, shown(aside), entriesText(count),
-                              saved.held < 0 ? QStringLiteral("unbekannt viele") : entriesText(saved.held - count));
+                              saved.held < 0 ? Texts::tr("unbekannt viele") : entriesText(saved.held - count));
     rewriteAll_ = true;
     const Outcome fresh = openFile();
     if (fresh.trouble != Trouble::None) {
         link_ = Link::Loose;
-        return notice + QStringLiteral(" Die neue Datei ließ sich nicht anlegen (%1).").arg(fresh.reason)
-            + kUntilWritten;
+        return notice + Texts::tr(" Die neue Datei ließ sich nicht anlegen (%1).").arg(fresh.reason)
+            + untilWritten();
     }
     link_ = Link::Open;
     Outcome trouble;
@@ -289,9 +298,9 @@ SettingsStore::Outcome SettingsStore::classify(int rc) const
     const bool fromSystem = primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_READONLY
         || primary == SQLITE_PERM;
     if (fromSystem && (error == EACCES || error == EPERM))
-        return {Trouble::NoAccess, QStringLiteral("keine Berechtigung")};
+        return {Trouble::NoAccess, Texts::tr("keine Berechtigung")};
     if (fromSystem && error == EROFS)
-        return {Trouble::NoAccess, QStringLiteral("das Dateisystem ist schreibgeschützt")};
+        return {Trouble::NoAccess, Texts::tr("das Dateisystem ist schreibgeschützt")};
     if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_AUTH)
         return {Trouble::NoAccess, sqliteMessage(db_.get())};
     if (primary == SQLITE_CANTOPEN)
@@ -315,7 +324,7 @@ SettingsStore::Outcome SettingsStore::openFile()
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     db_.reset(raw);
     if (!raw)
-        return {Trouble::Missing, QStringLiteral("kein Speicher")};
+        return {Trouble::Missing, Texts::tr("kein Speicher")};
     sqlite3_extended_result_codes(raw, 1);
     auto give = [this](Outcome outcome) {
         // Closing would copy the log into the file: a damaged one is kept as it was found.
@@ -389,7 +398,7 @@ SettingsStore::Outcome SettingsStore::openFile()
     fileId_ = identity(path_);
     walId_ = identity(path_ + QStringLiteral("-wal"));
     if (readOnly)
-        return {Trouble::ReadOnly, QStringLiteral("keine Schreibberechtigung")};
+        return {Trouble::ReadOnly, Texts::tr("keine Schreibberechtigung")};
     return {};
 }
 
@@ -717,12 +726,12 @@ WriteResult SettingsStore::sync()
     }
     troubleTold_ = false;
     if (replaced)
-        return WriteResult::done(QStringLiteral("Die Einstellungsdatei „%1“ wurde während des Programmlaufs gelöscht "
-                                                "oder ersetzt. Der Editor hat dort alle %2 gespeichert, die er kennt.")
+        return WriteResult::done(Texts::tr("Die Einstellungsdatei „%1“ wurde während des Programmlaufs gelöscht "
+                                           "oder ersetzt. Der Editor hat dort alle %2 gespeichert, die er kennt.")
                                      .arg(file, entriesText(waiting)));
-    QString notice = QStringLiteral("Die Einstellungsdatei „%1“ lässt sich wieder schreiben.").arg(file);
+    QString notice = Texts::tr("Die Einstellungsdatei „%1“ lässt sich wieder schreiben.").arg(file);
     if (waiting > 0)
-        notice += QStringLiteral(" Was bisher nur im Speicher stand (%1), ist jetzt darin gespeichert.")
+        notice += Texts::tr(" Was bisher nur im Speicher stand (%1), ist jetzt darin gespeichert.")
                       .arg(entriesText(waiting));
     return WriteResult::done(notice);
 }
@@ -736,13 +745,13 @@ WriteResult SettingsStore::stayInMemory(const Outcome& outcome)
         return WriteResult::done();
     troubleTold_ = true;
     if (rewriteAll_)
-        return WriteResult::done(QStringLiteral("Die Einstellungsdatei „%1“ wurde während des Programmlaufs gelöscht "
-                                                "oder ersetzt und lässt sich dort nicht wieder schreiben (%2).")
+        return WriteResult::done(Texts::tr("Die Einstellungsdatei „%1“ wurde während des Programmlaufs gelöscht "
+                                           "oder ersetzt und lässt sich dort nicht wieder schreiben (%2).")
                                      .arg(shown(path_), outcome.reason)
-                                 + kUntilWritten);
+                                 + untilWritten());
     return WriteResult::done(
-        QStringLiteral("Die Einstellungsdatei „%1“ lässt sich nicht mehr schreiben (%2).").arg(shown(path_), outcome.reason)
-        + kUntilWritten);
+        Texts::tr("Die Einstellungsdatei „%1“ lässt sich nicht mehr schreiben (%2).").arg(shown(path_), outcome.reason)
+        + untilWritten());
 }
 
 // Memory holds what the file holds, or would: UTF-8 has no form for a lone surrogate.

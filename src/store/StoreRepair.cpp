@@ -3,6 +3,7 @@
 #include "store/CaseFold.h"
 #include "store/SqliteHandle.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QUrl>
@@ -12,6 +13,10 @@
 #include <tuple>
 
 namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(StoreRepair)
+};
 
 // With `withoutLog` the file is read as it is on disk, without its write-ahead log.
 SqliteDb openReadOnly(const QString& path, bool withoutLog = false)
@@ -99,7 +104,7 @@ QString quickCheck(const QString& path, bool indexesToo)
     if (finding == QLatin1String("ok"))
         return {};
     finding.remove(QStringLiteral("*** in database main ***"));
-    return QStringLiteral("die Prüfung meldet „%1“").arg(finding.trimmed().replace(QLatin1Char('\n'), QStringLiteral("; ")));
+    return Texts::tr("die Prüfung meldet „%1“").arg(finding.trimmed().replace(QLatin1Char('\n'), QStringLiteral("; ")));
 }
 
 Salvage salvage(const QString& path)

@@ -2,10 +2,18 @@
 
 #include "editors/TextRules.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Controls)
+};
+} // namespace
 
 QComboBox* makeDropDown(QWidget* parent, const QString& name, const QStringList& entries, const QString& text)
 {
@@ -60,7 +68,7 @@ QString boxTextsRefusal(const QWidget* window)
         // A drop-down list's text is named after the list.
         const QWidget* named = qobject_cast<const QComboBox*>(box->parentWidget()) ? box->parentWidget() : box;
         if (const QString why = boxTextRefusal(box->text(), box->maxLength()); !why.isEmpty())
-            return QStringLiteral("Der Text im Feld „%1“ %2. Es wurde nichts gespeichert.").arg(boxCaption(named), why);
+            return Texts::tr("Der Text im Feld „%1“ %2. Es wurde nichts gespeichert.").arg(boxCaption(named), why);
     }
     return {};
 }

@@ -24,13 +24,13 @@ QStringList landscapeNames()
 LandscapeWindow::LandscapeWindow()
 {
     setObjectName(QStringLiteral("frmLandschaft"));
-    setWindowTitle(QStringLiteral("Landschaft"));
+    setWindowTitle(tr("Landschaft"));
     combo_ = new QComboBox(this);
     combo_->setObjectName(QStringLiteral("cboLandschaft"));
     combo_->addItems(landscapeNames());
-    QLabel* label = makeLabel(this, QStringLiteral("lblLandschaft"), QStringLiteral("Landschaft:"), combo_);
-    QPushButton* ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
-    QPushButton* cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Abbrechen"));
+    QLabel* label = makeLabel(this, QStringLiteral("lblLandschaft"), tr("Landschaft:"), combo_);
+    QPushButton* ok = makeButton(this, QStringLiteral("cmdOK"), tr("OK"));
+    QPushButton* cancel = makeButton(this, QStringLiteral("cmdCancel"), tr("Abbrechen"));
     ok->setDefault(true);
 
     auto* layout = new QGridLayout(this);

@@ -9,15 +9,15 @@
 
 LayersWindow::LayersWindow(QWidget* owner, KindLayers& layers) : QWidget(owner, Qt::Tool)
 {
-    setObjectName(QStringLiteral("Ebenen"));
-    setWindowTitle(QStringLiteral("Ebenen"));
+    setObjectName(tr("Ebenen"));
+    setWindowTitle(tr("Ebenen"));
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("sichtbar"), this), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("gesperrt"), this), 0, 2);
+    grid->addWidget(new QLabel(tr("sichtbar"), this), 0, 1);
+    grid->addWidget(new QLabel(tr("gesperrt"), this), 0, 2);
     int row = 1;
     for (const ObjectKind& kind : objectKinds()) {
         const TypeKey type = kind.type;
-        grid->addWidget(new QLabel(kind.name.toString(), this), row, 0);
+        grid->addWidget(new QLabel(kindText(kind.name), this), row, 0);
         auto* shown = new QCheckBox(this);
         shown->setObjectName(QStringLiteral("Sichtbar") + kind.key.toString());
         shown->setChecked(!layers.isHidden(type));

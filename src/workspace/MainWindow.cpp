@@ -21,6 +21,7 @@
 #include "workspace/WindowActivation.h"
 
 #include <QClipboard>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -36,6 +37,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 #include <cstdlib>
 
 namespace {
@@ -73,7 +75,7 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter, LandscapeBackd
     label_ = new QLabel(QStringLiteral("Label1"), central);
     label_->setObjectName(QStringLiteral("Label1"));
     label_->setWordWrap(true);
-    createButton_ = new QPushButton(QStringLiteral("Erstellen"), central);
+    createButton_ = new QPushButton(tr("Erstellen"), central);
     createButton_->setObjectName(QStringLiteral("Command1"));
     view_ = new MapView(central);
     hscroll_ = makeScrollBar(central, QStringLiteral("HScroll1"), Qt::Horizontal,
@@ -98,9 +100,9 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter, LandscapeBackd
 
     const auto showChoice = [this] {
         if (brushing())
-            label_->setText(QStringLiteral("Sie streuen nun Bäume oder Steine"));
+            label_->setText(tr("Sie streuen nun Bäume oder Steine"));
         else if (!palette_->selectedKey().isEmpty())
-            label_->setText(QStringLiteral("Sie setzen nun einen ") + palette_->selectedKey());
+            label_->setText(tr("Sie setzen nun einen %1").arg(palette_->selectedKey()));
     };
     connect(palette_, &QTreeWidget::itemClicked, this, showChoice);
     // A choice made with the keyboard shows as well.
@@ -135,7 +137,7 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter, LandscapeBackd
         if (brushing() && brush_) {
             // As for placing by clicks: a citadel comes first.
             if (document_.state().counter(TypeKey::Zitadelle) == 0) {
-                statusBar_->showMessage(QStringLiteral("Zuerst eine Zitadelle setzen: Vorher streut der Pinsel nichts."),
+                statusBar_->showMessage(tr("Zuerst eine Zitadelle setzen: Vorher streut der Pinsel nichts."),
                                         5000);
                 return;
             }
@@ -236,66 +238,66 @@ void MainWindow::buildMenus()
         return menu;
     };
 
-    QMenu* file = topMenu(QStringLiteral("MenuDatei"), QStringLiteral("&Datei"));
-    addEntry(file, QStringLiteral("DateiNeu"), QStringLiteral("Neu"), [this] { Q_EMIT newMapRequested(); },
+    QMenu* file = topMenu(QStringLiteral("MenuDatei"), tr("&Datei"));
+    addEntry(file, QStringLiteral("DateiNeu"), tr("Neu"), [this] { Q_EMIT newMapRequested(); },
              {QKeySequence(Qt::CTRL | Qt::Key_N)});
-    addEntry(file, QStringLiteral("DateiOeffnen"), QStringLiteral("Öffnen…"), [this] { Q_EMIT openRequested(); },
+    addEntry(file, QStringLiteral("DateiOeffnen"), tr("Öffnen…"), [this] { Q_EMIT openRequested(); },
              {QKeySequence(Qt::CTRL | Qt::Key_O)});
-    addEntry(file, QStringLiteral("DateiImportieren"), QStringLiteral("Skript importieren…"),
+    addEntry(file, QStringLiteral("DateiImportieren"), tr("Skript importieren…"),
              [this] { Q_EMIT importRequested(); });
-    addEntry(file, QStringLiteral("DateiSpielordner"), QStringLiteral("Spielordner…"),
+    addEntry(file, QStringLiteral("DateiSpielordner"), tr("Spielordner…"),
              [this] { Q_EMIT gameFolderRequested(); });
-    addEntry(file, QStringLiteral("DateiSpeichern"), QStringLiteral("Speichern"), [this] { Q_EMIT saveRequested(); },
+    addEntry(file, QStringLiteral("DateiSpeichern"), tr("Speichern"), [this] { Q_EMIT saveRequested(); },
              {QKeySequence(Qt::CTRL | Qt::Key_S)});
-    addEntry(file, QStringLiteral("DateiSpeichernUnter"), QStringLiteral("Speichern unter…"),
+    addEntry(file, QStringLiteral("DateiSpeichernUnter"), tr("Speichern unter…"),
              [this] { Q_EMIT saveAsRequested(); }, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-    recentMenu_ = addMenu(file, QStringLiteral("DateiZuletzt"), QStringLiteral("Zuletzt geöffnet"));
+    recentMenu_ = addMenu(file, QStringLiteral("DateiZuletzt"), tr("Zuletzt geöffnet"));
     setRecentMaps({});
     file->addSeparator();
-    addEntry(file, QStringLiteral("DateiEnde"), QStringLiteral("Ende"), [this] { Q_EMIT endRequested(); });
+    addEntry(file, QStringLiteral("DateiEnde"), tr("Ende"), [this] { Q_EMIT endRequested(); });
 
-    QMenu* edit = topMenu(QStringLiteral("MenuBearbeiten"), QStringLiteral("&Bearbeiten"));
-    undoAction_ = addEntry(edit, QStringLiteral("BearbeitenRueckgaengig"), QStringLiteral("Rückgängig"),
+    QMenu* edit = topMenu(QStringLiteral("MenuBearbeiten"), tr("&Bearbeiten"));
+    undoAction_ = addEntry(edit, QStringLiteral("BearbeitenRueckgaengig"), tr("Rückgängig"),
                            [this] { undoOrRedo(true); }, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    redoAction_ = addEntry(edit, QStringLiteral("BearbeitenWiederholen"), QStringLiteral("Wiederholen"),
+    redoAction_ = addEntry(edit, QStringLiteral("BearbeitenWiederholen"), tr("Wiederholen"),
                            [this] { undoOrRedo(false); },
                            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     updateHistoryEntries();
     edit->addSeparator();
-    addEntry(edit, QStringLiteral("BearbeitenAusschneiden"), QStringLiteral("Ausschneiden"), [this] { cutSelection(); },
+    addEntry(edit, QStringLiteral("BearbeitenAusschneiden"), tr("Ausschneiden"), [this] { cutSelection(); },
              {QKeySequence(Qt::CTRL | Qt::Key_X)});
-    addEntry(edit, QStringLiteral("BearbeitenKopieren"), QStringLiteral("Kopieren"), [this] { copySelection(); },
+    addEntry(edit, QStringLiteral("BearbeitenKopieren"), tr("Kopieren"), [this] { copySelection(); },
              {QKeySequence(Qt::CTRL | Qt::Key_C)});
-    addEntry(edit, QStringLiteral("BearbeitenEinfuegen"), QStringLiteral("Einfügen"), [this] { pasteClipboard(); },
+    addEntry(edit, QStringLiteral("BearbeitenEinfuegen"), tr("Einfügen"), [this] { pasteClipboard(); },
              {QKeySequence(Qt::CTRL | Qt::Key_V)});
-    addEntry(edit, QStringLiteral("BearbeitenDuplizieren"), QStringLiteral("Duplizieren"),
+    addEntry(edit, QStringLiteral("BearbeitenDuplizieren"), tr("Duplizieren"),
              [this] { duplicateSelection(); }, {QKeySequence(Qt::CTRL | Qt::Key_D)});
 
-    viewMenu_ = topMenu(QStringLiteral("MenuAnsicht"), QStringLiteral("&Ansicht"));
+    viewMenu_ = topMenu(QStringLiteral("MenuAnsicht"), tr("&Ansicht"));
     const auto middle = [this] { return QPointF(view_->width() / 2.0, view_->height() / 2.0); };
-    addEntry(viewMenu_, QStringLiteral("AnsichtVergroessern"), QStringLiteral("Vergrößern"),
+    addEntry(viewMenu_, QStringLiteral("AnsichtVergroessern"), tr("Vergrößern"),
              [this, middle] { zoomTo(zoomedIn(view_->zoom()), middle()); }, {QKeySequence(Qt::CTRL | Qt::Key_Plus)});
-    addEntry(viewMenu_, QStringLiteral("AnsichtVerkleinern"), QStringLiteral("Verkleinern"),
+    addEntry(viewMenu_, QStringLiteral("AnsichtVerkleinern"), tr("Verkleinern"),
              [this, middle] { zoomTo(zoomedOut(view_->zoom()), middle()); }, {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-    addEntry(viewMenu_, QStringLiteral("AnsichtOriginalgroesse"), QStringLiteral("Originalgröße"),
+    addEntry(viewMenu_, QStringLiteral("AnsichtOriginalgroesse"), tr("Originalgröße"),
              [this, middle] { zoomTo(100, middle()); }, {QKeySequence(Qt::CTRL | Qt::Key_0)});
-    addEntry(viewMenu_, QStringLiteral("AnsichtGanzeKarte"), QStringLiteral("Ganze Karte"), [this] {
+    addEntry(viewMenu_, QStringLiteral("AnsichtGanzeKarte"), tr("Ganze Karte"), [this] {
         zoomTo(zoomShowingAll(view_->size(), QSize(kPictureWidth, kPictureHeight)), QPointF(0, 0));
         hscroll_->setValue(0);
         vscroll_->setValue(0);
     });
     // Panes put their toggles here as they are docked.
     viewMenu_->addSeparator();
-    QAction* lines = addEntry(viewMenu_, QStringLiteral("AnsichtHoehenlinien"), QStringLiteral("Höhenlinien"),
+    QAction* lines = addEntry(viewMenu_, QStringLiteral("AnsichtHoehenlinien"), tr("Höhenlinien"),
                               [this](bool on) { backdrop_.setHeightLines(on); });
     lines->setCheckable(true);
     lines->setChecked(backdrop_.heightLines());
-    gridAction_ = addEntry(viewMenu_, QStringLiteral("AnsichtRaster"), QStringLiteral("Raster"), [this](bool on) {
+    gridAction_ = addEntry(viewMenu_, QStringLiteral("AnsichtRaster"), tr("Raster"), [this](bool on) {
         view_->showGrid(on);
         Q_EMIT snapGridToggled(on);
     });
     gridAction_->setCheckable(true);
-    addEntry(viewMenu_, QStringLiteral("AnsichtEbenen"), QStringLiteral("Ebenen…"), [this] {
+    addEntry(viewMenu_, QStringLiteral("AnsichtEbenen"), tr("Ebenen…"), [this] {
         auto* window = findChild<LayersWindow*>();
         if (!window) {
             window = new LayersWindow(this, document_.state().layers);
@@ -305,21 +307,35 @@ void MainWindow::buildMenus()
         window->raise();
         window->activateWindow();
     });
+    languageSeparator_ = viewMenu_->addSeparator();
+    QMenu* language = addMenu(viewMenu_, QStringLiteral("AnsichtSprache"), tr("Sprache"));
+    languages_ = new QActionGroup(language);
+    // Each language is named in its own words, whatever the program speaks.
+    const std::tuple<QString, QString, Language> choices[] = {
+        {QStringLiteral("SpracheDeutsch"), QStringLiteral("Deutsch"), Language::German},
+        {QStringLiteral("SpracheEnglish"), QStringLiteral("English"), Language::English},
+    };
+    for (const auto& [name, caption, choice] : choices) {
+        QAction* entry = addEntry(language, name, caption, [this, choice] { Q_EMIT languageChosen(choice); });
+        entry->setCheckable(true);
+        entry->setData(int(choice));
+        languages_->addAction(entry);
+    }
 
-    QMenu* map = topMenu(QStringLiteral("MenuMap"), QStringLiteral("&Map"));
-    addEntry(map, QStringLiteral("MapOption"), QStringLiteral("Mapoptionen"), [this] { Q_EMIT mapOptionsRequested(); });
-    addEntry(map, QStringLiteral("MapPruefen"), QStringLiteral("Karte prüfen"), [this] { Q_EMIT checkRequested(); });
-    addEntry(map, QStringLiteral("MapLandschaft"), QStringLiteral("Landschaft…"), [this] { Q_EMIT landscapeRequested(); });
+    QMenu* map = topMenu(QStringLiteral("MenuMap"), tr("&Map"));
+    addEntry(map, QStringLiteral("MapOption"), tr("Mapoptionen"), [this] { Q_EMIT mapOptionsRequested(); });
+    addEntry(map, QStringLiteral("MapPruefen"), tr("Karte prüfen"), [this] { Q_EMIT checkRequested(); });
+    addEntry(map, QStringLiteral("MapLandschaft"), tr("Landschaft…"), [this] { Q_EMIT landscapeRequested(); });
 
     QMenu* help = topMenu(QStringLiteral("MenuHelp"), QStringLiteral("&?"));
     addEntry(
-        help, QStringLiteral("HelpHilfe"), QStringLiteral("Hilfe"),
+        help, QStringLiteral("HelpHilfe"), tr("Hilfe"),
         [this] {
-            reporter_.notice(QStringLiteral("HILFE"), QStringLiteral("Bitte schau in die Readme Datei. Die Hilfedatei "
-                                                                     "ist in dieser Version noch nicht enthalten"));
+            reporter_.notice(tr("HILFE"), tr("Bitte schau in die Readme Datei. Die Hilfedatei "
+                                             "ist in dieser Version noch nicht enthalten"));
         },
         {QKeySequence(Qt::Key_F1)});
-    addEntry(help, QStringLiteral("HelpInfo"), QStringLiteral("Info"), [this] { Q_EMIT creditsRequested(); });
+    addEntry(help, QStringLiteral("HelpInfo"), tr("Info"), [this] { Q_EMIT creditsRequested(); });
 
     // F10 opens the first menu, as on other desktops; the arrow keys go on from there.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
@@ -349,7 +365,7 @@ void MainWindow::addPane(QDockWidget* pane, Qt::DockWidgetArea area)
     resize((sizeHint() + grown).boundedTo(screen()->availableGeometry().size() - QSize(16, 48)));
     QAction* toggle = pane->toggleViewAction();
     toggle->setObjectName(QStringLiteral("Ansicht") + pane->objectName());
-    viewMenu_->addAction(toggle);
+    viewMenu_->insertAction(languageSeparator_, toggle);
 }
 
 std::optional<QPoint> MainWindow::revealObject(int index)
@@ -388,11 +404,11 @@ void MainWindow::updateTitle()
 void MainWindow::updateHistoryEntries()
 {
     undoAction_->setEnabled(document_.canUndo());
-    undoAction_->setText(document_.canUndo() ? QStringLiteral("Rückgängig: ") + document_.undoText()
-                                             : QStringLiteral("Rückgängig"));
+    undoAction_->setText(document_.canUndo() ? tr("Rückgängig: %1").arg(document_.undoText())
+                                             : tr("Rückgängig"));
     redoAction_->setEnabled(document_.canRedo());
-    redoAction_->setText(document_.canRedo() ? QStringLiteral("Wiederholen: ") + document_.redoText()
-                                             : QStringLiteral("Wiederholen"));
+    redoAction_->setText(document_.canRedo() ? tr("Wiederholen: %1").arg(document_.redoText())
+                                             : tr("Wiederholen"));
 }
 
 void MainWindow::undoOrRedo(bool undo)
@@ -594,7 +610,7 @@ void MainWindow::deleteSelection()
 void MainWindow::copySelection()
 {
     if (selection_.isEmpty()) {
-        statusBar_->showNote(QStringLiteral("Es ist nichts ausgewählt; es wurde nichts kopiert."));
+        statusBar_->showNote(tr("Es ist nichts ausgewählt; es wurde nichts kopiert."));
         return;
     }
     const CopiedObjects copies = copyObjects(document_, selection_.indices());
@@ -607,7 +623,7 @@ void MainWindow::copySelection()
 void MainWindow::cutSelection()
 {
     if (selection_.isEmpty()) {
-        statusBar_->showNote(QStringLiteral("Es ist nichts ausgewählt; es wurde nichts ausgeschnitten."));
+        statusBar_->showNote(tr("Es ist nichts ausgewählt; es wurde nichts ausgeschnitten."));
         return;
     }
     copySelection();
@@ -644,8 +660,8 @@ void MainWindow::pasteCopies(const CopiedObjects& copies, QPoint shift, StepKind
 {
     const std::optional<PastedObjects> pasted = pastedObjects(document_, copies, shift);
     if (!pasted) {
-        reporter_.error(QStringLiteral("Die Karte ist voll: Sie kann höchstens %1 Objekte aufnehmen. "
-                                       "Es wurde nichts eingefügt.")
+        reporter_.error(tr("Die Karte ist voll: Sie kann höchstens %1 Objekte aufnehmen. "
+                           "Es wurde nichts eingefügt.")
                             .arg(ObjectTable::kCapacity));
         return;
     }
@@ -751,6 +767,12 @@ void MainWindow::showSnapGrid(bool on)
     view_->showGrid(on);
 }
 
+void MainWindow::showLanguage(Language language)
+{
+    for (QAction* entry : languages_->actions())
+        entry->setChecked(entry->data().toInt() == int(language));
+}
+
 bool MainWindow::snapping() const
 {
     return gridAction_->isChecked();
@@ -822,8 +844,8 @@ void MainWindow::placeobject()
     if (!type)
         return;
     if (state.objects.isFull()) {
-        reporter_.error(QStringLiteral("Die Karte ist voll: Sie kann höchstens %1 Objekte aufnehmen. "
-                                       "Das Objekt wurde nicht gesetzt.")
+        reporter_.error(tr("Die Karte ist voll: Sie kann höchstens %1 Objekte aufnehmen. "
+                           "Das Objekt wurde nicht gesetzt.")
                             .arg(ObjectTable::kCapacity));
         return;
     }

@@ -5,6 +5,7 @@
 #include "document/StepNames.h"
 #include "editors/StrewnScenery.h"
 #include "model/Selection.h"
+#include "workspace/ProgramLanguage.h"
 
 #include <QPoint>
 #include <QRect>
@@ -22,6 +23,7 @@ class MapStatusBar;
 class MapView;
 class Palette;
 class QAction;
+class QActionGroup;
 class QDockWidget;
 class QLabel;
 class QMenu;
@@ -66,6 +68,8 @@ public:
     void centreOn(QPoint point);
     // "Raster" on or off, as the store keeps it; the entry's own toggles are told by snapGridToggled.
     void showSnapGrid(bool on);
+    // The language the store keeps, checked under "Ansicht → Sprache".
+    void showLanguage(Language language);
 
 Q_SIGNALS:
     void newMapRequested();
@@ -101,6 +105,8 @@ Q_SIGNALS:
     // The view shows another part of the landscape: scrolled, zoomed or resized.
     void visiblePartChanged(QRect part);
     void snapGridToggled(bool on);
+    // "Ansicht → Sprache": the user chose a language for the next start.
+    void languageChosen(Language language);
     // "Ebenen" hid, showed, locked or freed a kind.
     void layersChanged();
     // "Streuen" was chosen in the palette, or something else after it.
@@ -177,6 +183,9 @@ private:
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     QAction* gridAction_ = nullptr;
+    // Pane toggles go before it; the languages follow it.
+    QAction* languageSeparator_ = nullptr;
+    QActionGroup* languages_ = nullptr;
     Selection selection_;
     // Where the rubber band began, in map-view pixels, while it is drawn; whether it adds.
     std::optional<QPoint> bandStart_;

@@ -12,7 +12,7 @@
 MapCheckPane::MapCheckPane()
 {
     setObjectName(QStringLiteral("Kartenpruefung"));
-    setWindowTitle(QStringLiteral("Kartenprüfung"));
+    setWindowTitle(tr("Kartenprüfung"));
     list_ = new ProblemList(this);
     view_ = new QTreeView(this);
     view_->setObjectName(QStringLiteral("Probleme"));

@@ -15,19 +15,19 @@
 MapChoiceWindow::MapChoiceWindow()
 {
     setObjectName(QStringLiteral("frmLogin"));
-    setWindowTitle(QStringLiteral("Kartenwahl"));
+    setWindowTitle(tr("Kartenwahl"));
 
-    QLabel* label = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Karte:"));
+    QLabel* label = makeLabel(this, QStringLiteral("Label1"), tr("Karte:"));
     combo_ = makeDropDown(this, QStringLiteral("Combo1"),
                           {QStringLiteral("ThreeGods"), QStringLiteral("TwoGods"), QStringLiteral("FourGods")},
                           QStringLiteral("FourGods"));
-    QPushButton* ok = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
-    QPushButton* cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Abbrechen"));
+    QPushButton* ok = makeButton(this, QStringLiteral("cmdOK"), tr("OK"));
+    QPushButton* cancel = makeButton(this, QStringLiteral("cmdCancel"), tr("Abbrechen"));
     ok->setDefault(true);
     cancel->setAutoDefault(false);
 
     folder_ = makeTextBox(this, QStringLiteral("txtSpielordner"));
-    QLabel* folderLabel = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Spielordner:"), folder_);
+    QLabel* folderLabel = makeLabel(this, QStringLiteral("Label2"), tr("Spielordner:"), folder_);
     QPushButton* browse = makeButton(this, QStringLiteral("cmdSpielordner"), QStringLiteral("…"));
     browse->setAutoDefault(false);
     auto* pictures = new QHBoxLayout;

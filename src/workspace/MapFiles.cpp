@@ -7,13 +7,29 @@
 #include "store/SettingsStore.h"
 #include "workspace/Reporter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-const QString kSave = QStringLiteral("Speichern");
-const QString kDiscard = QStringLiteral("Verwerfen");
-const QString kCancel = QStringLiteral("Abbrechen");
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(MapFiles)
+};
+
+// The buttons of the question about unsaved changes, in the language of the run.
+QString saveButton()
+{
+    return Texts::tr("Speichern");
+}
+QString discardButton()
+{
+    return Texts::tr("Verwerfen");
+}
+QString cancelButton()
+{
+    return Texts::tr("Abbrechen");
+}
 } // namespace
 
 MapFiles::MapFiles(MapDocument& document, SettingsStore& store, Reporter& reporter)
@@ -26,12 +42,12 @@ bool MapFiles::mayLeave()
     if (!document_.isModified())
         return true;
     const QString answer = reporter_.ask(
-        QStringLiteral("Die Karte „%1“ hat ungespeicherte Änderungen. Sollen sie gespeichert werden?")
+        Texts::tr("Die Karte „%1“ hat ungespeicherte Änderungen. Sollen sie gespeichert werden?")
             .arg(document_.displayName()),
-        {kSave, kDiscard, kCancel}, kSave, kCancel);
-    if (answer == kSave)
+        {saveButton(), discardButton(), cancelButton()}, saveButton(), cancelButton());
+    if (answer == saveButton())
         return save();
-    return answer == kDiscard;
+    return answer == discardButton();
 }
 
 bool MapFiles::save()
@@ -46,7 +62,7 @@ bool MapFiles::saveAs()
     QString start = document_.filePath();
     if (start.isEmpty()) {
         const QString name = document_.entries().read(kMapSection, u"name");
-        start = QDir(startFolder()).filePath((name.isEmpty() ? QStringLiteral("Karte") : name) + MapFile::kExtension);
+        start = QDir(startFolder()).filePath((name.isEmpty() ? Texts::tr("Karte") : name) + MapFile::kExtension);
     }
     const QString path = reporter_.chooseFile(Reporter::FileChoice::SaveMap, start);
     return !path.isEmpty() && saveTo(path);
@@ -119,19 +135,19 @@ bool MapFiles::startNew(const QString& landscape)
 
 std::optional<recovery::Left> MapFiles::offerLeftWork(const QString& folder)
 {
-    const QString restore = QStringLiteral("Wiederherstellen");
-    const QString drop = QStringLiteral("Verwerfen");
+    const QString restore = Texts::tr("Wiederherstellen");
+    const QString drop = Texts::tr("Verwerfen");
     QStringList unreadable;
     std::vector<recovery::Left> left = recovery::findLeft(folder, &unreadable);
     for (const QString& path : unreadable)
-        reporter_.error(QStringLiteral("Die Wiederherstellungsdatei „%1“ lässt sich nicht lesen; sie bleibt, wo sie ist.")
+        reporter_.error(Texts::tr("Die Wiederherstellungsdatei „%1“ lässt sich nicht lesen; sie bleibt, wo sie ist.")
                             .arg(QDir::toNativeSeparators(path)));
     for (recovery::Left& found : left) {
-        const QString name = found.mapFile.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(found.mapFile).fileName();
+        const QString name = found.mapFile.isEmpty() ? Texts::tr("Unbenannt") : QFileInfo(found.mapFile).fileName();
         const QString when = found.written.toLocalTime().toString(QStringLiteral("dd.MM.yyyy, HH:mm"));
         const QString answer = reporter_.ask(
-            QStringLiteral("Tolmarix wurde beendet, ohne dass die Änderungen an der Karte „%1“ gespeichert wurden. "
-                           "Ihr Stand vom %2 ist erhalten. Soll er wiederhergestellt werden?")
+            Texts::tr("Tolmarix wurde beendet, ohne dass die Änderungen an der Karte „%1“ gespeichert wurden. "
+                      "Ihr Stand vom %2 ist erhalten. Soll er wiederhergestellt werden?")
                 .arg(name, when),
             {restore, drop}, restore, QString());
         if (answer == drop) {
@@ -152,8 +168,8 @@ void MapFiles::dropMissingRecent()
     QStringList shown;
     for (const QString& path : missing)
         shown << QStringLiteral("„%1“").arg(QDir::toNativeSeparators(path));
-    reporter_.information(QStringLiteral("Diese zuletzt geöffneten Karten gibt es nicht mehr; sie wurden aus der "
-                                         "Liste genommen: %1.")
+    reporter_.information(Texts::tr("Diese zuletzt geöffneten Karten gibt es nicht mehr; sie wurden aus der "
+                                    "Liste genommen: %1.")
                               .arg(shown.join(QStringLiteral(", "))));
     recentTouched();
 }

@@ -33,7 +33,7 @@ MapStatusBar::MapStatusBar(QWidget* parent, const MapDocument& document) : QStat
     problems_ = new QPushButton(this);
     problems_->setObjectName(QStringLiteral("StatusPruefung"));
     problems_->setFlat(true);
-    problems_->setToolTip(QStringLiteral("Kartenprüfung zeigen"));
+    problems_->setToolTip(tr("Kartenprüfung zeigen"));
     problems_->hide();
     connect(problems_, &QPushButton::clicked, this, &MapStatusBar::problemCountClicked);
     addWidget(script_, 1);
@@ -80,7 +80,7 @@ void MapStatusBar::clearMouse()
 
 void MapStatusBar::showSample(bool sample)
 {
-    sample_->setText(sample ? QStringLiteral("Beispielbild – für die echte Landschaft den Spielordner wählen")
+    sample_->setText(sample ? tr("Beispielbild – für die echte Landschaft den Spielordner wählen")
                             : QString());
     sample_->setToolTip(sample_->text());
 }

@@ -7,6 +7,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(MessageBoxReporter)
+};
+} // namespace
+
 void MessageBoxReporter::notice(const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
@@ -47,25 +54,25 @@ QString MessageBoxReporter::ask(const QString& text, const QStringList& buttons,
 
 QString MessageBoxReporter::chooseFile(FileChoice kind, const QString& start)
 {
-    const QString maps = QStringLiteral("Tolmarix-Karten (*%1)").arg(MapFile::kExtension);
+    const QString maps = Texts::tr("Tolmarix-Karten (*%1)").arg(MapFile::kExtension);
     QWidget* parent = QApplication::activeWindow();
     switch (kind) {
     case FileChoice::OpenMap:
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Karte öffnen"), start, maps);
+        return QFileDialog::getOpenFileName(parent, Texts::tr("Karte öffnen"), start, maps);
     case FileChoice::SaveMap: {
-        QFileDialog dialog(parent, QStringLiteral("Karte speichern unter"), start, maps);
+        QFileDialog dialog(parent, Texts::tr("Karte speichern unter"), start, maps);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         // A name typed without an extension gets the map's.
         dialog.setDefaultSuffix(MapFile::kExtension.mid(1));
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     }
     case FileChoice::ImportScript:
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Skript importieren"), start,
-                                            QStringLiteral("Skripte (*.txt);;Alle Dateien (*)"));
+        return QFileDialog::getOpenFileName(parent, Texts::tr("Skript importieren"), start,
+                                            Texts::tr("Skripte (*.txt);;Alle Dateien (*)"));
     case FileChoice::ScriptFolder:
-        return QFileDialog::getExistingDirectory(parent, QStringLiteral("Ordner für das Skript wählen"), start);
+        return QFileDialog::getExistingDirectory(parent, Texts::tr("Ordner für das Skript wählen"), start);
     case FileChoice::GameFolder:
-        return QFileDialog::getExistingDirectory(parent, QStringLiteral("Spielordner wählen"), start);
+        return QFileDialog::getExistingDirectory(parent, Texts::tr("Spielordner wählen"), start);
     }
     return {};
 }

@@ -15,17 +15,17 @@
 
 ObjectsPane::ObjectsPane(const MapDocument& document)
 {
-    setObjectName(QStringLiteral("Objekte"));
-    setWindowTitle(QStringLiteral("Objekte"));
+    setObjectName(tr("Objekte"));
+    setWindowTitle(tr("Objekte"));
     list_ = new ObjectList(document, this);
 
     auto* content = new QWidget(this);
     filter_ = new QComboBox(content);
     filter_->setObjectName(QStringLiteral("Typfilter"));
-    filter_->setToolTip(QStringLiteral("Zeigt nur die Objekte eines Typs."));
-    filter_->addItem(QStringLiteral("Alle Typen"));
+    filter_->setToolTip(tr("Zeigt nur die Objekte eines Typs."));
+    filter_->addItem(tr("Alle Typen"));
     for (TypeKey type : allTypeKeys())
-        filter_->addItem(objectKind(type).name.toString(), int(type));
+        filter_->addItem(kindText(objectKind(type).name), int(type));
     connect(filter_, &QComboBox::currentIndexChanged, this, [this] {
         const QVariant type = filter_->currentData();
         list_->setTypeFilter(type.isValid() ? std::optional(TypeKey(type.toInt())) : std::nullopt);
@@ -42,8 +42,9 @@ ObjectsPane::ObjectsPane(const MapDocument& document)
     // Fixed heights and widths: nothing is measured over all rows of a full map.
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
-    const QString widest[] = {QStringLiteral("GrHütte 999"), QStringLiteral("Wunderspender"),
-                              QStringLiteral("nie bestätigt"), QStringLiteral("1654.28,3291.23")};
+    // The widest texts in either language: the type and the state are the list's own words.
+    const QString widest[] = {QStringLiteral("GrHütte 999"), kindText(objectKind(TypeKey::WSpender).name),
+                              ObjectList::tr("nie bestätigt"), QStringLiteral("1654.28,3291.23")};
     for (int column = 0; column < ObjectList::ColumnCount; ++column)
         view_->setColumnWidth(column, view_->fontMetrics().horizontalAdvance(widest[column]) + 10);
     view_->horizontalHeader()->setStretchLastSection(true);

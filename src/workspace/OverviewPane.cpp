@@ -56,7 +56,7 @@ OverviewPane::OverviewPane(const MapDocument& document, const LandscapeBackdrop&
       dots_(OverviewDots::kColumns, OverviewDots::kRows, QImage::Format_ARGB32_Premultiplied)
 {
     setObjectName(QStringLiteral("Uebersicht"));
-    setWindowTitle(QStringLiteral("Übersicht"));
+    setWindowTitle(tr("Übersicht"));
     map_ = new Map(*this);
     setWidget(map_);
 

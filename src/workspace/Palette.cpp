@@ -43,7 +43,7 @@ Palette::Palette(QWidget* parent, const ImageList& pictures) : QTreeWidget(paren
     for (const Node& node : nodes()) {
         QTreeWidgetItem* parentItem = node.parent.isEmpty() ? nullptr : byKey.value(node.parent.toString());
         auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(this);
-        item->setText(0, node.text.toString());
+        item->setText(0, kindText(node.text));
         item->setData(0, kKeyRole, node.key.toString());
         item->setData(0, kIndexRole, ++index);
         item->setData(0, kImageKeyRole, node.image.toString());

@@ -20,7 +20,7 @@ int ProblemList::columnCount(const QModelIndex& parent) const
 QVariant ProblemList::data(const QModelIndex& index, int role) const
 {
     if (problems_.empty())
-        return role == Qt::DisplayRole && index.column() == 2 ? QVariant(QStringLiteral("Keine Probleme gefunden."))
+        return role == Qt::DisplayRole && index.column() == 2 ? QVariant(tr("Keine Probleme gefunden."))
                                                               : QVariant();
     const MapProblem& problem = problems_[std::size_t(index.row())];
     if (role == Qt::UserRole)
@@ -29,21 +29,20 @@ QVariant ProblemList::data(const QModelIndex& index, int role) const
         return problem.text;
     if (role != Qt::DisplayRole)
         return {};
-    static const QString severities[] = {QStringLiteral("Fehler"), QStringLiteral("Warnung"),
-                                         QStringLiteral("Hinweis")};
+    const QString severities[] = {tr("Fehler"), tr("Warnung"), tr("Hinweis")};
     switch (index.column()) {
     case 0: return severities[int(problem.severity)];
     case 1:
         return !problem.object.isEmpty() ? problem.object
-             : problem.line > 0          ? QStringLiteral("Zeile %1").arg(problem.line)
-                                         : QStringLiteral("Karte");
+             : problem.line > 0          ? tr("Zeile %1").arg(problem.line)
+                                         : tr("Karte");
     default: return problem.text;
     }
 }
 
 QVariant ProblemList::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const QString headers[] = {QStringLiteral("Art"), QStringLiteral("Objekt"), QStringLiteral("Problem")};
+    const QString headers[] = {tr("Art"), tr("Objekt"), tr("Problem")};
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 3)
         return headers[section];
     return {};

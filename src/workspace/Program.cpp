@@ -37,6 +37,11 @@
 #include <utility>
 
 namespace {
+// The texts of this file in the language of the run.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Program)
+};
+
 // Brings a window to the front: shown, raised and active.
 void present(QWidget& window)
 {
@@ -269,6 +274,11 @@ MainWindow& Program::mainWindow()
         window->showSnapGrid(snapGridOn(store_));
         QObject::connect(window, &MainWindow::snapGridToggled, window,
                          [this](bool on) { reporter_.tell(setSnapGridOn(store_, on)); });
+        window->showLanguage(chosenLanguage(store_));
+        QObject::connect(window, &MainWindow::languageChosen, window, [this](Language language) {
+            if (language != chosenLanguage(store_) && reporter_.tell(setChosenLanguage(store_, language)))
+                reporter_.information(nextStartSpeaks(language));
+        });
 
         previewPane_ = new ScriptPreviewPane(*document_);
         window->addPane(previewPane_, Qt::RightDockWidgetArea);
@@ -305,11 +315,11 @@ void Program::create()
     checkPane_->showProblems(problems);
     if (!problems.empty())
         checkPane_->show();
-    const QString write = QStringLiteral("Trotzdem erstellen");
-    const QString cancel = QStringLiteral("Abbrechen");
+    const QString write = Texts::tr("Trotzdem erstellen");
+    const QString cancel = Texts::tr("Abbrechen");
     if (const int errors = errorCount(problems); errors > 0) {
-        const QString question = errors == 1 ? QStringLiteral("Die Karte hat 1 Fehler. Trotzdem erstellen?")
-                                             : QStringLiteral("Die Karte hat %1 Fehler. Trotzdem erstellen?").arg(errors);
+        const QString question = errors == 1 ? Texts::tr("Die Karte hat 1 Fehler. Trotzdem erstellen?")
+                                             : Texts::tr("Die Karte hat %1 Fehler. Trotzdem erstellen?").arg(errors);
         if (reporter_.ask(question, {write, cancel}, cancel, cancel) != write)
             return;
     }

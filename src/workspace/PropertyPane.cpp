@@ -11,8 +11,8 @@
 
 PropertyPane::PropertyPane(MapDocument& document, Reporter& reporter) : document_(document), reporter_(reporter)
 {
-    setObjectName(QStringLiteral("Eigenschaften"));
-    setWindowTitle(QStringLiteral("Eigenschaften"));
+    setObjectName(tr("Eigenschaften"));
+    setWindowTitle(tr("Eigenschaften"));
 
     auto* content = new QWidget;
     title_ = new QLabel(content);
@@ -79,22 +79,22 @@ void PropertyPane::refresh()
         const bool one = shown_.size() == 1 && objects.contains(shown_.first());
         title_->setText(one ? objects[shown_.first()].name : QString());
         if (shown_.isEmpty())
-            showNothing(QStringLiteral("Kein Objekt gewählt."));
+            showNothing(tr("Kein Objekt gewählt."));
         else if (!one)
-            showNothing(QStringLiteral("Die gewählten Objekte sind gelöscht oder haben keine Eigenschaften."));
+            showNothing(tr("Die gewählten Objekte sind gelöscht oder haben keine Eigenschaften."));
         else if (objects[shown_.first()].deleted)
-            showNothing(QStringLiteral("„%1“ ist gelöscht: Es hat nichts zu bearbeiten.").arg(title_->text()));
+            showNothing(tr("„%1“ ist gelöscht: Es gibt nichts zu bearbeiten.").arg(title_->text()));
         else
-            showNothing(QStringLiteral("„%1“ hat keine Eigenschaften.").arg(title_->text()));
+            showNothing(tr("„%1“ hat keine Eigenschaften.").arg(title_->text()));
         return;
     }
     if (!oneType) {
-        title_->setText(QStringLiteral("%1 Objekte").arg(editable.size()));
-        showNothing(QStringLiteral("Nur Objekte eines Typs lassen sich zusammen bearbeiten."));
+        title_->setText(tr("%1 Objekte").arg(editable.size()));
+        showNothing(tr("Nur Objekte eines Typs lassen sich zusammen bearbeiten."));
         return;
     }
     title_->setText(editable.size() == 1 ? objects[editable.first()].name
-                                         : QStringLiteral("%1 Objekte vom Typ %2").arg(editable.size()).arg(typeKeyText(*type)));
+                                         : tr("%1 Objekte vom Typ %2").arg(editable.size()).arg(typeKeyText(*type)));
     EditorWindow* editor = form(*type);
     // Shown already: what the user typed stays.
     if (stack_->currentWidget() == editor && editor->together() == editable && editor->isVisibleTo(this))

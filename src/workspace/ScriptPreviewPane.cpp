@@ -50,8 +50,8 @@ public:
 
 ScriptPreviewPane::ScriptPreviewPane(const MapDocument& document)
 {
-    setObjectName(QStringLiteral("Skriptvorschau"));
-    setWindowTitle(QStringLiteral("Skriptvorschau"));
+    setObjectName(tr("Skriptvorschau"));
+    setWindowTitle(tr("Skriptvorschau"));
     preview_ = new ScriptPreview(document, this);
     view_ = new QListView(this);
     view_->setObjectName(QStringLiteral("Skriptzeilen"));

@@ -11,9 +11,12 @@
 #include "workspace/FileArguments.h"
 #include "workspace/MessageBoxReporter.h"
 #include "workspace/Program.h"
+#include "workspace/ProgramLanguage.h"
 #include "workspace/QtGerman.h"
+#include "workspace/ViewSettings.h"
 
 #include <QApplication>
+#include <QTranslator>
 #include <cstdio>
 
 namespace {
@@ -52,12 +55,13 @@ int runEditor(int& argc, char** argv, const std::function<void(Program&)>& start
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tolmarix"));
-    speakGermanInQt(app);
     // Every window but the main one may be closed; the run ends with the main window.
     QApplication::setQuitOnLastWindowClosed(false);
 
     SettingsStore::Opened opened = SettingsStore::open(defaultStorePath());
     opened.store->followEventLoop();
+    // The language chosen is read once: a change applies at the next start.
+    const std::unique_ptr<QTranslator> english = speak(chosenLanguage(*opened.store), app);
     MessageBoxReporter reporter;
     if (!opened.notice.isEmpty())
         reporter.error(opened.notice);

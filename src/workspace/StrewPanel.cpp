@@ -27,28 +27,28 @@ QSpinBox* makeSpinBox(QWidget* parent, const QString& name, int lowest, int high
 
 StrewPanel::StrewPanel()
 {
-    setObjectName(QStringLiteral("Streuen"));
-    setWindowTitle(QStringLiteral("Streuen"));
+    setObjectName(tr("Streuen"));
+    setWindowTitle(tr("Streuen"));
     auto* content = new QWidget(this);
     auto* layout = new QFormLayout(content);
 
     what_ = new QComboBox(content);
     what_->setObjectName(QStringLiteral("StreuenWas"));
-    what_->addItems({QStringLiteral("Bäume"), QStringLiteral("Steine")});
-    layout->addRow(makeLabel(content, QStringLiteral("StreuenWasLabel"), QStringLiteral("Streuen:"), what_), what_);
+    what_->addItems({tr("Bäume"), tr("Steine")});
+    layout->addRow(makeLabel(content, QStringLiteral("StreuenWasLabel"), tr("Streuen:"), what_), what_);
 
     kinds_ = new QListWidget(content);
     kinds_->setObjectName(QStringLiteral("StreuenArten"));
-    kinds_->setToolTip(QStringLiteral("Die angehakten Arten streut der Pinsel, jede gleich oft."));
-    layout->addRow(makeLabel(content, QStringLiteral("StreuenArtenLabel"), QStringLiteral("Arten:"), kinds_), kinds_);
+    kinds_->setToolTip(tr("Die angehakten Arten streut der Pinsel, jede gleich oft."));
+    layout->addRow(makeLabel(content, QStringLiteral("StreuenArtenLabel"), tr("Arten:"), kinds_), kinds_);
     listKinds();
     connect(what_, &QComboBox::currentIndexChanged, this, &StrewPanel::listKinds);
 
     perDab_ = makeSpinBox(content, QStringLiteral("StreuenDichte"), 1, 20, 3);
-    perDab_->setToolTip(QStringLiteral("So viele Objekte setzt der Pinsel auf jedem Stück seines Wegs, "
-                                       "%1 Pixel weit.")
+    perDab_->setToolTip(tr("So viele Objekte setzt der Pinsel auf jedem Stück seines Wegs, "
+                           "%1 Pixel weit.")
                             .arg(StrewStroke::kRadius));
-    layout->addRow(makeLabel(content, QStringLiteral("StreuenDichteLabel"), QStringLiteral("Dichte:"), perDab_),
+    layout->addRow(makeLabel(content, QStringLiteral("StreuenDichteLabel"), tr("Dichte:"), perDab_),
                    perDab_);
 
     const int lowest = int(kSmallestScenerySize);
@@ -59,12 +59,12 @@ StrewPanel::StrewPanel()
         box->setSuffix(QStringLiteral(" %"));
     auto* sizes = new QHBoxLayout;
     sizes->addWidget(smallest_);
-    sizes->addWidget(makeLabel(content, QStringLiteral("StreuenBisLabel"), QStringLiteral("bis"), largest_));
+    sizes->addWidget(makeLabel(content, QStringLiteral("StreuenBisLabel"), tr("bis"), largest_));
     sizes->addWidget(largest_);
-    layout->addRow(makeLabel(content, QStringLiteral("StreuenGroesseLabel"), QStringLiteral("Größe:"), smallest_),
+    layout->addRow(makeLabel(content, QStringLiteral("StreuenGroesseLabel"), tr("Größe:"), smallest_),
                    sizes);
 
-    turned_ = new QCheckBox(QStringLiteral("Zufällig drehen"), content);
+    turned_ = new QCheckBox(tr("Zufällig drehen"), content);
     turned_->setObjectName(QStringLiteral("StreuenDrehen"));
     turned_->setChecked(true);
     layout->addRow(turned_);

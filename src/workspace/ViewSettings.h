@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workspace/ProgramLanguage.h"
+
 class SettingsStore;
 struct WriteResult;
 
@@ -7,3 +9,7 @@ struct WriteResult;
 // those end in a serial). "Raster" is off until the user turns it on.
 bool snapGridOn(const SettingsStore& store);
 [[nodiscard]] WriteResult setSnapGridOn(SettingsStore& store, bool on);
+
+// "Sprache": German unless the user chose English; read at start.
+Language chosenLanguage(const SettingsStore& store);
+[[nodiscard]] WriteResult setChosenLanguage(SettingsStore& store, Language language);

@@ -5,6 +5,7 @@
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapView.h"
+#include "workspace/ProgramLanguage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,8 +21,11 @@
 #include <QSlider>
 #include <QStringDecoder>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <array>
+#include <functional>
+#include <sqlite3.h>
 #include <string>
 
 namespace {
@@ -79,6 +83,26 @@ std::string firstDifference(const QByteArray& expected, const QByteArray& actual
     return "the files differ";
 }
 
+// Every row of the store file as text, to compare two stores byte for byte.
+QByteArray storeRows(const QString& path)
+{
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    QByteArray rows;
+    for (const char* query : {"SELECT * FROM sections", "SELECT * FROM entries"}) {
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, query, -1, &statement, nullptr), SQLITE_OK) << query;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int column = 0; column < sqlite3_column_count(statement); ++column)
+                rows += QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, column))) + '\t';
+            rows += '\n';
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
 // The whole program as a user drives it: the map-choice window first, then the map, the
 // dialog, the move window, every editor, the map options and "Erstellen".
 class FourPlayerMapTest : public MapFixture {
@@ -132,11 +156,18 @@ protected:
         return editor;
     }
 
-    void placeCitadel(int x, int y, const QString& creature, const QString& question)
+    // What the program shows: the German text, or its English while the program speaks English.
+    QString inLanguage(const char* german, const char* english) const
+    {
+        return QString::fromUtf8(english_ ? english : german);
+    }
+
+    void placeCitadel(int x, int y, const QString& creature, int player)
     {
         QWidget* editor = placeAndEdit("Zitadelle", x, y, "AForm1");
         ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(control<QLabel>(editor, "Label1")->text(), question);
+        EXPECT_EQ(control<QLabel>(editor, "Label1")->text(),
+                  inLanguage("Welche Kreatur für Spieler %1???", "Which creature for player %1???").arg(player));
         typeInto(control<QComboBox>(editor, "Kreatur"), creature);
         click(control<QPushButton>(editor, "ok_button"));
         EXPECT_FALSE(editor->isVisible());
@@ -231,8 +262,10 @@ protected:
         const qsizetype before = reporter.boxes.size();
         placeAt(key, x, y);
         ASSERT_EQ(reporter.boxes.size(), before + 1) << key.toStdString();
-        EXPECT_EQ(reporter.boxes.last().title, "!!!!ACHTUNG!!!!");
-        EXPECT_EQ(reporter.boxes.last().text, "DIESE FUNKTION IST NOCH NICHT IN DER AKTUELLEN VERSION ENTHALTEN!!");
+        EXPECT_EQ(reporter.boxes.last().title, inLanguage("!!!!ACHTUNG!!!!", "!!!!ATTENTION!!!!"));
+        EXPECT_EQ(reporter.boxes.last().text,
+                  inLanguage("DIESE FUNKTION IST NOCH NICHT IN DER AKTUELLEN VERSION ENTHALTEN!!",
+                             "THIS FEATURE IS NOT AVAILABLE IN THE CURRENT VERSION YET!!"));
         EXPECT_FALSE(reporter.boxes.last().isError);
         // Gone from the map: a right click where it was opens nothing.
         click(control<QPushButton>(dialog(), "CancelButton"));
@@ -282,6 +315,34 @@ protected:
     void firstRun();
     void wondersRun();
 
+    // The map of `run` made once in German and once more, in a new run over a new store,
+    // with the program speaking English: the scripts and the stores are the same.
+    void madeInEnglishToo(const std::function<void()>& run, const QString& mapName)
+    {
+        ASSERT_NO_FATAL_FAILURE(run());
+        const QByteArray german = create(mapName);
+        const QString germanStore = store->path();
+
+        program.reset();
+        store = SettingsStore::open(dir.file("english/kavrel.sqlite3")).store;
+        english_ = englishTexts();
+        ASSERT_NE(english_, nullptr);
+        program = std::make_unique<Program>(*store, reporter);
+        ASSERT_TRUE(QDir(maps).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(maps));
+        ASSERT_TRUE(QDir::setCurrent(maps));
+        ASSERT_NO_FATAL_FAILURE(run());
+        const QByteArray english = create(mapName);
+        // The program spoke English meanwhile.
+        EXPECT_EQ(form1->findChild<QAction*>("DateiSpeichernUnter")->text(), "Save As…");
+        EXPECT_EQ(control<QPushButton>(form1, "Command1")->text(), "Create");
+
+        EXPECT_TRUE(english == german) << firstDifference(german, english);
+        EXPECT_TRUE(storeRows(germanStore).contains("CREATE_")) << "the statements are stored";
+        EXPECT_TRUE(storeRows(store->path()) == storeRows(germanStore))
+            << storeRows(store->path()).toStdString() << "\nin German:\n" << storeRows(germanStore).toStdString();
+    }
+
     // "Skript importieren…" of the script "Erstellen" wrote, answering the question about
     // unsaved changes: the map it makes writes the same script again.
     void expectImportWritesAgain(const QString& mapName, const QByteArray& script)
@@ -298,6 +359,7 @@ protected:
 
 private:
     QString savedDirectory_;
+    std::unique_ptr<QTranslator> english_;
 };
 
 void FourPlayerMapTest::firstRun()
@@ -307,7 +369,7 @@ void FourPlayerMapTest::firstRun()
     // Player one's corner of the landscape, unscrolled.
     placeAt("Zitadelle", 40, 40);
     EXPECT_FALSE(dialogShown()); // the first citadel opens nothing
-    placeCitadel(600, 60, "Löwe", "Welche Kreatur für Spieler 2???");
+    placeCitadel(600, 60, "Löwe", 2);
     placeVillageCentre(100, 80,
                        {"Player1",
                         "Kelten",
@@ -340,7 +402,7 @@ void FourPlayerMapTest::firstRun()
     pageDownAndRight();
     ASSERT_EQ(hscroll()->value(), 490);
     ASSERT_EQ(vscroll()->value(), 477);
-    placeCitadel(100, 400, "Braunbär", "Welche Kreatur für Spieler 3???");
+    placeCitadel(100, 400, "Braunbär", 3);
     // The sixth spell box stays empty: it keeps the spell of the centre confirmed before.
     placeVillageCentre(200, 350,
                        {"Player3",
@@ -368,7 +430,7 @@ void FourPlayerMapTest::firstRun()
     pageDownAndRight();
     ASSERT_EQ(hscroll()->value(), 980);
     ASSERT_EQ(vscroll()->value(), 944);
-    placeCitadel(500, 450, "Gorilla", "Welche Kreatur für Spieler 4???");
+    placeCitadel(500, 450, "Gorilla", 4);
     placeVillageCentre(450, 400,
                        {"Player4",
                         "Japaner",
@@ -642,6 +704,16 @@ TEST_F(FourPlayerMapTest, ADeletedObjectMovedBackIsWrittenAtItsNewPlace)
     ASSERT_TRUE(program->document().redo().ok());
     EXPECT_EQ(create("Zurueck"), expected);
     EXPECT_EQ(reporter.errors(), QStringList());
+}
+
+TEST_F(FourPlayerMapTest, MadeInEnglishTheFourPlayerMapHasTheSameScriptAndStore)
+{
+    madeInEnglishToo([this] { firstRun(); }, kMapName);
+}
+
+TEST_F(FourPlayerMapTest, MadeInEnglishTheWondersMapHasTheSameScriptAndStore)
+{
+    madeInEnglishToo([this] { wondersRun(); }, QStringLiteral("Wunder und Wald"));
 }
 
 class SavedMapTest : public FourPlayerMapTest {

@@ -146,10 +146,10 @@ TEST_F(MapCheckTest, NamesEveryKindOfProblem)
           "Zeile womöglich nicht so, wie sie gemeint ist."}},
         {"never confirmed",
          [this] { place(TypeKey::Feld); },
-         {"Warnung: Feld 1: Das Objekt wurde nie bestätigt: Das Skript enthält für es keine Zeile."}},
+         {"Warnung: Feld 1: Das Objekt wurde nie bestätigt: Das Skript enthält dafür keine Zeile."}},
         {"a village centre never confirmed",
          [this] { place(TypeKey::DorfZ); },
-         {"Warnung: DorfZ 2: Das Dorfzentrum wurde nie bestätigt: Das Skript enthält für es fünf leere Zeilen."}},
+         {"Warnung: DorfZ 2: Das Dorfzentrum wurde nie bestätigt: Das Skript enthält dafür fünf leere Zeilen."}},
         {"a wonder dispenser",
          [this] { place(TypeKey::WSpender); },
          {"Warnung: WSpender 1: Die Anweisung eines Wunderspenders wird nicht ins Skript geschrieben."}},
@@ -304,7 +304,7 @@ TEST_F(MapCheckTest, NamesEveryKindOfProblem)
          },
          {"Fehler: Hütte 1: Zeile 29 des Skripts nennt die Stadt 1, die das Skript nicht vorher erstellt: "
           "Ihr Dorfzentrum wurde nie bestätigt. Bitte bestätigen Sie zuerst das Dorfzentrum.",
-          "Warnung: DorfZ 2: Das Dorfzentrum wurde nie bestätigt: Das Skript enthält für es fünf leere "
+          "Warnung: DorfZ 2: Das Dorfzentrum wurde nie bestätigt: Das Skript enthält dafür fünf leere "
           "Zeilen."}},
         {"a villager of a centre that does not exist",
          [this] { set("DorfB 1", "c1", "Dorfzentrum  7"); },

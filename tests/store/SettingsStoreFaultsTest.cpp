@@ -434,7 +434,7 @@ TEST_F(SettingsStoreFaultsTest, FileOfANewerVersionIsLeftAlone)
         SettingsStore::Opened opened = SettingsStore::open(path);
         EXPECT_EQ(opened.notice.toStdString(),
                   QStringLiteral("Die Einstellungsdatei „%1“ stammt von einer neueren Version des Editors (Version 2, "
-                                 "dieser Editor kennt Version 1). Sie bleibt unverändert: der Editor liest aus ihr, was "
+                                 "dieser Editor kennt Version 1). Sie bleibt unverändert: Der Editor liest aus ihr, was "
                                  "er versteht, und schreibt nichts hinein. Alle Eingaben gelten nur bis zum Ende dieses "
                                  "Programmlaufs.")
                       .arg(shown())

@@ -30,7 +30,7 @@ TEST_F(MenusTest, MenuBarHoldsItsEntriesInOrder)
         {"&Bearbeiten", {"Rückgängig", "Wiederholen", "", "Ausschneiden", "Kopieren", "Einfügen", "Duplizieren"}},
         {"&Ansicht", {"Vergrößern", "Verkleinern", "Originalgröße", "Ganze Karte", "", "Höhenlinien", "Raster",
                       "Ebenen…", "Objekte", "Eigenschaften", "Kartenprüfung", "Übersicht", "Skriptvorschau",
-                      "Streuen"}},
+                      "Streuen", "", "Sprache"}},
         {"&Map", {"Mapoptionen", "Karte prüfen", "Landschaft…"}},
         {"&?", {"Hilfe", "Info"}}};
     for (int i = 0; i < 5; ++i) {

@@ -277,7 +277,7 @@ TEST_F(PropertyPaneTest, ShowsNothingToEditForNoObjectADeletedOneAndOneWithoutPr
     deleteCurrent();
     ASSERT_TRUE(document().objects()[tree].deleted);
     EXPECT_EQ(form(), nullptr);
-    EXPECT_EQ(nothingShown(), "„Baum 1“ ist gelöscht: Es hat nichts zu bearbeiten.");
+    EXPECT_EQ(nothingShown(), "„Baum 1“ ist gelöscht: Es gibt nichts zu bearbeiten.");
     undo();
     ASSERT_NE(form(), nullptr) << "back on the map, it can be edited again";
 }

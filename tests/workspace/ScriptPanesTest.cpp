@@ -73,7 +73,7 @@ TEST_F(ScriptPanesTest, TheCheckListsProblemsAndOpensTheEditorOfOne)
     EXPECT_TRUE(pane("Kartenpruefung")->isVisible());
     EXPECT_EQ(problemTexts(), (QStringList{
                                   "Fehler | Hütte 1 | „Dorfzentrum 4“ nennt das Dorfzentrum „DorfZ 4“, das es nicht gibt.",
-                                  "Warnung | Zitadelle 2 | Das Objekt wurde nie bestätigt: Das Skript enthält für es "
+                                  "Warnung | Zitadelle 2 | Das Objekt wurde nie bestätigt: Das Skript enthält dafür "
                                   "keine Zeile.",
                               }));
     const QRect row = problems()->visualRect(problems()->model()->index(0, 0));
