@@ -3,7 +3,6 @@
 #include "editors/BoxTips.h"
 
 #include "editors/CentreChoice.h"
-#include "model/NameIndex.h"
 #include "workspace/Controls.h"
 #include "document/MapDocument.h"
 
@@ -33,18 +32,7 @@ AbodeEditor::AbodeEditor(MapDocument& document, Reporter& reporter, AbodeKind ki
 
 void AbodeEditor::markProblems()
 {
-    if (objectIndex() == 0)
-        return;
-    const auto centre
-        = centreProblem(document_.objects(), NameIndex(document_.objects()), centre_->currentText(), false);
-    const Composed composed = compose();
-    BoxMarks marks;
-    // Without a statement, what its town would be is all there is to say.
-    marks.add(centre_, composed.refusal.isEmpty() ? std::nullopt : centre);
-    // Its town and the tribe of its type come from the centre.
-    marks.add(statementProblems(composed.batch, {u"homezeile"}, centre).front(),
-              [this](int argument) { return argument == 0 || argument == 2 ? centre_ : nullptr; });
-    marks.show();
+    markBuilding(centre_, u"homezeile", {}, [](int) { return nullptr; });
 }
 
 void AbodeEditor::showLists()

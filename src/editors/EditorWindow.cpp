@@ -237,6 +237,24 @@ int EditorWindow::lineOf(QStringView key)
     return *line;
 }
 
+void EditorWindow::markBuilding(QComboBox* centre, QStringView key, const QList<QWidget*>& amounts,
+                                const std::function<QWidget*(int)>& boxOf)
+{
+    if (objectIndex() == 0)
+        return;
+    const auto centreProblemOf
+        = centreProblem(document_.objects(), NameIndex(document_.objects()), centre->currentText(), false);
+    const Composed composed = compose();
+    BoxMarks marks;
+    // Without a statement, what its town would be is all there is to say.
+    marks.add(centre, composed.refusal.isEmpty() ? std::nullopt : centreProblemOf);
+    for (QWidget* amount : amounts)
+        marks.add(amount, std::nullopt);
+    marks.add(statementProblems(composed.batch, {key}, centreProblemOf).front(),
+              [&](int argument) -> QWidget* { return argument == 0 || argument == 2 ? centre : boxOf(argument); });
+    marks.show();
+}
+
 void EditorWindow::BoxMarks::add(QWidget* box, const std::optional<BoxProblem>& problem)
 {
     if (!boxes_.contains(box))

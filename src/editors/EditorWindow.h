@@ -13,6 +13,7 @@
 
 class MapDocument;
 class Reporter;
+class QComboBox;
 class QPushButton;
 struct ObjectRecord;
 
@@ -102,6 +103,11 @@ protected:
         QList<QWidget*> boxes_;
         QHash<QWidget*, std::vector<BoxProblem>> problems_;
     };
+    // A building's marks: its village-centre box, the boxes `amounts` (framed only through
+    // its statement) and the statement stored under `key`, each argument to the box `boxOf`
+    // gives; the town and the type's tribe come from the centre.
+    void markBuilding(QComboBox* centre, QStringView key, const QList<QWidget*>& amounts,
+                      const std::function<QWidget*(int)>& boxOf);
     // The button that confirms the form, made once by each editor; after a confirmation
     // the window closes as `afterwards` says.
     QPushButton* confirmButton(const QString& name, const QString& caption, Afterwards afterwards);

@@ -3,7 +3,6 @@
 #include "editors/BoxTips.h"
 
 #include "editors/CentreChoice.h"
-#include "model/NameIndex.h"
 #include "workspace/Controls.h"
 #include "document/MapDocument.h"
 
@@ -45,32 +44,10 @@ StockEditor::StockEditor(MapDocument& document, Reporter& reporter, StockKind ki
 
 void StockEditor::markProblems()
 {
-    if (objectIndex() == 0)
-        return;
-    const auto centre
-        = centreProblem(document_.objects(), NameIndex(document_.objects()), centre_->currentText(), false);
-    const Composed composed = compose();
-    BoxMarks marks;
-    // Without a statement, what its town would be is all there is to say.
-    marks.add(centre_, composed.refusal.isEmpty() ? std::nullopt : centre);
-    marks.add(wood_, std::nullopt);
-    marks.add(second_, std::nullopt);
-    // CREATE_ABODE(town, position, type, 0, 1000, wood, second): the town and the type's
-    // tribe come from the centre.
-    marks.add(statementProblems(composed.batch, {u"Zeile"}, centre).front(), [this](int argument) -> QWidget* {
-        switch (argument) {
-        case 0:
-        case 2:
-            return centre_;
-        case 5:
-            return wood_;
-        case 6:
-            return second_;
-        default:
-            return nullptr;
-        }
+    // CREATE_ABODE(town, position, type, 0, 1000, wood, second)
+    markBuilding(centre_, u"Zeile", {wood_, second_}, [this](int argument) -> QWidget* {
+        return argument == 5 ? wood_ : argument == 6 ? second_ : nullptr;
     });
-    marks.show();
 }
 
 void StockEditor::showLists()
