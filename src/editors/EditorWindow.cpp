@@ -5,7 +5,6 @@
 #include "export/ScriptLineRule.h"
 #include "export/ScriptWriter.h"
 #include "export/StatementLines.h"
-#include "model/NameIndex.h"
 #include "workspace/Controls.h"
 #include "workspace/Reporter.h"
 #include "workspace/WindowActivation.h"
@@ -62,7 +61,13 @@ EditorWindow::EditorWindow(MapDocument& document, Reporter& reporter, const QStr
         release();
         showCarried();
     });
-    connect(&document_, &MapDocument::changed, this, [this] { statementLines_.clear(); });
+    connect(&document_, &MapDocument::changed, this, [this] {
+        statementLines_.clear();
+        names_.reset();
+    });
+    connect(&document_, &MapDocument::objectAdded, this, [this] { names_.reset(); });
+    connect(&document_, &MapDocument::objectRemoved, this, [this] { names_.reset(); });
+    connect(&document_, &MapDocument::replaced, this, [this] { names_.reset(); });
     // The lines a finished check found replace the ones shown since the last change.
     connect(&document_, &MapDocument::checkedLinesChanged, this, [this] {
         if ((isVisible() || inPane_) && objectIndex_ != 0)
@@ -204,14 +209,9 @@ std::vector<std::vector<StatementProblem>> EditorWindow::statementProblems(const
     for (QStringView key : keys)
         texts.push_back(batch.value(key));
     const std::vector<QStringView> statements(texts.begin(), texts.end());
-    std::optional<NameIndex> names;
     const StatementPlace place{
         [&](std::size_t statement) { return scriptLineName(lineOf(keys[statement]), objectIndex_, false, {}); },
-        [&](qint64 town) {
-            if (!names)
-                names.emplace(document_.objects());
-            return scriptMakesTown(document_.objects(), *names, document_.entries(), town);
-        },
+        [&](qint64 town) { return scriptMakesTown(document_.objects(), names(), document_.entries(), town); },
         goneCentre ? goneCentre->text : QString()};
     return ::statementProblems(statements, place);
 }
@@ -237,13 +237,19 @@ int EditorWindow::lineOf(QStringView key)
     return *line;
 }
 
+const NameIndex& EditorWindow::names()
+{
+    if (!names_)
+        names_.emplace(document_.objects());
+    return *names_;
+}
+
 void EditorWindow::markBuilding(QComboBox* centre, QStringView key, const QList<QWidget*>& amounts,
                                 const std::function<QWidget*(int)>& boxOf)
 {
     if (objectIndex() == 0)
         return;
-    const auto centreProblemOf
-        = centreProblem(document_.objects(), NameIndex(document_.objects()), centre->currentText(), false);
+    const auto centreProblemOf = centreProblem(document_.objects(), names(), centre->currentText(), false);
     const Composed composed = compose();
     BoxMarks marks;
     // Without a statement, what its town would be is all there is to say.

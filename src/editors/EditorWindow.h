@@ -4,6 +4,7 @@
 #include "store/StoreBatch.h"
 #include "export/BoxChecks.h"
 #include "export/StatementProblems.h"
+#include "model/NameIndex.h"
 
 #include <QDialog>
 #include <QHash>
@@ -103,6 +104,9 @@ protected:
         QList<QWidget*> boxes_;
         QHash<QWidget*, std::vector<BoxProblem>> problems_;
     };
+    // The map's names, indexed once while the table stays as it is: each keystroke's marks
+    // look up centres and huts.
+    const NameIndex& names();
     // A building's marks: its village-centre box, the boxes `amounts` (framed only through
     // its statement) and the statement stored under `key`, each argument to the box `boxOf`
     // gives; the town and the type's tribe come from the centre.
@@ -142,6 +146,7 @@ private:
     bool loadPending_ = false;
     // Where the form counts them itself: the lines of the object's statements in the
     // script, by key, while the map is unchanged.
+    std::optional<NameIndex> names_;
     QHash<QString, int> statementLines_;
     int statementLinesOf_ = 0; // the object they are of
 };

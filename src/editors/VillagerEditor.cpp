@@ -3,7 +3,6 @@
 
 #include "editors/CentreChoice.h"
 #include "editors/ProfessionTable.h"
-#include "model/NameIndex.h"
 #include "model/NumberReading.h"
 #include "model/TribeTable.h"
 #include "workspace/Controls.h"
@@ -77,10 +76,9 @@ void VillagerEditor::markProblems()
 {
     if (objectIndex() == 0)
         return;
-    const NameIndex names(document_.objects());
     BoxMarks marks;
-    marks.add(centre_, centreProblem(document_.objects(), names, centre_->currentText(), true));
-    marks.add(hut_, hutProblem(document_.objects(), names, hut_->currentText()));
+    marks.add(centre_, centreProblem(document_.objects(), names(), centre_->currentText(), true));
+    marks.add(hut_, hutProblem(document_.objects(), names(), hut_->currentText()));
     marks.add(tribe_, std::nullopt);
     marks.add(profession_, std::nullopt);
     // CREATE_VILLAGER_POS(hut, position, "<TRIBE>_<ROLE>", age): a type that names nothing
