@@ -897,13 +897,19 @@
         <source>Das Objekt wurde nie bestätigt: Das Skript enthält dafür keine Zeile.</source>
         <translation>The object was never confirmed: the script holds no line for it.</translation>
     </message>
-    <message>
-        <source>%1 Fehler, 1 Warnung</source>
-        <translation>%1 error(s), 1 warning</translation>
+    <message numerus="yes">
+        <source>%n Fehler, 1 Warnung</source>
+        <translation>
+            <numerusform>%n error, 1 warning</numerusform>
+            <numerusform>%n errors, 1 warning</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 Fehler, %2 Warnungen</source>
-        <translation>%1 error(s), %2 warnings</translation>
+    <message numerus="yes">
+        <source>%n Fehler, %1 Warnungen</source>
+        <translation>
+            <numerusform>%n error, %1 warnings</numerusform>
+            <numerusform>%n errors, %1 warnings</numerusform>
+        </translation>
     </message>
 </context>
 <context>

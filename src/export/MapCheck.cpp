@@ -399,8 +399,9 @@ QString problemCountText(const std::vector<MapProblem>& problems)
     const int errors = errorCount(problems);
     const int warnings = int(std::count_if(problems.begin(), problems.end(),
                                            [](const MapProblem& p) { return p.severity == Severity::Warning; }));
-    return warnings == 1 ? Texts::tr("%1 Fehler, 1 Warnung").arg(errors)
-                         : Texts::tr("%1 Fehler, %2 Warnungen").arg(errors).arg(warnings);
+    // %n: English counts its errors in singular and plural.
+    return warnings == 1 ? Texts::tr("%n Fehler, 1 Warnung", nullptr, errors)
+                         : Texts::tr("%n Fehler, %1 Warnungen", nullptr, errors).arg(warnings);
 }
 
 int errorCount(const std::vector<MapProblem>& problems)

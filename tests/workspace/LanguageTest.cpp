@@ -1,3 +1,4 @@
+#include "export/MapCheck.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
 #include "workspace/Palette.h"
@@ -99,6 +100,17 @@ TEST_F(LanguageTest, AfterARestartWithEnglishTheProgramSpeaksEnglish)
     QTreeWidgetItem* citadel = window->findChild<Palette*>("TreeView1")->node("Zitadelle");
     ASSERT_NE(citadel, nullptr);
     EXPECT_EQ(citadel->text(0), "Citadel");
+
+    // The check's counts, each word in the number its count asks for.
+    const auto counts = [](int errors, int warnings) {
+        std::vector<MapProblem> problems(std::size_t(errors), {MapProblem::Severity::Error, "", "", 0, 0});
+        problems.insert(problems.end(), std::size_t(warnings), {MapProblem::Severity::Warning, "", "", 0, 0});
+        return problemCountText(problems);
+    };
+    EXPECT_EQ(counts(1, 1), "1 error, 1 warning");
+    EXPECT_EQ(counts(0, 1), "0 errors, 1 warning");
+    EXPECT_EQ(counts(2, 0), "2 errors, 0 warnings");
+    EXPECT_EQ(counts(1, 5), "1 error, 5 warnings");
 
     // Back to German, from the run after that on.
     entry(window, "SpracheDeutsch")->trigger();
