@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/Confirmation.h"
+#include "model/KindEditor.h"
 
 #include <QString>
 
@@ -8,8 +9,7 @@ class ObjectTable;
 class MapEntries;
 
 // The hut, big hut, graveyard, field, world wonder and creche editors: one family that
-// attaches a building to a village centre, told apart by this table.
-enum class AbodeKind { Hut, BigHut, Graveyard, Field, Wonder, Creche };
+// attaches a building to a village centre, told apart by this table (AbodeKind).
 
 struct AbodeTraits {
     QString windowName;

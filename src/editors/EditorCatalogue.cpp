@@ -11,37 +11,17 @@
 
 std::unique_ptr<EditorWindow> createEditor(TypeKey key, MapDocument& document, Reporter& reporter)
 {
-    switch (objectKind(key).editor) {
-    case EditorId::None:
-        break;
-    case EditorId::Citadel:
-        return std::make_unique<CitadelEditor>(document, reporter);
-    case EditorId::VillageCentre:
-        return std::make_unique<VillageCentreEditor>(document, reporter);
-    case EditorId::Hut:
-        return std::make_unique<AbodeEditor>(document, reporter, AbodeKind::Hut);
-    case EditorId::BigHut:
-        return std::make_unique<AbodeEditor>(document, reporter, AbodeKind::BigHut);
-    case EditorId::Graveyard:
-        return std::make_unique<AbodeEditor>(document, reporter, AbodeKind::Graveyard);
-    case EditorId::Field:
-        return std::make_unique<AbodeEditor>(document, reporter, AbodeKind::Field);
-    case EditorId::Wonder:
-        return std::make_unique<AbodeEditor>(document, reporter, AbodeKind::Wonder);
-    case EditorId::Creche:
-        return std::make_unique<AbodeEditor>(document, reporter, AbodeKind::Creche);
-    case EditorId::Tree:
-        return std::make_unique<SceneryEditor>(document, reporter, SceneryKind::Tree);
-    case EditorId::Rock:
-        return std::make_unique<SceneryEditor>(document, reporter, SceneryKind::Rock);
-    case EditorId::StoragePit:
-        return std::make_unique<StockEditor>(document, reporter, StockKind::StoragePit);
-    case EditorId::Workshop:
-        return std::make_unique<StockEditor>(document, reporter, StockKind::Workshop);
-    case EditorId::WonderDispenser:
-        return std::make_unique<WonderDispenserEditor>(document, reporter);
-    case EditorId::Villager:
-        return std::make_unique<VillagerEditor>(document, reporter);
-    }
-    return nullptr;
+    using Made = std::unique_ptr<EditorWindow>;
+    return std::visit(
+        Overloaded{
+            [](NoEditor) -> Made { return nullptr; },
+            [&](CitadelWindow) -> Made { return std::make_unique<CitadelEditor>(document, reporter); },
+            [&](VillageCentreWindow) -> Made { return std::make_unique<VillageCentreEditor>(document, reporter); },
+            [&](AbodeKind kind) -> Made { return std::make_unique<AbodeEditor>(document, reporter, kind); },
+            [&](StockKind kind) -> Made { return std::make_unique<StockEditor>(document, reporter, kind); },
+            [&](SceneryKind kind) -> Made { return std::make_unique<SceneryEditor>(document, reporter, kind); },
+            [&](WonderDispenserWindow) -> Made { return std::make_unique<WonderDispenserEditor>(document, reporter); },
+            [&](VillagerWindow) -> Made { return std::make_unique<VillagerEditor>(document, reporter); },
+        },
+        objectKind(key).editor);
 }

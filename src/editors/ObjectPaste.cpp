@@ -73,19 +73,6 @@ QString namedCentre(const QString& text)
     return number ? QStringLiteral("DorfZ ") + plainIntegerText(*number) : QString();
 }
 
-std::optional<AbodeKind> abodeKind(EditorId editor)
-{
-    switch (editor) {
-    case EditorId::Hut: return AbodeKind::Hut;
-    case EditorId::BigHut: return AbodeKind::BigHut;
-    case EditorId::Graveyard: return AbodeKind::Graveyard;
-    case EditorId::Field: return AbodeKind::Field;
-    case EditorId::Wonder: return AbodeKind::Wonder;
-    case EditorId::Creche: return AbodeKind::Creche;
-    default: return std::nullopt;
-    }
-}
-
 class Paste {
 public:
     Paste(const MapDocument& document, const CopiedObjects& copies) : document_(document), copies_(copies) {}
@@ -152,8 +139,8 @@ public:
         boxTexts_.emplace(document_.entries().withOwn(std::move(boxes)));
         for (const bool centres : {true, false}) {
             for (std::size_t i = 0; i < copies_.size(); ++i) {
-                const EditorId editor = objectKind(*typeOfName(names_[i])).editor;
-                if ((editor == EditorId::VillageCentre) == centres && !sections_[i].entries.empty())
+                const KindEditor& editor = objectKind(*typeOfName(names_[i])).editor;
+                if (std::holds_alternative<VillageCentreWindow>(editor) == centres && !sections_[i].entries.empty())
                     composeOne(i, editor);
             }
         }
@@ -232,78 +219,81 @@ private:
         return GamePoint{document_.state().gameX(index), document_.state().gameZ(index)};
     }
 
-    Confirmation confirmation(std::size_t i, EditorId editor)
+    Confirmation confirmation(std::size_t i, const KindEditor& editor)
     {
         const QString& name = names_[i];
         const OwnSection& section = sections_[i];
         const CarriedValues& carried = document_.carried();
         const auto [x, z] = games_[i];
-        switch (editor) {
-        case EditorId::Citadel:
-            return confirmCitadel(name, entryOf(section, QStringLiteral("creature")), x, z, citadelMemory(carried));
-        case EditorId::VillageCentre:
-            return {confirmTown(readTownTexts(*boxTexts_, name), townMemory(carried), name, x, z).batch, {}};
-        case EditorId::StoragePit:
-        case EditorId::Workshop: {
-            const StockKind kind = editor == EditorId::StoragePit ? StockKind::StoragePit : StockKind::Workshop;
-            const StockBoxes boxes{entryOf(section, kCentreKey), entryOf(section, QStringLiteral("holz_lager")),
-                                   entryOf(section, QStringLiteral("gerueste_lager"))};
-            const QString centre = namedCentre(boxes.centre);
-            const QString tribe = !centre.isEmpty() && stockTraits(kind).afterCentreTribe ? storedTribe(centre) : QString();
-            return stockConfirmation(kind, name, boxes, tribe, x, z);
-        }
-        case EditorId::WonderDispenser: {
-            const DispenserTexts texts{dispenserSpellText(carried), entryOf(section, kCentreKey),
-                                       dispenserRechargeTime(carried)};
-            const DispenserMemory memory = dispenserMemory(carried);
-            int found = 0;
-            std::optional<QString> tribe;
-            if (centreNumber(texts.centre)) {
-                const QString centre = centreName(texts.centre);
-                if (const auto pasted = pastedNamed_.constFind(centre); pasted != pastedNamed_.cend())
-                    found = document_.state().co() + 1 + int(*pasted);
-                else
-                    found = mapNames().lastNamed(centre);
-                tribe = placedTribe(centre);
-            }
-            if (found == 0 && document_.objects().contains(memory.centreIndex))
-                tribe = document_.entries().read(document_.objects()[memory.centreIndex].name, kTribeKey);
-            return dispenserConfirmation(texts, memory, name, found, tribe, x, z);
-        }
-        case EditorId::Villager: {
-            const VillagerChoice choice{entryOf(section, kCentreKey), entryOf(section, kHutKey),
-                                        entryOf(section, QStringLiteral("stamm")),
-                                        entryOf(section, QStringLiteral("beruf")),
-                                        villagerAge(entryOf(section, QStringLiteral("alter")),
-                                                    carried.value(carriedText::kVillagerAge).toInt())};
-            const std::optional<GamePoint> hut = placedHut(chosenHutName(choice.hut));
-            if (!hut)
-                return Confirmation::refusedBecause(hutRefusal(choice.hut));
-            return villagerConfirmation(name, choice, *hut, games_[i], villagerMemory(carried));
-        }
-        case EditorId::Tree:
-        case EditorId::Rock: {
-            const SceneryKind kind = editor == EditorId::Tree ? SceneryKind::Tree : SceneryKind::Rock;
-            return confirmScenery(kind, name, storedSceneryBoxes(kind, *boxTexts_, name), x, z);
-        }
-        case EditorId::None: // no window composes anything for it
-            return Confirmation::refusedBecause(name);
-        default: {
-            const AbodeKind kind = *abodeKind(editor);
-            const QString centreText = entryOf(section, kCentreKey);
-            QString tribe;
-            if (kind != AbodeKind::Field && centreNumber(centreText)) {
-                const std::optional<QString> placed = placedTribe(centreName(centreText));
-                if (!placed)
-                    return Confirmation::refusedBecause(unplacedCentreMessage(centreText));
-                tribe = *placed;
-            }
-            return abodeConfirmation(kind, name, centreText, tribe, x, z);
-        }
-        }
+        return std::visit<Confirmation>(
+            Overloaded{
+                // no window composes anything for it
+                [&](NoEditor) { return Confirmation::refusedBecause(name); },
+                [&](CitadelWindow) {
+                    return confirmCitadel(name, entryOf(section, QStringLiteral("creature")), x, z,
+                                          citadelMemory(carried));
+                },
+                [&](VillageCentreWindow) {
+                    return Confirmation{
+                        confirmTown(readTownTexts(*boxTexts_, name), townMemory(carried), name, x, z).batch, {}};
+                },
+                [&](AbodeKind kind) {
+                    const QString centreText = entryOf(section, kCentreKey);
+                    QString tribe;
+                    if (kind != AbodeKind::Field && centreNumber(centreText)) {
+                        const std::optional<QString> placed = placedTribe(centreName(centreText));
+                        if (!placed)
+                            return Confirmation::refusedBecause(unplacedCentreMessage(centreText));
+                        tribe = *placed;
+                    }
+                    return abodeConfirmation(kind, name, centreText, tribe, x, z);
+                },
+                [&](StockKind kind) {
+                    const StockBoxes boxes{entryOf(section, kCentreKey),
+                                           entryOf(section, QStringLiteral("holz_lager")),
+                                           entryOf(section, QStringLiteral("gerueste_lager"))};
+                    const QString centre = namedCentre(boxes.centre);
+                    const QString tribe =
+                        !centre.isEmpty() && stockTraits(kind).afterCentreTribe ? storedTribe(centre) : QString();
+                    return stockConfirmation(kind, name, boxes, tribe, x, z);
+                },
+                [&](SceneryKind kind) {
+                    return confirmScenery(kind, name, storedSceneryBoxes(kind, *boxTexts_, name), x, z);
+                },
+                [&](WonderDispenserWindow) {
+                    const DispenserTexts texts{dispenserSpellText(carried), entryOf(section, kCentreKey),
+                                               dispenserRechargeTime(carried)};
+                    const DispenserMemory memory = dispenserMemory(carried);
+                    int found = 0;
+                    std::optional<QString> tribe;
+                    if (centreNumber(texts.centre)) {
+                        const QString centre = centreName(texts.centre);
+                        if (const auto pasted = pastedNamed_.constFind(centre); pasted != pastedNamed_.cend())
+                            found = document_.state().co() + 1 + int(*pasted);
+                        else
+                            found = mapNames().lastNamed(centre);
+                        tribe = placedTribe(centre);
+                    }
+                    if (found == 0 && document_.objects().contains(memory.centreIndex))
+                        tribe = document_.entries().read(document_.objects()[memory.centreIndex].name, kTribeKey);
+                    return Confirmation(dispenserConfirmation(texts, memory, name, found, tribe, x, z));
+                },
+                [&](VillagerWindow) {
+                    const VillagerChoice choice{entryOf(section, kCentreKey), entryOf(section, kHutKey),
+                                                entryOf(section, QStringLiteral("stamm")),
+                                                entryOf(section, QStringLiteral("beruf")),
+                                                villagerAge(entryOf(section, QStringLiteral("alter")),
+                                                            carried.value(carriedText::kVillagerAge).toInt())};
+                    const std::optional<GamePoint> hut = placedHut(chosenHutName(choice.hut));
+                    if (!hut)
+                        return Confirmation::refusedBecause(hutRefusal(choice.hut));
+                    return Confirmation(villagerConfirmation(name, choice, *hut, games_[i], villagerMemory(carried)));
+                },
+            },
+            editor);
     }
 
-    void composeOne(std::size_t i, EditorId editor)
+    void composeOne(std::size_t i, const KindEditor& editor)
     {
         const Confirmation composed = confirmation(i, editor);
         if (composed.refused()) {

@@ -23,26 +23,21 @@ const QString kKindKey = QStringLiteral("art");
 const QString kSizeKey = QStringLiteral("groesse");
 const QString kRotationKey = QStringLiteral("drehung");
 
-// "CREATE_TREE(0, "x,z", kind, thousandths of a radian, thousandths of the size)"
-QString treeStatement(const QString& position, const QString& kindNumber, double percent, double degrees)
-{
-    return QStringLiteral("CREATE_TREE(0, ") % position % QStringLiteral(", ") % kindNumber % QStringLiteral(", ")
-        % milliradianText(degrees) % QStringLiteral(", ") % thousandthsText(percent) % QLatin1Char(')');
-}
-
+// "CREATE_TREE(0, "x,z", kind, thousandths of a radian, thousandths of the size)" and
 // "CREATE_MOBILESTATIC("x,z", kind, radians, size factor)"
-QString rockStatement(const QString& position, const QString& kindNumber, double percent, double degrees)
-{
-    return QStringLiteral("CREATE_MOBILESTATIC(") % position % QStringLiteral(", ") % kindNumber
-        % QStringLiteral(", ") % radianText(degrees) % QStringLiteral(", ") % scaleText(percent) % QLatin1Char(')');
-}
-
 const std::array<SceneryTraits, 2> kTraits = {{
     {QStringLiteral("AForm14"), QT_TRANSLATE_NOOP("EditorTexts", "Eigenschaften des Baumes"), &treeKinds,
-     &treeStatement},
+     QStringLiteral("CREATE_TREE(0, "), {&milliradianText, 1000.0}, {&thousandthsText, 10.0}},
     {QStringLiteral("AForm15"), QT_TRANSLATE_NOOP("EditorTexts", "Eigenschaften des Steines"), &rockKinds,
-     &rockStatement},
+     QStringLiteral("CREATE_MOBILESTATIC("), {&radianText, 1.0}, {&scaleText, 0.01}},
 }};
+
+QString sceneryStatement(const SceneryTraits& traits, const QString& position, const QString& kindNumber,
+                         double percent, double degrees)
+{
+    return traits.opening % position % QStringLiteral(", ") % kindNumber % QStringLiteral(", ")
+        % traits.rotation.text(degrees) % QStringLiteral(", ") % traits.size.text(percent) % QLatin1Char(')');
+}
 
 QString noNumberMessage(const QString& boxName, const QString& example)
 {
@@ -90,7 +85,7 @@ Confirmation confirmScenery(SceneryKind kind, const QString& section, const Scen
 
     Confirmation confirmation{StoreBatch(section), {}};
     confirmation.batch.set(kStatementKey,
-                           traits.statement(positionArgument(gameX, gameZ), *kindNumber, *percent, *degrees));
+                           sceneryStatement(traits, positionArgument(gameX, gameZ), *kindNumber, *percent, *degrees));
     confirmation.batch.set(kKindKey, boxes.kind);
     confirmation.batch.set(kSizeKey, boxes.size);
     confirmation.batch.set(kRotationKey, boxes.rotation);

@@ -1,22 +1,31 @@
 #pragma once
 
 #include "editors/Confirmation.h"
+#include "model/KindEditor.h"
 
 #include <QString>
 
 class MapEntries;
 class NameTable;
 
-// The tree and rock editors: a pair that differs only as this table says.
-enum class SceneryKind { Tree, Rock };
+// The tree and rock editors: a pair that differs only as this table says (SceneryKind).
+
+// How a statement holds a number the user types in degrees or percent: its text there,
+// and the statement's number for one radian or one percent, by which the import reads it back.
+struct SceneryNumber {
+    QString (*text)(double typed);
+    double perUnit;
+};
 
 struct SceneryTraits {
     QString windowName;
     QString caption;
     const NameTable& (*kinds)(); // German names and the game's numbers of the kinds
-    // The statement at `position` ("x,z" with its quotes) of the game's kind number, with
-    // the size and rotation as the user gave them, in percent and degrees.
-    QString (*statement)(const QString& position, const QString& kindNumber, double percent, double degrees);
+    // The statement up to the position: then come the position ("x,z" with its quotes),
+    // the game's kind number, the rotation and the size.
+    QString opening;
+    SceneryNumber rotation; // per radian
+    SceneryNumber size;     // per percent
 };
 
 const SceneryTraits& sceneryTraits(SceneryKind kind);

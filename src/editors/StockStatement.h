@@ -1,13 +1,13 @@
 #pragma once
 
 #include "editors/Confirmation.h"
+#include "model/KindEditor.h"
 
 #include <QString>
 
 class MapEntries;
 
-// The storage pit and workshop editors: a pair that differs only as this table says.
-enum class StockKind { StoragePit, Workshop };
+// The storage pit and workshop editors: a pair that differs only as this table says (StockKind).
 
 struct StockTraits {
     QString windowName;

@@ -298,13 +298,11 @@ private:
     // it only the hut counts and a missing centre is a warning.
     void references(int index, TypeKey type, bool stated)
     {
-        static const QSet<EditorId> withCentre
-            = {EditorId::Hut,      EditorId::BigHut,   EditorId::Graveyard, EditorId::Field, EditorId::StoragePit,
-               EditorId::Workshop, EditorId::Villager, EditorId::Wonder,    EditorId::Creche};
-        const ObjectKind& kind = objectKind(type);
-        if (!stated || !withCentre.contains(kind.editor))
+        const KindEditor& editor = objectKind(type).editor;
+        const bool villager = std::holds_alternative<VillagerWindow>(editor);
+        if (!stated
+            || !(villager || std::holds_alternative<AbodeKind>(editor) || std::holds_alternative<StockKind>(editor)))
             return;
-        const bool villager = kind.editor == EditorId::Villager;
         if (const auto problem = centreProblem(state_.objects, names_, read(index, u"c1"), villager)) {
             // A building's is said when its statement names the town the script never makes.
             if (villager)

@@ -2,14 +2,14 @@
 
 #include "editors/AbodeStatement.h"
 #include "editors/CentreChoice.h"
-#include "editors/SceneryKinds.h"
 #include "editors/SceneryStatement.h"
-#include "editors/SceneryUnits.h"
 #include "editors/StockStatement.h"
 #include "model/NameTable.h"
 #include "model/NumberReading.h"
+#include "model/ObjectKinds.h"
 #include "model/TribeTable.h"
 
+#include <QHash>
 #include <cmath>
 #include <numbers>
 
@@ -34,59 +34,68 @@ QString centreOfTown(double town, CentreEntryStyle style)
     return centreEntry(town + 1, style);
 }
 
-// CREATE_ABODE(town, "x,z", "type", 0, 1000, wood, food): the type tells the building.
-std::optional<ObjectLine> readAbode(const ScriptItem& item)
-{
-    const std::optional<PositionReading> position = positionAt(item, 1);
-    if (item.argumentCount() != 7 || !item.has(0, Kind::Number) || !position || !item.has(2, Kind::Text)
-        || !item.has(5, Kind::Number) || !item.has(6, Kind::Number))
-        return std::nullopt;
-    const double town = item.numberAt(0);
-    const QString type = item.argument(2).toString();
-
-    const StockKind stocks[] = {StockKind::StoragePit, StockKind::Workshop};
-    for (const StockKind kind : stocks) {
-        const StockTraits& traits = stockTraits(kind);
-        const QString tribe = type.chopped(std::min(type.size(), traits.typeArgument.size()));
-        if (!type.endsWith(traits.typeArgument) || (traits.afterCentreTribe ? !storableTribe(tribe) : !tribe.isEmpty()))
-            continue;
-        const StockBoxes boxes{centreOfTown(town, CentreEntryStyle::TwoBlanks), item.argument(5).toString(),
-                               item.argument(6).toString()};
-        return ObjectLine{kind == StockKind::StoragePit ? TypeKey::Lager : TypeKey::Werkstatt, *position, 1,
-                          [=](const QString& section, float x, float z) {
-                              return stockConfirmation(kind, section, boxes, tribe, x, z);
-                          }};
-    }
-
-    const std::pair<AbodeKind, TypeKey> abodes[] = {
-        {AbodeKind::Hut, TypeKey::Huette},         {AbodeKind::BigHut, TypeKey::GrHuette},
-        {AbodeKind::Graveyard, TypeKey::Friedhof}, {AbodeKind::Wonder, TypeKey::WWunder},
-        {AbodeKind::Creche, TypeKey::KGarten},
-    };
-    for (const auto& [kind, key] : abodes) {
-        const QString& suffix = abodeTraits(kind).typeSuffix;
-        const QString tribe = type.chopped(std::min(type.size(), suffix.size()));
-        if (!type.endsWith(suffix) || !storableTribe(tribe))
-            continue;
-        const QString centre = centreOfTown(town, CentreEntryStyle::OneBlank);
-        return ObjectLine{key, *position, 1,
-                          [=](const QString& section, float x, float z) {
-                              return abodeConfirmation(kind, section, centre, tribe, x, z);
-                          }};
-    }
-    return std::nullopt;
-}
-
 // CREATE_NEW_TOWN_FIELD(town, "x,z", 0, 0.000000)
-std::optional<ObjectLine> readField(const ScriptItem& item)
+std::optional<ObjectLine> readField(const ScriptItem& item, TypeKey type)
 {
     const std::optional<PositionReading> position = positionAt(item, 1);
     if (item.argumentCount() != 4 || !item.has(0, Kind::Number) || !position)
         return std::nullopt;
     const QString centre = centreOfTown(item.numberAt(0), CentreEntryStyle::OneBlank);
-    return ObjectLine{TypeKey::Feld, *position, 1,
-                      [=](const QString& section, float x, float z) {
+    return ObjectLine{type, *position, 1, [=](const QString& section, float x, float z) {
                           return abodeConfirmation(AbodeKind::Field, section, centre, {}, x, z);
+                      }};
+}
+
+// CREATE_ABODE(town, "x,z", "type", 0, 1000, wood, food), which only tells its position,
+// town and type argument; none when the line is no such statement.
+struct AbodeLine {
+    PositionReading position;
+    double town;
+    QString type;
+};
+
+std::optional<AbodeLine> abodeLine(const ScriptItem& item)
+{
+    const std::optional<PositionReading> position = positionAt(item, 1);
+    if (item.argumentCount() != 7 || !item.has(0, Kind::Number) || !position || !item.has(2, Kind::Text)
+        || !item.has(5, Kind::Number) || !item.has(6, Kind::Number))
+        return std::nullopt;
+    return AbodeLine{*position, item.numberAt(0), item.argument(2).toString()};
+}
+
+// A building of the abode family when the type argument is its suffix after a tribe code.
+std::optional<ObjectLine> readAbode(const ScriptItem& item, AbodeKind kind, TypeKey type)
+{
+    if (kind == AbodeKind::Field)
+        return readField(item, type);
+    const std::optional<AbodeLine> line = abodeLine(item);
+    if (!line)
+        return std::nullopt;
+    const QString& suffix = abodeTraits(kind).typeSuffix;
+    const QString tribe = line->type.chopped(std::min(line->type.size(), suffix.size()));
+    if (!line->type.endsWith(suffix) || !storableTribe(tribe))
+        return std::nullopt;
+    const QString centre = centreOfTown(line->town, CentreEntryStyle::OneBlank);
+    return ObjectLine{type, line->position, 1, [=](const QString& section, float x, float z) {
+                          return abodeConfirmation(kind, section, centre, tribe, x, z);
+                      }};
+}
+
+// A storage pit or workshop when the type argument is its own, whole or after a tribe code.
+std::optional<ObjectLine> readStock(const ScriptItem& item, StockKind kind, TypeKey type)
+{
+    const std::optional<AbodeLine> line = abodeLine(item);
+    if (!line)
+        return std::nullopt;
+    const StockTraits& traits = stockTraits(kind);
+    const QString tribe = line->type.chopped(std::min(line->type.size(), traits.typeArgument.size()));
+    if (!line->type.endsWith(traits.typeArgument)
+        || (traits.afterCentreTribe ? !storableTribe(tribe) : !tribe.isEmpty()))
+        return std::nullopt;
+    const StockBoxes boxes{centreOfTown(line->town, CentreEntryStyle::TwoBlanks), item.argument(5).toString(),
+                           item.argument(6).toString()};
+    return ObjectLine{type, line->position, 1, [=](const QString& section, float x, float z) {
+                          return stockConfirmation(kind, section, boxes, tribe, x, z);
                       }};
 }
 
@@ -95,33 +104,53 @@ double degreesOfRadians(double radians)
     return radians * 180.0 / std::numbers::pi;
 }
 
-// The kind, size and rotation of a tree or rock at the places given, as its boxes show them.
-std::optional<ObjectLine> readScenery(const ScriptItem& item, SceneryKind kind, std::size_t argumentCount,
-                                      std::size_t positionArgument, std::size_t kindArgument)
+// The kind, size and rotation of a tree or rock, as its boxes show them. The statement
+// holds numbers before the position, then the position, the kind, the rotation and the size.
+std::optional<ObjectLine> readScenery(const ScriptItem& item, SceneryKind kind, TypeKey type,
+                                      std::size_t positionArgument)
 {
     const std::optional<PositionReading> position = positionAt(item, positionArgument);
+    const std::size_t kindArgument = positionArgument + 1;
     const std::size_t rotationArgument = kindArgument + 1;
     const std::size_t sizeArgument = kindArgument + 2;
-    if (item.argumentCount() != argumentCount || !position || !item.has(kindArgument, Kind::Number)
+    if (item.argumentCount() != sizeArgument + 1 || !position || !item.has(kindArgument, Kind::Number)
         || !item.has(rotationArgument, Kind::Number) || !item.has(sizeArgument, Kind::Number))
         return std::nullopt;
-    const std::optional<QString> name = sceneryTraits(kind).kinds().nameOf(item.argument(kindArgument));
-    const QStringView rotation = item.argument(rotationArgument);
-    const QStringView size = item.argument(sizeArgument);
-    const bool tree = kind == SceneryKind::Tree;
-    // Trees hold thousandths of a radian and of the size, rocks radians and the factor.
+    for (std::size_t before = 0; before < positionArgument; ++before) {
+        if (!item.has(before, Kind::Number))
+            return std::nullopt;
+    }
+    const SceneryTraits& traits = sceneryTraits(kind);
+    const std::optional<QString> name = traits.kinds().nameOf(item.argument(kindArgument));
     const std::optional<QString> degrees =
-        boxNumber(degreesOfRadians(item.numberAt(rotationArgument) / (tree ? 1000.0 : 1.0)), rotation,
-                  tree ? &milliradianText : &radianText);
-    const std::optional<QString> percent =
-        boxNumber(item.numberAt(sizeArgument) / (tree ? 10.0 : 0.01), size, tree ? &thousandthsText : &scaleText);
+        boxNumber(degreesOfRadians(item.numberAt(rotationArgument) / traits.rotation.perUnit),
+                  item.argument(rotationArgument), traits.rotation.text);
+    const std::optional<QString> percent = boxNumber(item.numberAt(sizeArgument) / traits.size.perUnit,
+                                                     item.argument(sizeArgument), traits.size.text);
     if (!name || !degrees || !percent)
         return std::nullopt;
     const SceneryBoxes boxes{*name, *percent, *degrees};
-    return ObjectLine{tree ? TypeKey::Baum : TypeKey::Stein, *position, positionArgument,
-                      [=](const QString& section, float x, float z) {
+    return ObjectLine{type, *position, positionArgument, [=](const QString& section, float x, float z) {
                           return confirmScenery(kind, section, boxes, x, z);
                       }};
+}
+
+// The kinds whose windows confirm a statement of one line alone, by the name of that
+// statement in the kinds table: those of the building, stock and scenery families.
+const QHash<QString, std::vector<TypeKey>>& kindsByStatement()
+{
+    static const QHash<QString, std::vector<TypeKey>> kinds = [] {
+        QHash<QString, std::vector<TypeKey>> byName;
+        for (const ObjectKind& kind : objectKinds()) {
+            const KindEditor& editor = kind.editor;
+            if (!kind.statements.empty()
+                && (std::holds_alternative<AbodeKind>(editor) || std::holds_alternative<StockKind>(editor)
+                    || std::holds_alternative<SceneryKind>(editor)))
+                byName[kind.statements.front().name.toString()].push_back(kind.type);
+        }
+        return byName;
+    }();
+    return kinds;
 }
 
 } // namespace
@@ -144,14 +173,22 @@ std::optional<QString> boxNumber(double estimate, QStringView wanted, const std:
 
 std::optional<ObjectLine> readObjectLine(const ScriptItem& item)
 {
-    if (item.name == u"CREATE_ABODE")
-        return readAbode(item);
-    if (item.name == u"CREATE_NEW_TOWN_FIELD")
-        return readField(item);
-    // CREATE_TREE(0, "x,z", kind, rotation, size) and CREATE_MOBILESTATIC("x,z", kind, rotation, size)
-    if (item.name == u"CREATE_TREE")
-        return item.has(0, Kind::Number) ? readScenery(item, SceneryKind::Tree, 5, 1, 2) : std::nullopt;
-    if (item.name == u"CREATE_MOBILESTATIC")
-        return readScenery(item, SceneryKind::Rock, 4, 0, 1);
+    const auto kinds = kindsByStatement().constFind(item.name);
+    if (kinds == kindsByStatement().cend())
+        return std::nullopt;
+    // The type argument tells the buildings apart: at most one kind reads a line.
+    for (const TypeKey type : *kinds) {
+        const ObjectKind& kind = objectKind(type);
+        const std::optional<ObjectLine> line = std::visit(
+            Overloaded{
+                [&](AbodeKind abode) { return readAbode(item, abode, type); },
+                [&](StockKind stock) { return readStock(item, stock, type); },
+                [&](SceneryKind scenery) { return readScenery(item, scenery, type, kind.statements.front().position); },
+                [](auto) { return std::optional<ObjectLine>(); },
+            },
+            kind.editor);
+        if (line)
+            return line;
+    }
     return std::nullopt;
 }

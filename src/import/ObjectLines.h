@@ -12,7 +12,8 @@
 
 // The lines that make one object each and need nothing else of the script: the buildings
 // of a village (CREATE_ABODE, CREATE_NEW_TOWN_FIELD), trees (CREATE_TREE) and rocks
-// (CREATE_MOBILESTATIC).
+// (CREATE_MOBILESTATIC), the statements of the kinds whose windows are of the abode, stock
+// and scenery families, found by the names the kinds table gives them.
 struct ObjectLine {
     TypeKey type;
     PositionReading position;

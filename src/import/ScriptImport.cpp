@@ -100,6 +100,8 @@ private:
     using Reader = std::size_t (Importer::*)(std::size_t);
     // The reader of a statement the program writes, by its name in capitals.
     static Reader readerOf(const QString& name);
+    // The readers of the statements a kind's window writes, in the order of its row.
+    static std::vector<Reader> readersOf(const KindEditor& editor);
 
     // The line stays as it is. `why` says why a line that looks like a statement of the
     // program is none.
@@ -143,25 +145,40 @@ private:
     QString villagerAge_;
 };
 
+std::vector<Importer::Reader> Importer::readersOf(const KindEditor& editor)
+{
+    using Readers = std::vector<Reader>;
+    return std::visit(Overloaded{
+                          [](NoEditor) { return Readers{}; },
+                          [](CitadelWindow) { return Readers{&Importer::readCreature, &Importer::readCitadel}; },
+                          [](VillageCentreWindow) { return Readers{&Importer::readTown}; },
+                          [](AbodeKind) { return Readers{&Importer::readObject}; },
+                          [](StockKind) { return Readers{&Importer::readObject}; },
+                          [](SceneryKind) { return Readers{&Importer::readObject}; },
+                          [](WonderDispenserWindow) { return Readers{}; }, // its statement is not written
+                          [](VillagerWindow) { return Readers{&Importer::readVillager}; },
+                      },
+                      editor);
+}
+
 Importer::Reader Importer::readerOf(const QString& name)
 {
     static const QHash<QString, Reader> readers = [] {
         QHash<QString, Reader> table = {
-            {QStringLiteral("CREATE_TOWN"), &Importer::readTown},
+            // The lines of a village centre's section that stand without it.
             {QStringLiteral("CREATE_NEW_TOWN_SPELL"), &Importer::readStray},
             {QStringLiteral("SET_TOWN_BELIEF"), &Importer::readStray},
             {QStringLiteral("SET_TOWN_BELIEF_CAP"), &Importer::readStray},
-            {QStringLiteral("CREATE_ABODE"), &Importer::readObject},
-            {QStringLiteral("CREATE_NEW_TOWN_FIELD"), &Importer::readObject},
-            {QStringLiteral("CREATE_TREE"), &Importer::readObject},
-            {QStringLiteral("CREATE_MOBILESTATIC"), &Importer::readObject},
-            {QStringLiteral("CREATE_CREATURE_FROM_FILE"), &Importer::readCreature},
-            {QStringLiteral("CREATE_CITADEL"), &Importer::readCitadel},
-            {QStringLiteral("CREATE_VILLAGER_POS"), &Importer::readVillager},
             {QStringLiteral("LOAD_LANDSCAPE"), &Importer::readLandscape},
             {QStringLiteral("START_GAME_MESSAGE"), &Importer::readMapName},
             {QStringLiteral("ADD_GAME_MESSAGE_LINE"), &Importer::readMessage},
         };
+        for (const ObjectKind& kind : objectKinds()) {
+            const std::vector<Reader> kindReaders = readersOf(kind.editor);
+            Q_ASSERT(kindReaders.size() == kind.statements.size());
+            for (std::size_t i = 0; i < kindReaders.size(); ++i)
+                table.insert(kind.statements[i].name.toString(), kindReaders[i]);
+        }
         for (QStringView line : fixedLines())
             table.insert(parseStatement(line).statement->name.toUpper(), &Importer::readFixed);
         return table;

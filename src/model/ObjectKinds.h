@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/KindEditor.h"
 #include "model/TypeKey.h"
 
 #include <QString>
@@ -7,26 +8,6 @@
 #include <QStringView>
 #include <array>
 #include <span>
-
-// The property window a kind opens. The window catalogue makes the window of each; None
-// marks the kinds that cannot be placed yet.
-enum class EditorId {
-    None,
-    Citadel,
-    VillageCentre,
-    Hut,
-    BigHut,
-    Graveyard,
-    Field,
-    StoragePit,
-    Workshop,
-    WonderDispenser,
-    Villager,
-    Wonder,
-    Creche,
-    Tree,
-    Rock,
-};
 
 // The blocks of object statements in the script, in the order the file holds them.
 enum class ScriptBlock {
@@ -48,12 +29,14 @@ enum class ScriptBlock {
 };
 inline constexpr int kScriptBlockCount = int(ScriptBlock::Rocks) + 1;
 
-// A stored statement of an object: the key of its section that holds it, the block of
-// the script that takes it, and which of its arguments (from 0) hold the object's own
+// A stored statement of an object: the key of its section that holds it, its name in the
+// script, by which the import finds the reading of the kind's window, the block of the
+// script that takes it, and which of its arguments (from 0) hold the object's own
 // position and the position of the hut it lives in; -1 for none. A moved object's
 // statement gets its current position there.
 struct KindStatement {
     QStringView key;
+    QStringView name;
     ScriptBlock block;
     int position = -1;
     int hutPosition = -1;
@@ -64,9 +47,8 @@ struct ObjectKind {
     TypeKey type;
     QStringView key;           // in object names, the palette and the store: "GrHütte"
     QStringView name;          // the palette's text: "Große Hütte"
-    QStringView paletteParent; // the key of the palette node it hangs below
-    QStringView picture;       // its key in the image list
-    EditorId editor;
+    QStringView paletteParent; // the key of the palette node it hangs below; its picture is its key's
+    KindEditor editor;
     // The statements the script writer copies, each from its key into its block. A
     // village centre names its town statement; its other lines are the town section's.
     std::span<const KindStatement> statements;

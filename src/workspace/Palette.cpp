@@ -23,7 +23,7 @@ QList<Node> nodes()
     for (const PaletteGroup& group : paletteGroups())
         list.append({group.key, group.name, {}, group.picture});
     for (const ObjectKind& kind : objectKinds())
-        list.append({kind.key, kind.name, kind.paletteParent, kind.picture});
+        list.append({kind.key, kind.name, kind.paletteParent, kind.key});
     for (const PaletteTool& tool : paletteTools())
         list.append({tool.key, tool.name, tool.paletteParent, tool.picture});
     return list;

@@ -2,6 +2,7 @@
 
 #include "model/Coordinates.h"
 #include "model/ObjectKinds.h"
+#include "model/PictureFile.h"
 
 #include <QPixmap>
 
@@ -26,12 +27,12 @@ ImageList::ImageList(QObject* parent) : QObject(parent)
             load(group.picture.toString());
     }
     for (const ObjectKind& kind : objectKinds())
-        load(kind.picture.toString());
+        load(kind.key.toString());
 }
 
 void ImageList::load(const QString& key)
 {
-    QImage picture(QStringLiteral(":/icons/") + key);
+    QImage picture(QStringLiteral(":/icons/") + pictureFile(key));
     if (picture.isNull()) {
         picture = QImage(48, 48, QImage::Format_RGB32);
         picture.fill(Qt::darkGray);
@@ -53,7 +54,7 @@ const QImage& ImageList::scaled(TypeKey key, int size)
     QHash<int, QImage>& sizes = scaled_[std::size_t(key)];
     auto it = sizes.find(size);
     if (it == sizes.end()) {
-        const QImage& picture = pictures_[objectKind(key).picture.toString()];
+        const QImage& picture = pictures_[typeKeyText(key)];
         it = sizes.insert(size, picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                     .convertToFormat(QImage::Format_RGB32));
     }

@@ -12,7 +12,7 @@
 // The landscape picture, 1676 x 1521 pixels, the same for every map.
 const QImage& landscapePicture();
 
-// ImageList1: the seventeen palette pictures, one for each palette group and kind,
+// ImageList1: the palette pictures, one for each palette group and kind,
 // looked up by key, and their copies scaled for the map view.
 class ImageList : public QObject {
 public:

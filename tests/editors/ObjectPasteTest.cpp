@@ -79,68 +79,56 @@ protected:
         const double centre = double(1 + pick(std::max(centres, 1)));
         const float x = gameX(index);
         const float z = gameZ(index);
-        switch (objectKind(*typeOfName(name)).editor) {
-        case EditorId::Citadel: {
-            const CitadelConfirmation c = confirmCitadel(name, creatureList()[pick(17)], x, z, citadelMemory(carried));
-            keep(name, c, ::carried(c.memory));
-            break;
-        }
-        case EditorId::VillageCentre: {
-            TownTexts texts{ownerNames()[pick(5)], tribeNames()[pick(8)], {}, {}};
-            for (QString& spell : texts.spells)
-                spell = spellList()[pick(int(spellList().size()))];
-            for (QString& belief : texts.beliefs)
-                belief = QString::number(pick(100));
-            const TownConfirmation c = confirmTown(texts, townMemory(carried), name, x, z);
-            keep(name, {c.batch, {}}, ::carried(c.memory));
-            break;
-        }
-        case EditorId::StoragePit:
-        case EditorId::Workshop: {
-            const StockKind kind = nameOf(index).startsWith("Lager") ? StockKind::StoragePit : StockKind::Workshop;
-            keep(name, confirmStock(kind, name, {centreEntry(centre, CentreEntryStyle::TwoBlanks),
-                                                  QString::number(pick(500)), QString::number(pick(500))},
-                                     x, z, document->entries()));
-            break;
-        }
-        case EditorId::WonderDispenser: {
-            const DispenserConfirmation c =
-                confirmDispenser({dispenserSpellText(carried), centreEntry(centre, CentreEntryStyle::OneBlank),
-                                  dispenserRechargeTime(carried)},
-                                 dispenserMemory(carried), name, x, z, state().objects, document->entries());
-            keep(name, c, ::carried(c.memory));
-            break;
-        }
-        case EditorId::Villager: {
-            const int huts = state().counter(TypeKey::Huette);
-            const VillagerChoice choice{centreEntry(centre, CentreEntryStyle::TwoBlanks), hutEntry(1 + pick(huts)),
-                                        tribeNames()[pick(8)], professionNames()[pick(7)], pick(101)};
-            const VillagerConfirmation c = confirmVillager(index, choice, state(), villagerMemory(carried));
-            keep(name, c, ::carried(c.memory));
-            break;
-        }
-        case EditorId::Tree:
-        case EditorId::Rock: {
-            const SceneryKind kind = name.startsWith("Baum") ? SceneryKind::Tree : SceneryKind::Rock;
-            const QStringList& kinds = sceneryTraits(kind).kinds().names();
-            keep(name, confirmScenery(kind, name, {kinds[pick(int(kinds.size()))], QString::number(10 + pick(490)),
-                                                   QString::number(pick(360))},
-                                       x, z));
-            break;
-        }
-        case EditorId::None:
-            break;
-        default: {
-            const AbodeKind kinds[] = {AbodeKind::Hut, AbodeKind::BigHut, AbodeKind::Graveyard,
-                                       AbodeKind::Field, AbodeKind::Wonder, AbodeKind::Creche};
-            const EditorId editors[] = {EditorId::Hut, EditorId::BigHut, EditorId::Graveyard,
-                                        EditorId::Field, EditorId::Wonder, EditorId::Creche};
-            const EditorId editor = objectKind(*typeOfName(name)).editor;
-            const AbodeKind kind = kinds[std::find(std::begin(editors), std::end(editors), editor) - std::begin(editors)];
-            keep(name, confirmAbode(kind, name, centreEntry(centre, CentreEntryStyle::OneBlank), x, z,
-                                     state().objects, document->entries()));
-        }
-        }
+        std::visit(
+            Overloaded{
+                [&](CitadelWindow) {
+                    const CitadelConfirmation c =
+                        confirmCitadel(name, creatureList()[pick(17)], x, z, citadelMemory(carried));
+                    keep(name, c, ::carried(c.memory));
+                },
+                [&](VillageCentreWindow) {
+                    TownTexts texts{ownerNames()[pick(5)], tribeNames()[pick(8)], {}, {}};
+                    for (QString& spell : texts.spells)
+                        spell = spellList()[pick(int(spellList().size()))];
+                    for (QString& belief : texts.beliefs)
+                        belief = QString::number(pick(100));
+                    const TownConfirmation c = confirmTown(texts, townMemory(carried), name, x, z);
+                    keep(name, {c.batch, {}}, ::carried(c.memory));
+                },
+                [&](StockKind kind) {
+                    keep(name, confirmStock(kind, name, {centreEntry(centre, CentreEntryStyle::TwoBlanks),
+                                                          QString::number(pick(500)), QString::number(pick(500))},
+                                             x, z, document->entries()));
+                },
+                [&](WonderDispenserWindow) {
+                    const DispenserConfirmation c =
+                        confirmDispenser({dispenserSpellText(carried), centreEntry(centre, CentreEntryStyle::OneBlank),
+                                          dispenserRechargeTime(carried)},
+                                         dispenserMemory(carried), name, x, z, state().objects, document->entries());
+                    keep(name, c, ::carried(c.memory));
+                },
+                [&](VillagerWindow) {
+                    const int huts = state().counter(TypeKey::Huette);
+                    const VillagerChoice choice{centreEntry(centre, CentreEntryStyle::TwoBlanks),
+                                                hutEntry(1 + pick(huts)), tribeNames()[pick(8)],
+                                                professionNames()[pick(7)], pick(101)};
+                    const VillagerConfirmation c = confirmVillager(index, choice, state(), villagerMemory(carried));
+                    keep(name, c, ::carried(c.memory));
+                },
+                [&](SceneryKind kind) {
+                    const QStringList& kinds = sceneryTraits(kind).kinds().names();
+                    keep(name, confirmScenery(kind, name,
+                                              {kinds[pick(int(kinds.size()))], QString::number(10 + pick(490)),
+                                               QString::number(pick(360))},
+                                              x, z));
+                },
+                [](NoEditor) {},
+                [&](AbodeKind kind) {
+                    keep(name, confirmAbode(kind, name, centreEntry(centre, CentreEntryStyle::OneBlank), x, z,
+                                             state().objects, document->entries()));
+                },
+            },
+            objectKind(*typeOfName(name)).editor);
     }
 
     // Copies through the clipboard's bytes and pastes `shift` away; the pasted indices.

@@ -122,69 +122,64 @@ private:
         const float x = state_.gameX(index);
         const float z = state_.gameZ(index);
         const TypeKey type = *typeOfName(name);
-        switch (objectKind(type).editor) {
-        case EditorId::None:
-            return;
-        case EditorId::Citadel: {
-            if (name == u"Zitadelle 1")
-                return; // the first citadel has no editor
-            const CitadelConfirmation done =
-                confirmCitadel(name, text(creatureList()), x, z, citadelMemory(carried_));
-            return store(done.batch, carried(done.memory));
-        }
-        case EditorId::VillageCentre: {
-            TownTexts texts{text(ownerNames()), text(tribeNames()), {}, {}};
-            for (QString& spell : texts.spells)
-                spell = text(spellList());
-            for (QString& belief : texts.beliefs)
-                belief = text({"0", "100", "20"});
-            const TownConfirmation done = confirmTown(texts, townMemory(carried_), name, x, z);
-            return store(done.batch, carried(done.memory));
-        }
-        case EditorId::StoragePit:
-        case EditorId::Workshop: {
-            const StockKind kind = type == TypeKey::Lager ? StockKind::StoragePit : StockKind::Workshop;
-            const QStringList amounts = {"0", "500", "250", "1000"};
-            const Confirmation done = confirmStock(
-                kind, name, {text(centres(CentreEntryStyle::TwoBlanks)), text(amounts), text(amounts)}, x, z, entries_);
-            return done.refused() ? void() : store(done.batch, {});
-        }
-        case EditorId::Villager: {
-            const VillagerChoice choice{text(centres(CentreEntryStyle::TwoBlanks)),
-                                        text(hutEntries(state_.counter(TypeKey::Huette))), text(tribeNames()),
-                                        text(professionNames()), below(101)};
-            const VillagerConfirmation done = confirmVillager(index, choice, state_, villagerMemory(carried_));
-            CarriedValues values = carried(done.memory);
-            values.insert(carriedText::kVillagerAge, QString::number(choice.age));
-            return done.refused() ? void() : store(done.batch, values);
-        }
-        case EditorId::WonderDispenser: {
-            const DispenserTexts texts{text(spellList()), text(centres(CentreEntryStyle::OneBlank)), text({"600"})};
-            const DispenserConfirmation done = confirmDispenser(texts, dispenserMemory(carried_), name, x, z,
-                                                                state_.objects, entries_);
-            return done.refused() ? void() : store(done.batch, carried(done.memory));
-        }
-        case EditorId::Tree:
-        case EditorId::Rock: {
-            const SceneryKind kind = type == TypeKey::Baum ? SceneryKind::Tree : SceneryKind::Rock;
-            const SceneryBoxes boxes{text(sceneryTraits(kind).kinds().names()),
-                                     text({"100", "10", "500", "33,3", "600", "12,34"}),
-                                     text({"0", "359", "-90", "90,5", "720", "0,001", "123,4567"})};
-            const Confirmation done = confirmScenery(kind, name, boxes, x, z);
-            return done.refused() ? void() : store(done.batch, {});
-        }
-        default: {
-            const AbodeKind kinds[] = {AbodeKind::Hut, AbodeKind::BigHut, AbodeKind::Graveyard,
-                                       AbodeKind::Field, AbodeKind::Wonder, AbodeKind::Creche};
-            const EditorId editors[] = {EditorId::Hut, EditorId::BigHut, EditorId::Graveyard,
-                                        EditorId::Field, EditorId::Wonder, EditorId::Creche};
-            const AbodeKind kind = kinds[std::find(std::begin(editors), std::end(editors), objectKind(type).editor)
-                                        - std::begin(editors)];
-            const Confirmation done = confirmAbode(kind, name, text(centres(CentreEntryStyle::OneBlank)), x, z,
-                                                   state_.objects, entries_);
-            return done.refused() ? void() : store(done.batch, {});
-        }
-        }
+        std::visit(
+            Overloaded{
+                [](NoEditor) {},
+                [&](CitadelWindow) {
+                    if (name == u"Zitadelle 1")
+                        return; // the first citadel has no editor
+                    const CitadelConfirmation done =
+                        confirmCitadel(name, text(creatureList()), x, z, citadelMemory(carried_));
+                    store(done.batch, carried(done.memory));
+                },
+                [&](VillageCentreWindow) {
+                    TownTexts texts{text(ownerNames()), text(tribeNames()), {}, {}};
+                    for (QString& spell : texts.spells)
+                        spell = text(spellList());
+                    for (QString& belief : texts.beliefs)
+                        belief = text({"0", "100", "20"});
+                    const TownConfirmation done = confirmTown(texts, townMemory(carried_), name, x, z);
+                    store(done.batch, carried(done.memory));
+                },
+                [&](StockKind kind) {
+                    const QStringList amounts = {"0", "500", "250", "1000"};
+                    const Confirmation done =
+                        confirmStock(kind, name, {text(centres(CentreEntryStyle::TwoBlanks)), text(amounts),
+                                                  text(amounts)},
+                                     x, z, entries_);
+                    return done.refused() ? void() : store(done.batch, {});
+                },
+                [&](VillagerWindow) {
+                    const VillagerChoice choice{text(centres(CentreEntryStyle::TwoBlanks)),
+                                                text(hutEntries(state_.counter(TypeKey::Huette))), text(tribeNames()),
+                                                text(professionNames()), below(101)};
+                    const VillagerConfirmation done =
+                        confirmVillager(index, choice, state_, villagerMemory(carried_));
+                    CarriedValues values = carried(done.memory);
+                    values.insert(carriedText::kVillagerAge, QString::number(choice.age));
+                    return done.refused() ? void() : store(done.batch, values);
+                },
+                [&](WonderDispenserWindow) {
+                    const DispenserTexts texts{text(spellList()), text(centres(CentreEntryStyle::OneBlank)),
+                                               text({"600"})};
+                    const DispenserConfirmation done = confirmDispenser(texts, dispenserMemory(carried_), name, x,
+                                                                        z, state_.objects, entries_);
+                    return done.refused() ? void() : store(done.batch, carried(done.memory));
+                },
+                [&](SceneryKind kind) {
+                    const SceneryBoxes boxes{text(sceneryTraits(kind).kinds().names()),
+                                             text({"100", "10", "500", "33,3", "600", "12,34"}),
+                                             text({"0", "359", "-90", "90,5", "720", "0,001", "123,4567"})};
+                    const Confirmation done = confirmScenery(kind, name, boxes, x, z);
+                    return done.refused() ? void() : store(done.batch, {});
+                },
+                [&](AbodeKind kind) {
+                    const Confirmation done = confirmAbode(kind, name, text(centres(CentreEntryStyle::OneBlank)),
+                                                           x, z, state_.objects, entries_);
+                    return done.refused() ? void() : store(done.batch, {});
+                },
+            },
+            objectKind(type).editor);
     }
 
     SharedState state_;

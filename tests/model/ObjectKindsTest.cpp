@@ -14,7 +14,7 @@ TEST(ObjectKinds, EveryScriptBlockIsFilledByOneStatementOfOneKind)
             ++fillers[int(statement.block)];
             EXPECT_FALSE(statement.key.isEmpty()) << kind.key.toString().toStdString();
             // Only an editor stores statements.
-            EXPECT_NE(kind.editor, EditorId::None) << kind.key.toString().toStdString();
+            EXPECT_FALSE(std::holds_alternative<NoEditor>(kind.editor)) << kind.key.toString().toStdString();
         }
     }
     for (int block = 0; block < kScriptBlockCount; ++block)
@@ -34,7 +34,6 @@ TEST(ObjectKinds, KeysAreTheTypeKeysAndHangBelowAGroup)
         EXPECT_FALSE(keys.contains(key)) << key.toStdString();
         keys.insert(key);
         EXPECT_TRUE(groups.contains(kind.paletteParent.toString())) << key.toStdString();
-        EXPECT_FALSE(kind.picture.isEmpty()) << key.toStdString();
     }
 }
 

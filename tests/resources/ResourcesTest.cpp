@@ -1,3 +1,6 @@
+#include "model/ObjectKinds.h"
+#include "model/PictureFile.h"
+
 #include <QImage>
 #include <QString>
 #include <gtest/gtest.h>
@@ -9,7 +12,7 @@ const char* const kPaletteKeys[] = {"Baum", "Tier", "KGarten", "WWunder", "WSpen
 
 QImage palettePicture(const char* key)
 {
-    return QImage(QStringLiteral(":/icons/") + QString::fromUtf8(key));
+    return QImage(QStringLiteral(":/icons/") + pictureFile(QString::fromUtf8(key)));
 }
 
 TEST(Resources, LandscapeHasTheSizeTheScrollRangesAssume)
@@ -29,6 +32,21 @@ TEST(Resources, EveryPaletteKeyHasA48PixelPictureOf256Colours)
         EXPECT_GE(picture.colorCount(), 1) << key;
         EXPECT_LE(picture.colorCount(), 256) << key;
     }
+}
+
+TEST(Resources, EveryKindGroupAndToolFindsItsPictureByItsKey)
+{
+    QStringList keys;
+    for (const ObjectKind& kind : objectKinds())
+        keys.append(kind.key.toString());
+    for (const PaletteGroup& group : paletteGroups()) {
+        if (!group.picture.isEmpty())
+            keys.append(group.picture.toString());
+    }
+    for (const PaletteTool& tool : paletteTools())
+        keys.append(tool.picture.toString());
+    for (const QString& key : keys)
+        EXPECT_FALSE(QImage(QStringLiteral(":/icons/") + pictureFile(key)).isNull()) << key.toStdString();
 }
 
 TEST(Resources, TheProgramIconIsLargeEnoughForEveryDesktop)

@@ -1,6 +1,7 @@
 #include "PalettePictures.h"
 
 #include "ColourReduction.h"
+#include "model/PictureFile.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -454,30 +455,29 @@ void drawLandscape(QPainter& p)
 }
 
 struct Drawing {
-    const char* fileName;
+    QStringView key; // of the kind or palette group
     Backdrop backdrop;
     void (*draw)(QPainter&);
 };
 
-// In the order of the image list.
 const Drawing kDrawings[] = {
-    {"baum.bmp", Backdrop::Sky, drawTree},
-    {"tier.bmp", Backdrop::Meadow, drawAnimal},
-    {"kgarten.bmp", Backdrop::Parchment, drawKindergarten},
-    {"wwunder.bmp", Backdrop::Sky, drawWorldWonder},
-    {"wspender.bmp", Backdrop::Night, drawWonderDispenser},
-    {"grhuette.bmp", Backdrop::Parchment, drawBigHut},
-    {"landschaft.bmp", Backdrop::Sky, drawLandscape},
-    {"gebaeude.bmp", Backdrop::Parchment, drawBuilding},
-    {"werkstatt.bmp", Backdrop::Parchment, drawWorkshop},
-    {"dorfb.bmp", Backdrop::Meadow, drawVillager},
-    {"dorfz.bmp", Backdrop::Parchment, drawVillageCentre},
-    {"feld.bmp", Backdrop::Sky, drawField},
-    {"friedhof.bmp", Backdrop::Sky, drawGraveyard},
-    {"huette.bmp", Backdrop::Parchment, drawHut},
-    {"lager.bmp", Backdrop::Parchment, drawStoragePit},
-    {"stein.bmp", Backdrop::Sky, drawRock},
-    {"zitadelle.bmp", Backdrop::Sky, drawCitadel},
+    {u"Baum", Backdrop::Sky, drawTree},
+    {u"Tier", Backdrop::Meadow, drawAnimal},
+    {u"KGarten", Backdrop::Parchment, drawKindergarten},
+    {u"WWunder", Backdrop::Sky, drawWorldWonder},
+    {u"WSpender", Backdrop::Night, drawWonderDispenser},
+    {u"GrHütte", Backdrop::Parchment, drawBigHut},
+    {u"Landschaft", Backdrop::Sky, drawLandscape},
+    {u"Gebäude", Backdrop::Parchment, drawBuilding},
+    {u"Werkstatt", Backdrop::Parchment, drawWorkshop},
+    {u"DorfB", Backdrop::Meadow, drawVillager},
+    {u"DorfZ", Backdrop::Parchment, drawVillageCentre},
+    {u"Feld", Backdrop::Sky, drawField},
+    {u"Friedhof", Backdrop::Sky, drawGraveyard},
+    {u"Hütte", Backdrop::Parchment, drawHut},
+    {u"Lager", Backdrop::Parchment, drawStoragePit},
+    {u"Stein", Backdrop::Sky, drawRock},
+    {u"Zitadelle", Backdrop::Sky, drawCitadel},
 };
 
 } // namespace
@@ -492,7 +492,7 @@ std::vector<PalettePicture> palettePictures()
         paintBackdrop(painter, drawing.backdrop);
         drawing.draw(painter);
         painter.end();
-        pictures.push_back({QString::fromLatin1(drawing.fileName), toIndexed256(image)});
+        pictures.push_back({pictureFile(drawing.key), toIndexed256(image)});
     }
     return pictures;
 }

@@ -4,8 +4,8 @@
 #include <QString>
 #include <vector>
 
-// One 48 x 48 picture of 256 colours per palette key; the resource list maps
-// the ASCII file names to the keys.
+// One 48 x 48 picture of 256 colours per palette key, in the file its key names
+// (model/PictureFile.h).
 struct PalettePicture {
     QString fileName;
     QImage image;
