@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-// The fifteen object types of the palette, in palette order. What the program knows of
+// The object types of the palette, in palette order. What the program knows of
 // each, from its palette node to its script statements, is in the kinds table
 // (model/ObjectKinds.h).
 enum class TypeKey {
