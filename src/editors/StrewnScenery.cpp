@@ -2,10 +2,11 @@
 
 #include "model/Coordinates.h"
 #include "model/NameTable.h"
+#include "model/ObjectKinds.h"
 
 std::vector<ConfirmedObject> strewnScenery(SceneryKind kind, const std::vector<StrewnObject>& strewn)
 {
-    const TypeKey type = kind == SceneryKind::Tree ? TypeKey::Baum : TypeKey::Stein;
+    const TypeKey type = typeOfEditor(kind);
     const QStringList& kinds = sceneryTraits(kind).kinds().names();
     std::vector<ConfirmedObject> objects;
     objects.reserve(strewn.size());

@@ -14,12 +14,23 @@ enum class StockKind { StoragePit, Workshop };
 // The tree and rock: SceneryEditor, SceneryTraits.
 enum class SceneryKind { Tree, Rock };
 
-// The windows of one kind each, and none for a kind that cannot be placed yet.
-struct NoEditor {};
-struct CitadelWindow {};
-struct VillageCentreWindow {};
-struct WonderDispenserWindow {};
-struct VillagerWindow {};
+// The windows of one kind each, and none for a kind that cannot be placed yet. The
+// comparison finds a window's kind in the table (typeOfEditor).
+struct NoEditor {
+    bool operator==(const NoEditor&) const = default;
+};
+struct CitadelWindow {
+    bool operator==(const CitadelWindow&) const = default;
+};
+struct VillageCentreWindow {
+    bool operator==(const VillageCentreWindow&) const = default;
+};
+struct WonderDispenserWindow {
+    bool operator==(const WonderDispenserWindow&) const = default;
+};
+struct VillagerWindow {
+    bool operator==(const VillagerWindow&) const = default;
+};
 
 using KindEditor = std::variant<NoEditor, CitadelWindow, VillageCentreWindow, AbodeKind, StockKind, SceneryKind,
                                 WonderDispenserWindow, VillagerWindow>;

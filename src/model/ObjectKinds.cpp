@@ -1,6 +1,7 @@
 #include "model/ObjectKinds.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 
@@ -120,6 +121,14 @@ const std::array<ObjectKind, kTypeKeyCount>& objectKinds()
 const ObjectKind& objectKind(TypeKey type)
 {
     return kKinds[std::size_t(type)];
+}
+
+TypeKey typeOfEditor(const KindEditor& editor)
+{
+    const auto kind = std::find_if(kKinds.begin(), kKinds.end(),
+                                   [&](const ObjectKind& candidate) { return candidate.editor == editor; });
+    Q_ASSERT(kind != kKinds.end());
+    return kind->type;
 }
 
 const std::array<PaletteGroup, 3>& paletteGroups()

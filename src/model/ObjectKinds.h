@@ -59,6 +59,9 @@ struct ObjectKind {
 // Every kind, in palette order, which is also the order of TypeKey.
 const std::array<ObjectKind, kTypeKeyCount>& objectKinds();
 const ObjectKind& objectKind(TypeKey type);
+// The type of the kind whose window is `editor`: a family's member names one
+// (SceneryKind::Tree gives Baum).
+TypeKey typeOfEditor(const KindEditor& editor);
 
 // The palette's top-level nodes, added before the kinds: "Nichts", which places nothing,
 // and the two groups the kinds hang below.

@@ -499,8 +499,7 @@ bool MainWindow::brushing() const
 void MainWindow::strewTo(QPoint mouse)
 {
     const SharedState& state = document_.state();
-    const QImage& picture = pictures_->scaled(strewing_ == SceneryKind::Tree ? TypeKey::Baum : TypeKey::Stein,
-                                              view_->shownSize(15));
+    const QImage& picture = pictures_->scaled(typeOfEditor(strewing_), view_->shownSize(15));
     // Shown at once; placed when the button comes up.
     for (const StrewnObject& object : stroke_->brushTo(mouse + QPoint(state.lasth, state.lastv)))
         view_->paintPicture(picture, float(object.picture.x() - state.lasth), float(object.picture.y() - state.lastv));

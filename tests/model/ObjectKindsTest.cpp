@@ -37,6 +37,14 @@ TEST(ObjectKinds, KeysAreTheTypeKeysAndHangBelowAGroup)
     }
 }
 
+TEST(ObjectKinds, EveryWindowButNoneBelongsToOneKind)
+{
+    for (const ObjectKind& kind : objectKinds()) {
+        if (!std::holds_alternative<NoEditor>(kind.editor))
+            EXPECT_EQ(typeOfEditor(kind.editor), kind.type) << kind.key.toString().toStdString();
+    }
+}
+
 TEST(ObjectKinds, EachKindHasADotColourOfItsOwn)
 {
     QSet<quint32> colours;
