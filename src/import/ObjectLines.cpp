@@ -63,17 +63,36 @@ std::optional<AbodeLine> abodeLine(const ScriptItem& item)
     return AbodeLine{*position, item.numberAt(0), item.argument(2).toString()};
 }
 
+// The buildings that CREATE_ABODE makes differ in its type argument only: the line is
+// taken apart once for all of them.
+class AbodeReading {
+public:
+    explicit AbodeReading(const ScriptItem& item) : item_(item) {}
+    const std::optional<AbodeLine>& line()
+    {
+        if (!line_)
+            line_ = abodeLine(item_);
+        return *line_;
+    }
+
+private:
+    const ScriptItem& item_;
+    std::optional<std::optional<AbodeLine>> line_; // none until asked for
+};
+
 // A building of the abode family when the type argument is its suffix after a tribe code.
-std::optional<ObjectLine> readAbode(const ScriptItem& item, AbodeKind kind, TypeKey type)
+std::optional<ObjectLine> readAbode(const ScriptItem& item, AbodeReading& reading, AbodeKind kind, TypeKey type)
 {
     if (kind == AbodeKind::Field)
         return readField(item, type);
-    const std::optional<AbodeLine> line = abodeLine(item);
+    const std::optional<AbodeLine>& line = reading.line();
     if (!line)
         return std::nullopt;
     const QString& suffix = abodeTraits(kind).typeSuffix;
-    const QString tribe = line->type.chopped(std::min(line->type.size(), suffix.size()));
-    if (!line->type.endsWith(suffix) || !storableTribe(tribe))
+    if (!line->type.endsWith(suffix))
+        return std::nullopt;
+    const QString tribe = line->type.chopped(suffix.size());
+    if (!storableTribe(tribe))
         return std::nullopt;
     const QString centre = centreOfTown(line->town, CentreEntryStyle::OneBlank);
     return ObjectLine{type, line->position, 1, [=](const QString& section, float x, float z) {
@@ -82,15 +101,16 @@ std::optional<ObjectLine> readAbode(const ScriptItem& item, AbodeKind kind, Type
 }
 
 // A storage pit or workshop when the type argument is its own, whole or after a tribe code.
-std::optional<ObjectLine> readStock(const ScriptItem& item, StockKind kind, TypeKey type)
+std::optional<ObjectLine> readStock(const ScriptItem& item, AbodeReading& reading, StockKind kind, TypeKey type)
 {
-    const std::optional<AbodeLine> line = abodeLine(item);
+    const std::optional<AbodeLine>& line = reading.line();
     if (!line)
         return std::nullopt;
     const StockTraits& traits = stockTraits(kind);
-    const QString tribe = line->type.chopped(std::min(line->type.size(), traits.typeArgument.size()));
-    if (!line->type.endsWith(traits.typeArgument)
-        || (traits.afterCentreTribe ? !storableTribe(tribe) : !tribe.isEmpty()))
+    if (!line->type.endsWith(traits.typeArgument))
+        return std::nullopt;
+    const QString tribe = line->type.chopped(traits.typeArgument.size());
+    if (traits.afterCentreTribe ? !storableTribe(tribe) : !tribe.isEmpty())
         return std::nullopt;
     const StockBoxes boxes{centreOfTown(line->town, CentreEntryStyle::TwoBlanks), item.argument(5).toString(),
                            item.argument(6).toString()};
@@ -177,12 +197,13 @@ std::optional<ObjectLine> readObjectLine(const ScriptItem& item)
     if (kinds == kindsByStatement().cend())
         return std::nullopt;
     // The type argument tells the buildings apart: at most one kind reads a line.
+    AbodeReading abode(item);
     for (const TypeKey type : *kinds) {
         const ObjectKind& kind = objectKind(type);
         const std::optional<ObjectLine> line = std::visit(
             Overloaded{
-                [&](AbodeKind abode) { return readAbode(item, abode, type); },
-                [&](StockKind stock) { return readStock(item, stock, type); },
+                [&](AbodeKind building) { return readAbode(item, abode, building, type); },
+                [&](StockKind stock) { return readStock(item, abode, stock, type); },
                 [&](SceneryKind scenery) { return readScenery(item, scenery, type, kind.statements.front().position); },
                 [](auto) { return std::optional<ObjectLine>(); },
             },
