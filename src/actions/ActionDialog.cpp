@@ -41,7 +41,7 @@ ActionDialog::ActionDialog(MapDocument& document) : document_(document)
     connect(&document_, &MapDocument::replaced, this, &ActionDialog::hide);
 }
 
-void ActionDialog::eigenwahl2()
+void ActionDialog::openCurrentEditor()
 {
     SharedState& state = document_.state();
     if (const ObjectRecord* current = state.current())
@@ -49,12 +49,12 @@ void ActionDialog::eigenwahl2()
     Q_EMIT editorWanted();
 }
 
-void ActionDialog::eigenwahl()
+void ActionDialog::openEditorUnderMouse()
 {
     // With nothing under the mouse the current object stays, and so its own type is
     // taken: the type derived last may belong to another object by now.
     document_.state().scanFirstHit();
-    eigenwahl2();
+    openCurrentEditor();
 }
 
 void ActionDialog::reject()
@@ -73,9 +73,9 @@ void ActionDialog::properties()
     SharedState& state = document_.state();
     state.scanFirstHit();
     if (state.placedflag)
-        eigenwahl2();
+        openCurrentEditor();
     else
-        eigenwahl();
+        openEditorUnderMouse();
     state.placedflag = false;
     hide();
 }

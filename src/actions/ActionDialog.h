@@ -13,9 +13,9 @@ public:
     explicit ActionDialog(MapDocument& document);
 
     // Opens the editor of the current object (after a placement).
-    void eigenwahl2();
+    void openCurrentEditor();
     // Opens the editor of the object under the mouse, or of the current one when none is.
-    void eigenwahl();
+    void openEditorUnderMouse();
 
     void reject() override;
 

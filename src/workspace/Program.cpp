@@ -353,7 +353,7 @@ void Program::showDialogAt(QPoint position, bool placed, bool activate)
         window.raise();
     }
     if (placed)
-        window.eigenwahl2();
+        window.openCurrentEditor();
 }
 
 ActionDialog& Program::dialog()

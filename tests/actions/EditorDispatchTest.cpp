@@ -61,7 +61,7 @@ TEST_F(EditorDispatchTest, NoObjectUnderTheMouseReopensTheLastType)
     EditorWindow* editor = program->editor(TypeKey::DorfZ);
     editor->hide();
     moveMouse(500, 500);
-    dialog()->eigenwahl();
+    dialog()->openEditorUnderMouse();
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->objectIndex(), 2);
     EXPECT_EQ(state().curtype, "DorfZ");
