@@ -831,13 +831,13 @@ void MainWindow::mouseButton(Qt::MouseButton button)
     const SharedState& state = document_.state();
     const bool allowed = key == QLatin1String("Zitadelle") || state.counter(TypeKey::Zitadelle) > 0;
     if (state.clickedflag && allowed && button == Qt::LeftButton && palette_->selectedIndex() > 3 && !brushing())
-        placeobject();
+        placeSelectedKind();
     if (button == Qt::RightButton && allowed && state.firstShownHit() != 0)
-        openobject();
+        openObjectUnderMouse();
     markCurrent();
 }
 
-void MainWindow::placeobject()
+void MainWindow::placeSelectedKind()
 {
     SharedState& state = document_.state();
     const std::optional<TypeKey> type = typeKeyFromText(palette_->selectedKey());
@@ -862,7 +862,7 @@ void MainWindow::placeobject()
     Q_EMIT objectPlaced(dialogPosition());
 }
 
-void MainWindow::openobject()
+void MainWindow::openObjectUnderMouse()
 {
     if (const std::optional<QPoint> position = opening())
         Q_EMIT objectOpened(*position);
