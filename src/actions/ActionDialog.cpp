@@ -84,7 +84,7 @@ void ActionDialog::deleteObject()
 {
     SharedState& state = document_.state();
     state.scanFirstHit();
-    document_.deleteObject(state.curindex);
+    document_.deleteObject(state.currentIndex);
 }
 
 void ActionDialog::moveObject()

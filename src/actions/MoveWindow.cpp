@@ -120,7 +120,7 @@ void MoveWindow::pickPosition()
 void MoveWindow::picked()
 {
     const SharedState& state = document_.state();
-    document_.moveObject(state.curindex, state.mousex, state.mousey);
+    document_.moveObject(state.currentIndex, state.mousex, state.mousey);
     hide();
     Q_EMIT finished();
 }

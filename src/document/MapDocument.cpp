@@ -300,7 +300,7 @@ int MapDocument::place(TypeKey type)
     auto* step = new PlaceStep(*this, type, float(state_.mousex) + float(state_.lasth),
                                float(state_.mousey) + float(state_.lastv));
     push(step);
-    state_.curindex = qint16(step->index());
+    state_.currentIndex = qint16(step->index());
     state_.placedflag = true;
     return step->index();
 }

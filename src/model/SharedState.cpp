@@ -21,7 +21,7 @@ bool SharedState::scanFirstHit()
 {
     const int hit = firstShownHit();
     if (hit != 0)
-        curindex = qint16(hit);
+        currentIndex = qint16(hit);
     return hit != 0;
 }
 
@@ -51,7 +51,7 @@ float SharedState::gameZ(int index) const
 
 const ObjectRecord* SharedState::current() const
 {
-    return objects.contains(curindex) ? &objects[curindex] : nullptr;
+    return objects.contains(currentIndex) ? &objects[currentIndex] : nullptr;
 }
 
 int SharedState::appendRecord(TypeKey key, float pictureX, float pictureY)
@@ -69,8 +69,8 @@ void SharedState::removeLastRecord()
 {
     if (const std::optional<TypeKey> type = typeOfName(objects[co()].name))
         --counters_[std::size_t(*type)];
-    if (curindex == co())
-        curindex = 0;
+    if (currentIndex == co())
+        currentIndex = 0;
     objects.removeLast();
 }
 
@@ -84,7 +84,7 @@ void SharedState::clearMap()
 {
     objects.clear();
     counters_ = {};
-    curindex = 0;
+    currentIndex = 0;
     placedflag = false;
     curtype.clear();
 }

@@ -383,13 +383,13 @@ std::optional<QPoint> MainWindow::revealObject(int index)
     if (!point || !state.layers.shows(state.objects[index])) {
         // Hidden under older objects everywhere, or of a kind the layers hide: it is
         // current, but cannot be opened, as no right click reaches it.
-        state.curindex = qint16(index);
+        state.currentIndex = qint16(index);
         markCurrent();
         return std::nullopt;
     }
     state.mousex = qint16(point->x());
     state.mousey = qint16(point->y());
-    state.curindex = qint16(index);
+    state.currentIndex = qint16(index);
     const std::optional<QPoint> position = opening();
     markCurrent();
     return position;

@@ -694,7 +694,7 @@ TEST_F(FourPlayerMapTest, ADeletedObjectMovedBackIsWrittenAtItsNewPlace)
     EXPECT_EQ(read("DorfZ 1", "Zeile"), statement);
     // A right click on its new place opens it again.
     openDialogAt(305, 255);
-    EXPECT_EQ(program->state().curindex, 2);
+    EXPECT_EQ(program->state().currentIndex, 2);
 
     // One step undoes both: deleted again at its old place, and out of the script.
     EXPECT_EQ(program->document().undoText(), "DorfZ 1 verschieben");

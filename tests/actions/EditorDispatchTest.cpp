@@ -95,7 +95,7 @@ TEST_F(EditorDispatchTest, TheFirstCitadelNeverOpensAnEditor)
     // is still open from the placement.
     select("Nichts");
     rightClick(15, 15);
-    EXPECT_EQ(state().curindex, 1);
+    EXPECT_EQ(state().currentIndex, 1);
     click(control<QPushButton>(dialog(), "Command1"));
     EXPECT_FALSE(program->editor(TypeKey::Zitadelle)->isVisible());
     EXPECT_FALSE(program->editor(TypeKey::Huette)->isVisible());

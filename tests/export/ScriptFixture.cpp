@@ -38,7 +38,7 @@ void ScriptFixture::deleteObject(int index)
     state.mousex = qint16(state.objects[index].x + 5);
     state.mousey = qint16(state.objects[index].y + 5);
     state.scanFirstHit();
-    document->deleteObject(state.curindex);
+    document->deleteObject(state.currentIndex);
     ASSERT_EQ(state.objects[index].x, SharedState::kDeletedPosition);
 }
 

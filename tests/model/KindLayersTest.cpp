@@ -70,12 +70,12 @@ TEST_F(KindLayersTest, HiddenKindsAreNotHitAndLockedOnesAreNotSelected)
         }
         EXPECT_EQ(layers.selectable(state().objects, {1, 2, 3}), selectable);
         // The first-hit scan of a right click or a placement skips hidden kinds too.
-        state().curindex = 0;
+        state().currentIndex = 0;
         state().mousex = 112;
         state().mousey = 112;
         EXPECT_EQ(state().firstSelectableHit(), selectable.empty() ? 0 : selectable.front());
         EXPECT_EQ(state().scanFirstHit(), c.hitAt112 != 0);
-        EXPECT_EQ(state().curindex, c.hitAt112);
+        EXPECT_EQ(state().currentIndex, c.hitAt112);
     }
 }
 

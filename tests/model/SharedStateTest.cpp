@@ -42,7 +42,7 @@ TEST(RecordCreation, FirstPlacementIsTheFirstCitadel)
     EXPECT_EQ(record.x, 100.0f);
     EXPECT_EQ(record.y, 120.0f);
     EXPECT_EQ(state.counter(TypeKey::Zitadelle), 1);
-    EXPECT_EQ(state.curindex, 1);
+    EXPECT_EQ(state.currentIndex, 1);
     EXPECT_TRUE(state.placedflag);
 }
 
@@ -74,7 +74,7 @@ TEST(RecordCreation, DeletedObjectsKeepTheirSerial)
     state.mousex = 201;
     state.mousey = 151;
     state.scanFirstHit();
-    map.document().deleteObject(state.curindex);
+    map.document().deleteObject(state.currentIndex);
     EXPECT_EQ(state.objects[2].x, SharedState::kDeletedPosition);
     EXPECT_EQ(state.objects[2].name, "Hütte 1");
     EXPECT_TRUE(state.objects[2].deleted);
@@ -89,13 +89,13 @@ TEST(RecordCreation, FullTableRefusesAndChangesNothing)
     SharedState& state = map.state();
     for (int i = 0; i < ObjectTable::kCapacity; ++i)
         ASSERT_NE(place(map, i == 0 ? TypeKey::Zitadelle : TypeKey::Baum), 0);
-    state.curindex = 5;
+    state.currentIndex = 5;
     state.placedflag = false;
 
     EXPECT_EQ(place(map, TypeKey::Baum), 0);
     EXPECT_EQ(state.co(), 32767);
     EXPECT_EQ(state.counter(TypeKey::Baum), 32766);
-    EXPECT_EQ(state.curindex, 5);
+    EXPECT_EQ(state.currentIndex, 5);
     EXPECT_FALSE(state.placedflag);
     EXPECT_EQ(state.objects[32767].name, "Baum 32766");
 }
@@ -135,13 +135,13 @@ TEST(HitBox, FirstHitTakesTheLowestIndex)
     place(map, TypeKey::Lager, 105, 105);
     state.mousex = 110;
     state.mousey = 110;
-    state.curindex = 0;
+    state.currentIndex = 0;
     EXPECT_TRUE(state.scanFirstHit());
-    EXPECT_EQ(state.curindex, 3);
+    EXPECT_EQ(state.currentIndex, 3);
 
     state.mousex = 600;
     EXPECT_FALSE(state.scanFirstHit());
-    EXPECT_EQ(state.curindex, 3);
+    EXPECT_EQ(state.currentIndex, 3);
 }
 
 TEST(HitBox, FirstHitAgreesWithAScanOfEveryRecord)

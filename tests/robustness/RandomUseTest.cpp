@@ -645,7 +645,7 @@ void RandomUseTest::clickMap(Qt::MouseButton button)
                   .arg(point.y())
                   .arg(shown(key)));
     const int co = state().co();
-    const qint16 current = state().curindex;
+    const qint16 current = state().currentIndex;
     // Until the first citadel stands, only a citadel can be placed or opened.
     const bool allowed = !key.isEmpty() && (key == "Zitadelle" || state().counter(TypeKey::Zitadelle) > 0);
     // The brush is a leaf that places no object of its own key.
@@ -665,14 +665,14 @@ void RandomUseTest::clickMap(Qt::MouseButton button)
         const bool refused = !newBoxes().isEmpty() && newBoxes().last().isError;
         if (state().co() != co + (allowed && !refused ? 3 : 0))
             fail(QStringLiteral("%1 records before, %2 after a stroke").arg(co).arg(state().co()));
-        if (state().curindex != current)
+        if (state().currentIndex != current)
             fail("the current object changed with a stroke of the brush");
         return;
     }
     if (state().co() != co + (places ? 1 : 0))
         fail(QStringLiteral("%1 records before, %2 after").arg(co).arg(state().co()));
     if (state().co() == co && (button == Qt::LeftButton || !allowed || under == 0)) {
-        if (state().curindex != current)
+        if (state().currentIndex != current)
             fail("the current object changed without a placement or a hit");
         return;
     }
@@ -685,8 +685,8 @@ void RandomUseTest::clickMap(Qt::MouseButton button)
             fail(QStringLiteral("placed %1 at (%2, %3)").arg(shown(placed.name)).arg(placed.x).arg(placed.y));
     }
     const int expected = under != 0 ? under : co + 1;
-    if (state().curindex != expected)
-        return fail(QStringLiteral("current object %1, expected %2").arg(state().curindex).arg(expected));
+    if (state().currentIndex != expected)
+        return fail(QStringLiteral("current object %1, expected %2").arg(state().currentIndex).arg(expected));
     const ObjectRecord& target = state().objects[expected];
     if (target.name == "Zitadelle 1")
         return;
@@ -771,7 +771,7 @@ void RandomUseTest::pressDialogButton()
     describe("press " + name + " in the action dialog");
     QWidget* dialog = program->dialog().window();
     const int under = firstUnder(QPoint(state().mousex, state().mousey));
-    const int current = under != 0 ? under : state().curindex;
+    const int current = under != 0 ? under : state().currentIndex;
     activate(dialog);
     if (name == "Escape")
         QTest::keyClick(dialog, Qt::Key_Escape);
@@ -779,7 +779,7 @@ void RandomUseTest::pressDialogButton()
         click(control<QPushButton>(dialog, name));
     if (name == "Command2") {
         const ObjectRecord& deleted = state().objects[current];
-        if (state().curindex != current || deleted.x != SharedState::kDeletedPosition
+        if (state().currentIndex != current || deleted.x != SharedState::kDeletedPosition
             || deleted.y != SharedState::kDeletedPosition)
             fail(QStringLiteral("record %1 was not removed").arg(current));
         if (!dialog->isVisible())
@@ -799,7 +799,7 @@ void RandomUseTest::deleteThenMove()
     QWidget* dialog = program->dialog().window();
     activate(dialog);
     click(control<QPushButton>(dialog, "Command2"));
-    const int current = state().curindex;
+    const int current = state().currentIndex;
     if (current == 0 || !state().objects[current].deleted)
         return fail("Löschen deleted nothing");
     click(control<QPushButton>(dialog, "Command3"));
@@ -807,7 +807,7 @@ void RandomUseTest::deleteThenMove()
         return fail("the move window did not open");
     // Verschieben takes the first object under the mouse: another one standing where the
     // deleted one stood is moved instead, and the deleted one stays deleted.
-    const int moving = state().curindex;
+    const int moving = state().currentIndex;
     pickInMoveWindow();
     if (moving == current && state().objects[current].deleted)
         fail(QStringLiteral("record %1 was moved back but stays deleted").arg(current));
@@ -819,7 +819,7 @@ void RandomUseTest::pickInMoveWindow()
     auto* picture = control<QWidget>(window, "picIcon");
     const QPoint point(below(picture->width()), below(picture->height()));
     describe(QStringLiteral("pick (%1, %2) in the move window").arg(point.x()).arg(point.y()));
-    const int current = state().curindex;
+    const int current = state().currentIndex;
     activate(window);
     window->findChild<QScrollArea*>()->ensureVisible(point.x(), point.y());
     mouseEvent(picture, QEvent::MouseMove, Qt::NoButton, point + QPoint(1, 0));

@@ -40,7 +40,7 @@ void ProgramFixture::deleteCurrent()
 {
     SharedState& state = program->state();
     state.scanFirstHit();
-    program->document().deleteObject(state.curindex);
+    program->document().deleteObject(state.currentIndex);
 }
 
 std::unique_ptr<SettingsStore> ProgramFixture::reopenStore() const

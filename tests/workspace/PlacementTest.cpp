@@ -36,7 +36,7 @@ TEST_F(PlacementTest, NothingButACitadelComesFirst)
     EXPECT_EQ(state().objects[1].name, "Zitadelle 1");
     EXPECT_EQ(state().objects[1].x, 100.0f);
     EXPECT_EQ(state().objects[1].y, 100.0f);
-    EXPECT_EQ(state().curindex, 1);
+    EXPECT_EQ(state().currentIndex, 1);
     EXPECT_FALSE(dialogShown()); // the first citadel opens nothing
     EXPECT_FALSE(editorOf(TypeKey::Zitadelle)->isVisible());
 
@@ -93,7 +93,7 @@ TEST_F(PlacementTest, PlacingInsideAnOlderBoxOpensTheOlderObject)
     placeAt("Hütte", 205, 205);
     ASSERT_EQ(state().co(), 3);
     EXPECT_EQ(state().objects[3].name, "Hütte 1");
-    EXPECT_EQ(state().curindex, 2);
+    EXPECT_EQ(state().currentIndex, 2);
     EXPECT_EQ(editorOf(TypeKey::DorfZ)->objectIndex(), 2);
     EXPECT_FALSE(editorOf(TypeKey::Huette)->isVisible());
 
@@ -117,10 +117,10 @@ TEST_F(PlacementTest, RightClickOpensOnlyInsideTheOpenBox)
     select("Nichts");
     for (const auto& c : clicks) {
         dialog()->hide();
-        state().curindex = 1;
+        state().currentIndex = 1;
         rightClick(c.x, c.y);
         EXPECT_EQ(dialogShown(), c.opens) << c.x << "," << c.y;
-        EXPECT_EQ(state().curindex, c.opens ? 2 : 1) << c.x << "," << c.y;
+        EXPECT_EQ(state().currentIndex, c.opens ? 2 : 1) << c.x << "," << c.y;
     }
     dialog()->hide();
     rightClick(11, 11); // the first citadel's box
@@ -139,7 +139,7 @@ TEST_F(PlacementTest, OverlappingBoxesOpenTheLowerIndex)
     dialog()->hide();
     rightClick(112, 112);
     EXPECT_TRUE(dialogShown());
-    EXPECT_EQ(state().curindex, 3);
+    EXPECT_EQ(state().currentIndex, 3);
     EXPECT_EQ(dialog()->pos(), viewCorner() + QPoint(112 + 167, 112 + 100));
 }
 

@@ -66,7 +66,7 @@ protected:
 
 TEST_F(SelectionTest, ClicksSelectAndModifiersAddAndRemove)
 {
-    const qint16 current = state().curindex;
+    const qint16 current = state().currentIndex;
     const QString lastStep = program->document().undoText();
     const struct {
         QPoint at;
@@ -91,7 +91,7 @@ TEST_F(SelectionTest, ClicksSelectAndModifiersAddAndRemove)
             frames.append(QPointF(state().objects[index].x, state().objects[index].y));
         EXPECT_EQ(pic1->markedSelected(), frames);
         // Selecting makes no step and leaves the current object alone.
-        EXPECT_EQ(state().curindex, current);
+        EXPECT_EQ(state().currentIndex, current);
         EXPECT_EQ(state().co(), 4);
         EXPECT_EQ(program->document().undoText(), lastStep);
     }
