@@ -297,8 +297,8 @@ int MapDocument::place(TypeKey type)
 {
     if (state_.objects.isFull())
         return 0;
-    auto* step = new PlaceStep(*this, type, float(state_.mousex) + float(state_.lasth),
-                               float(state_.mousey) + float(state_.lastv));
+    auto* step = new PlaceStep(*this, type, float(state_.mousex) + float(state_.scrollX),
+                               float(state_.mousey) + float(state_.scrollY));
     push(step);
     state_.currentIndex = qint16(step->index());
     state_.placedflag = true;
@@ -338,8 +338,8 @@ void MapDocument::deleteObjects(const std::vector<int>& indices, StepKind kind)
     for (const int index : indices) {
         const PositionStep::Place before = PositionStep::placeOf(state_, index);
         changes.push_back({index, before,
-                           {SharedState::kDeletedPosition + float(state_.lasth),
-                            SharedState::kDeletedPosition + float(state_.lastv), true, before.moved}});
+                           {SharedState::kDeletedPosition + float(state_.scrollX),
+                            SharedState::kDeletedPosition + float(state_.scrollY), true, before.moved}});
     }
     const QString name = indices.size() == 1 ? stepName(kind, state_.objects[indices.front()].name)
                                              : severalStepName(kind, int(indices.size()));

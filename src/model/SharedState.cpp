@@ -27,26 +27,26 @@ bool SharedState::scanFirstHit()
 
 void SharedState::scrollHorizontally(qint16 value)
 {
-    const float d = float(qint16(value - lasth));
-    lasth = value;
+    const float d = float(qint16(value - scrollX));
+    scrollX = value;
     objects.shift(-d, 0);
 }
 
 void SharedState::scrollVertically(qint16 value)
 {
-    const float d = float(qint16(value - lastv));
-    lastv = value;
+    const float d = float(qint16(value - scrollY));
+    scrollY = value;
     objects.shift(0, -d);
 }
 
 float SharedState::gameX(int index) const
 {
-    return worldx(objects[index].x, lasth);
+    return worldx(objects[index].x, scrollX);
 }
 
 float SharedState::gameZ(int index) const
 {
-    return worldy(objects[index].y, lastv);
+    return worldy(objects[index].y, scrollY);
 }
 
 const ObjectRecord* SharedState::current() const
@@ -62,7 +62,7 @@ int SharedState::appendRecord(TypeKey key, float pictureX, float pictureY)
 int SharedState::appendRecord(TypeKey key, float pictureX, float pictureY, const QString& name)
 {
     ++counters_[std::size_t(key)];
-    return objects.append(pictureX - float(lasth), pictureY - float(lastv), name).index;
+    return objects.append(pictureX - float(scrollX), pictureY - float(scrollY), name).index;
 }
 
 void SharedState::removeLastRecord()
@@ -76,7 +76,7 @@ void SharedState::removeLastRecord()
 
 void SharedState::putRecord(int index, float pictureX, float pictureY, bool deleted, bool moved)
 {
-    objects.moveTo(index, pictureX - float(lasth), pictureY - float(lastv));
+    objects.moveTo(index, pictureX - float(scrollX), pictureY - float(scrollY));
     objects.setFlags(index, deleted, moved);
 }
 

@@ -20,8 +20,8 @@ public:
     qint16 mousey = 0;
     bool placedflag = false;  // a placement happened and "Eigenschaften" has not run since
     QString curtype;          // type key last derived by the editor dispatch
-    qint16 lasth = 0;         // scroll values that the record positions account for
-    qint16 lastv = 0;
+    qint16 scrollX = 0;         // scroll values that the record positions account for
+    qint16 scrollY = 0;
     KindLayers layers;        // hidden kinds are not hit
 
     int co() const { return objects.co(); }
@@ -49,8 +49,8 @@ public:
     const ObjectRecord* current() const;
 
     // Picture pixels of a record: its map-view position plus the scroll values.
-    float pictureX(int index) const { return objects[index].x + float(lasth); }
-    float pictureY(int index) const { return objects[index].y + float(lastv); }
+    float pictureX(int index) const { return objects[index].x + float(scrollX); }
+    float pictureY(int index) const { return objects[index].y + float(scrollY); }
 
     // The operations of the document's steps. A new record is named after its type and
     // the type's raised counter; taking the last record away lowers that counter again.

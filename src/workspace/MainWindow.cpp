@@ -502,8 +502,8 @@ void MainWindow::strewTo(QPoint mouse)
     const QImage& picture = pictures_->scaled(strewing_ == SceneryKind::Tree ? TypeKey::Baum : TypeKey::Stein,
                                               view_->shownSize(15));
     // Shown at once; placed when the button comes up.
-    for (const StrewnObject& object : stroke_->brushTo(mouse + QPoint(state.lasth, state.lastv)))
-        view_->paintPicture(picture, float(object.picture.x() - state.lasth), float(object.picture.y() - state.lastv));
+    for (const StrewnObject& object : stroke_->brushTo(mouse + QPoint(state.scrollX, state.scrollY)))
+        view_->paintPicture(picture, float(object.picture.x() - state.scrollX), float(object.picture.y() - state.scrollY));
 }
 
 void MainWindow::finishStroke()
@@ -536,7 +536,7 @@ void MainWindow::startSelecting(Qt::KeyboardModifiers modifiers)
     } else {
         if (!selection_.contains(hit))
             selection_.set({hit});
-        dragStart_ = QPoint(state.mousex + state.lasth, state.mousey + state.lastv);
+        dragStart_ = QPoint(state.mousex + state.scrollX, state.mousey + state.scrollY);
         dragShift_ = {};
         dragAnchor_ = hit;
     }
@@ -579,7 +579,7 @@ bool MainWindow::selectionKey(QKeyCombination keys)
 void MainWindow::dragTo(QPoint mouse)
 {
     const SharedState& state = document_.state();
-    QPoint wanted = mouse + QPoint(state.lasth, state.lastv) - *dragStart_;
+    QPoint wanted = mouse + QPoint(state.scrollX, state.scrollY) - *dragStart_;
     if (snapping()) {
         const QPoint corner(qRound(state.pictureX(dragAnchor_)), qRound(state.pictureY(dragAnchor_)));
         wanted = snappedShift(corner, wanted);
@@ -645,7 +645,7 @@ void MainWindow::pasteClipboard()
     // At the landscape pixel under the mouse, or in the middle of what the view shows.
     const SharedState& state = document_.state();
     const QSize seen = view_->landscapeSize();
-    const QPoint landing = mouseOverMap_ ? QPoint(state.mousex + state.lasth, state.mousey + state.lastv)
+    const QPoint landing = mouseOverMap_ ? QPoint(state.mousex + state.scrollX, state.mousey + state.scrollY)
                                          : QPoint(hscroll_->value() + seen.width() / 2, vscroll_->value() + seen.height() / 2);
     pasteCopies(*read.objects, shiftTo(*read.objects, landing), StepKind::Paste);
 }
@@ -850,9 +850,9 @@ void MainWindow::placeSelectedKind()
         return;
     }
     if (snapping()) {
-        const QPoint corner = snappedToGrid(QPoint(state.mousex + state.lasth, state.mousey + state.lastv));
-        state.mousex = qint16(corner.x() - state.lasth);
-        state.mousey = qint16(corner.y() - state.lastv);
+        const QPoint corner = snappedToGrid(QPoint(state.mousex + state.scrollX, state.mousey + state.scrollY));
+        state.mousex = qint16(corner.x() - state.scrollX);
+        state.mousey = qint16(corner.y() - state.scrollY);
     }
     view_->paintPicture(pictures_->scaled(*type, view_->shownSize(5)), state.mousex, state.mousey);
     document_.place(*type);

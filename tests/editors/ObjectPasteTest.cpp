@@ -55,8 +55,8 @@ protected:
 
     int place(TypeKey type, int x, int y)
     {
-        state().mousex = qint16(x - state().lasth);
-        state().mousey = qint16(y - state().lastv);
+        state().mousex = qint16(x - state().scrollX);
+        state().mousey = qint16(y - state().scrollY);
         return document->place(type);
     }
 
@@ -191,8 +191,8 @@ TEST_F(ObjectPasteTest, ReferencesFollowTheCopiesAndStayOutsideThem)
     const QString oldHut = positionArgument(gameX(hut), gameZ(hut));
     // Where the copy of the object at `index` stands, 100 pixels to the right.
     const auto shifted = [&](int index) {
-        return positionArgument(worldx(state().objects[index].x + 100, state().lasth),
-                                worldy(state().objects[index].y, state().lastv));
+        return positionArgument(worldx(state().objects[index].x + 100, state().scrollX),
+                                worldy(state().objects[index].y, state().scrollY));
     };
 
     // What each copy's references name after the paste, 100 pixels to the right.

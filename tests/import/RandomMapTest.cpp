@@ -77,7 +77,7 @@ private:
         if (state_.objects.isFull())
             return;
         const TypeKey type = allTypeKeys()[std::size_t(below(kTypeKeyCount))];
-        state_.appendRecord(type, float(state_.lasth + below(700)), float(state_.lastv + below(600)));
+        state_.appendRecord(type, float(state_.scrollX + below(700)), float(state_.scrollY + below(600)));
     }
 
     void move(int index)
@@ -87,8 +87,8 @@ private:
 
     void remove(int index)
     {
-        state_.putRecord(index, SharedState::kDeletedPosition + float(state_.lasth),
-                         SharedState::kDeletedPosition + float(state_.lastv), true, state_.objects[index].moved);
+        state_.putRecord(index, SharedState::kDeletedPosition + float(state_.scrollX),
+                         SharedState::kDeletedPosition + float(state_.scrollY), true, state_.objects[index].moved);
     }
 
     void mapOptions()
