@@ -70,7 +70,7 @@ void placeObjects(Program& program, int count)
     auto* view = window.findChild<MapView*>(QStringLiteral("Pic1"));
     auto select = [palette](const QString& key) { palette->setCurrentItem(palette->node(key)); };
     SharedState& state = program.state();
-    state.clickedflag = true;
+    state.placementArmed = true;
     std::mt19937 random(9);
     std::uniform_int_distribution<int> x(0, MapView::kWidth - 1);
     std::uniform_int_distribution<int> y(0, MapView::kHeight - 1);

@@ -197,7 +197,7 @@ void BM_PlaceObjects(benchmark::State& state)
         auto* view = window.findChild<MapView*>(QStringLiteral("Pic1"));
         auto select = [palette](const QString& key) { palette->setCurrentItem(palette->node(key)); };
         SharedState& shared = run->program.state();
-        shared.clickedflag = true;
+        shared.placementArmed = true;
         select(QStringLiteral("Zitadelle"));
         Q_EMIT view->buttonPressed(Qt::LeftButton);
         select(QStringLiteral("Feld"));

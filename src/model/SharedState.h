@@ -14,7 +14,7 @@
 class SharedState {
 public:
     ObjectTable objects;
-    bool clickedflag = false; // placement armed: a palette node was expanded
+    bool placementArmed = false; // placement armed: a palette node was expanded
     qint16 currentIndex = 0;      // the record the dialog and the editors work on; 0 for none
     qint16 mousex = 0;        // last recorded mouse position
     qint16 mousey = 0;

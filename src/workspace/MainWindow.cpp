@@ -108,7 +108,7 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter, LandscapeBackd
     // A choice made with the keyboard shows as well.
     connect(palette_, &QTreeWidget::itemSelectionChanged, this, showChoice);
     connect(palette_, &QTreeWidget::itemSelectionChanged, this, [this] { Q_EMIT brushChosen(brushing()); });
-    connect(palette_, &QTreeWidget::itemExpanded, this, [this] { document_.state().clickedflag = true; });
+    connect(palette_, &QTreeWidget::itemExpanded, this, [this] { document_.state().placementArmed = true; });
     connect(hscroll_, &QScrollBar::valueChanged, this, [this] { scrolled(hscroll_); });
     connect(vscroll_, &QScrollBar::valueChanged, this, [this] { scrolled(vscroll_); });
     connect(view_, &MapView::mouseMoved, this, [this](QPointF position) {
@@ -830,7 +830,7 @@ void MainWindow::mouseButton(Qt::MouseButton button)
         return;
     const SharedState& state = document_.state();
     const bool allowed = key == QLatin1String("Zitadelle") || state.counter(TypeKey::Zitadelle) > 0;
-    if (state.clickedflag && allowed && button == Qt::LeftButton && palette_->selectedIndex() > 3 && !brushing())
+    if (state.placementArmed && allowed && button == Qt::LeftButton && palette_->selectedIndex() > 3 && !brushing())
         placeSelectedKind();
     if (button == Qt::RightButton && allowed && state.firstShownHit() != 0)
         openObjectUnderMouse();

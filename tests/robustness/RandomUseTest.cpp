@@ -649,7 +649,7 @@ void RandomUseTest::clickMap(Qt::MouseButton button)
     // Until the first citadel stands, only a citadel can be placed or opened.
     const bool allowed = !key.isEmpty() && (key == "Zitadelle" || state().counter(TypeKey::Zitadelle) > 0);
     // The brush is a leaf that places no object of its own key.
-    const bool places = button == Qt::LeftButton && allowed && leaf && state().clickedflag && key != "Streuen";
+    const bool places = button == Qt::LeftButton && allowed && leaf && state().placementArmed && key != "Streuen";
     const int serial = places ? state().counter(*typeKeyFromText(key)) + 1 : 0;
     const int under = firstUnder(point);
 
