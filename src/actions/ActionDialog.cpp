@@ -72,11 +72,11 @@ void ActionDialog::properties()
 {
     SharedState& state = document_.state();
     state.scanFirstHit();
-    if (state.placedflag)
+    if (state.justPlaced)
         openCurrentEditor();
     else
         openEditorUnderMouse();
-    state.placedflag = false;
+    state.justPlaced = false;
     hide();
 }
 

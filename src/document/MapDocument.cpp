@@ -301,7 +301,7 @@ int MapDocument::place(TypeKey type)
                                float(state_.mousey) + float(state_.scrollY));
     push(step);
     state_.currentIndex = qint16(step->index());
-    state_.placedflag = true;
+    state_.justPlaced = true;
     return step->index();
 }
 

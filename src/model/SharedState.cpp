@@ -85,6 +85,6 @@ void SharedState::clearMap()
     objects.clear();
     counters_ = {};
     currentIndex = 0;
-    placedflag = false;
+    justPlaced = false;
     curtype.clear();
 }

@@ -18,7 +18,7 @@ public:
     qint16 currentIndex = 0;      // the record the dialog and the editors work on; 0 for none
     qint16 mousex = 0;        // last recorded mouse position
     qint16 mousey = 0;
-    bool placedflag = false;  // a placement happened and "Eigenschaften" has not run since
+    bool justPlaced = false;  // a placement happened and "Eigenschaften" has not run since
     QString curtype;          // type key last derived by the editor dispatch
     qint16 scrollX = 0;         // scroll values that the record positions account for
     qint16 scrollY = 0;

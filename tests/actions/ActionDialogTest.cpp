@@ -105,7 +105,7 @@ TEST_F(ActionDialogTest, PropertiesAfterAPlacementThenUnderTheMouse)
     click(button("Command1"));
     EXPECT_TRUE(hutEditor->isVisible());
     EXPECT_EQ(hutEditor->objectIndex(), 3);
-    EXPECT_FALSE(state().placedflag);
+    EXPECT_FALSE(state().justPlaced);
     EXPECT_FALSE(dialogShown());
 
     // Later: the object under the mouse.

@@ -43,7 +43,7 @@ TEST(RecordCreation, FirstPlacementIsTheFirstCitadel)
     EXPECT_EQ(record.y, 120.0f);
     EXPECT_EQ(state.counter(TypeKey::Zitadelle), 1);
     EXPECT_EQ(state.currentIndex, 1);
-    EXPECT_TRUE(state.placedflag);
+    EXPECT_TRUE(state.justPlaced);
 }
 
 TEST(RecordCreation, SerialsCountPerTypeInPlacementOrder)
@@ -90,13 +90,13 @@ TEST(RecordCreation, FullTableRefusesAndChangesNothing)
     for (int i = 0; i < ObjectTable::kCapacity; ++i)
         ASSERT_NE(place(map, i == 0 ? TypeKey::Zitadelle : TypeKey::Baum), 0);
     state.currentIndex = 5;
-    state.placedflag = false;
+    state.justPlaced = false;
 
     EXPECT_EQ(place(map, TypeKey::Baum), 0);
     EXPECT_EQ(state.co(), 32767);
     EXPECT_EQ(state.counter(TypeKey::Baum), 32766);
     EXPECT_EQ(state.currentIndex, 5);
-    EXPECT_FALSE(state.placedflag);
+    EXPECT_FALSE(state.justPlaced);
     EXPECT_EQ(state.objects[32767].name, "Baum 32766");
 }
 
