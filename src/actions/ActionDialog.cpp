@@ -45,7 +45,7 @@ void ActionDialog::openCurrentEditor()
 {
     SharedState& state = document_.state();
     if (const ObjectRecord* current = state.current())
-        state.curtype = typeKeyOfName(current->name);
+        state.derivedTypeKey = typeKeyOfName(current->name);
     Q_EMIT editorWanted();
 }
 

@@ -22,7 +22,7 @@ public:
 Q_SIGNALS:
     // "OK": the objects are painted again before the dialog closes.
     void redrawWanted();
-    // The editor of the type last derived (curtype) for the current object.
+    // The editor of the type last derived (derivedTypeKey) for the current object.
     void editorWanted();
     // "Verschieben": the move window takes the map's place.
     void moveWanted();

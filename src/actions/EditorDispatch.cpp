@@ -16,7 +16,7 @@ struct Texts {
 void dispatchEditor(MapDocument& document, Reporter& reporter, const std::function<EditorWindow*(TypeKey)>& editorOf)
 {
     SharedState& state = document.state();
-    const std::optional<TypeKey> type = typeKeyFromText(state.curtype);
+    const std::optional<TypeKey> type = typeKeyFromText(state.derivedTypeKey);
     if (!type || !state.objects.contains(state.currentIndex))
         return;
     // The first citadel is the human player's: it has no properties.

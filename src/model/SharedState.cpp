@@ -86,5 +86,5 @@ void SharedState::clearMap()
     counters_ = {};
     currentIndex = 0;
     justPlaced = false;
-    curtype.clear();
+    derivedTypeKey.clear();
 }

@@ -19,7 +19,7 @@ public:
     qint16 mousex = 0;        // last recorded mouse position
     qint16 mousey = 0;
     bool justPlaced = false;  // a placement happened and "Eigenschaften" has not run since
-    QString curtype;          // type key last derived by the editor dispatch
+    QString derivedTypeKey;          // type key last derived by the editor dispatch
     qint16 scrollX = 0;         // scroll values that the record positions account for
     qint16 scrollY = 0;
     KindLayers layers;        // hidden kinds are not hit

@@ -64,7 +64,7 @@ TEST_F(EditorDispatchTest, NoObjectUnderTheMouseReopensTheLastType)
     dialog()->openEditorUnderMouse();
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->objectIndex(), 2);
-    EXPECT_EQ(state().curtype, "DorfZ");
+    EXPECT_EQ(state().derivedTypeKey, "DorfZ");
 }
 
 TEST_F(EditorDispatchTest, NoObjectUnderTheMouseOpensTheCurrentObjectsOwnEditor)
