@@ -79,8 +79,8 @@ void placeObjects(Program& program, int count)
                             QStringLiteral("GrHütte"), QStringLiteral("Werkstatt"), QStringLiteral("Friedhof")};
     for (int i = 0; i < count; ++i) {
         select(i < 4 ? QStringLiteral("Zitadelle") : i < 8 ? QStringLiteral("DorfZ") : keys[i % 6]);
-        state.mousex = qint16(x(random));
-        state.mousey = qint16(y(random));
+        state.mouseX = qint16(x(random));
+        state.mouseY = qint16(y(random));
         Q_EMIT view->buttonPressed(Qt::LeftButton);
     }
 }

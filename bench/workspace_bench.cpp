@@ -51,8 +51,8 @@ void BM_IconPassOverFullTable(benchmark::State& state)
     std::uniform_int_distribution<int> x(0, MapView::kWidth - 15);
     std::uniform_int_distribution<int> y(0, MapView::kHeight - 15);
     for (int i = 0; i < ObjectTable::kCapacity; ++i) {
-        shared.mousex = qint16(x(random));
-        shared.mousey = qint16(y(random));
+        shared.mouseX = qint16(x(random));
+        shared.mouseY = qint16(y(random));
         run.program.document().place(allTypeKeys()[std::size_t(i % kTypeKeyCount)]);
     }
     MainWindow& window = run.program.mainWindow();
@@ -73,8 +73,8 @@ struct FullMapAt : Run {
         std::uniform_int_distribution<int> x(0, kPictureWidth - 15);
         std::uniform_int_distribution<int> y(0, kPictureHeight - 15);
         for (int i = 0; i < ObjectTable::kCapacity; ++i) {
-            shared.mousex = qint16(x(random));
-            shared.mousey = qint16(y(random));
+            shared.mouseX = qint16(x(random));
+            shared.mouseY = qint16(y(random));
             program.document().place(allTypeKeys()[std::size_t(i % kTypeKeyCount)]);
         }
         MainWindow& window = program.mainWindow();
@@ -207,8 +207,8 @@ void BM_PlaceObjects(benchmark::State& state)
         state.ResumeTiming();
 
         for (int i = 1; i < n; ++i) {
-            shared.mousex = qint16(x(random));
-            shared.mousey = qint16(y(random));
+            shared.mouseX = qint16(x(random));
+            shared.mouseY = qint16(y(random));
             Q_EMIT view->buttonPressed(Qt::LeftButton);
         }
 

@@ -71,8 +71,8 @@ MoveWindow::MoveWindow(MapDocument& document, const LandscapeBackdrop& backdrop)
     picture_ = new PictureBox(
         area_,
         [this](QPointF position) {
-            document_.state().mousex = recordedMouse(position.x());
-            document_.state().mousey = recordedMouse(position.y());
+            document_.state().mouseX = recordedMouse(position.x());
+            document_.state().mouseY = recordedMouse(position.y());
         },
         [this] { picked(); });
     area_->setWidget(picture_);
@@ -120,7 +120,7 @@ void MoveWindow::pickPosition()
 void MoveWindow::picked()
 {
     const SharedState& state = document_.state();
-    document_.moveObject(state.currentIndex, state.mousex, state.mousey);
+    document_.moveObject(state.currentIndex, state.mouseX, state.mouseY);
     hide();
     Q_EMIT finished();
 }

@@ -297,8 +297,8 @@ int MapDocument::place(TypeKey type)
 {
     if (state_.objects.isFull())
         return 0;
-    auto* step = new PlaceStep(*this, type, float(state_.mousex) + float(state_.scrollX),
-                               float(state_.mousey) + float(state_.scrollY));
+    auto* step = new PlaceStep(*this, type, float(state_.mouseX) + float(state_.scrollX),
+                               float(state_.mouseY) + float(state_.scrollY));
     push(step);
     state_.currentIndex = qint16(step->index());
     state_.justPlaced = true;

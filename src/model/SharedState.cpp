@@ -6,15 +6,15 @@
 int SharedState::firstShownHit() const
 {
     if (layers.allOpen())
-        return objects.firstHit(mousex, mousey);
-    return objects.firstHit(mousex, mousey, [this](const ObjectRecord& record) { return layers.shows(record); });
+        return objects.firstHit(mouseX, mouseY);
+    return objects.firstHit(mouseX, mouseY, [this](const ObjectRecord& record) { return layers.shows(record); });
 }
 
 int SharedState::firstSelectableHit() const
 {
     if (layers.allOpen())
-        return objects.firstHit(mousex, mousey);
-    return objects.firstHit(mousex, mousey, [this](const ObjectRecord& record) { return layers.selects(record); });
+        return objects.firstHit(mouseX, mouseY);
+    return objects.firstHit(mouseX, mouseY, [this](const ObjectRecord& record) { return layers.selects(record); });
 }
 
 bool SharedState::scanFirstHit()

@@ -16,8 +16,8 @@ public:
     ObjectTable objects;
     bool placementArmed = false; // placement armed: a palette node was expanded
     qint16 currentIndex = 0;      // the record the dialog and the editors work on; 0 for none
-    qint16 mousex = 0;        // last recorded mouse position
-    qint16 mousey = 0;
+    qint16 mouseX = 0;        // last recorded mouse position
+    qint16 mouseY = 0;
     bool justPlaced = false;  // a placement happened and "Eigenschaften" has not run since
     QString derivedTypeKey;          // type key last derived by the editor dispatch
     qint16 scrollX = 0;         // scroll values that the record positions account for

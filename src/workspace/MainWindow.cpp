@@ -114,23 +114,23 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter, LandscapeBackd
     connect(view_, &MapView::mouseMoved, this, [this](QPointF position) {
         SharedState& state = document_.state();
         mouseOverMap_ = true;
-        state.mousex = recordedMouseAt(position.x(), view_->zoom());
-        state.mousey = recordedMouseAt(position.y(), view_->zoom());
+        state.mouseX = recordedMouseAt(position.x(), view_->zoom());
+        state.mouseY = recordedMouseAt(position.y(), view_->zoom());
         // Where an object placed here would stand in the game, and on what.
         const int h = hscroll_->value();
         const int v = vscroll_->value();
         const Ground* ground = backdrop_.ground();
-        statusBar_->showMouse(state.mousex, state.mousey, h, v,
-                              ground ? groundText(*ground, worldx(state.mousex, h), worldy(state.mousey, v)) : QString());
+        statusBar_->showMouse(state.mouseX, state.mouseY, h, v,
+                              ground ? groundText(*ground, worldx(state.mouseX, h), worldy(state.mouseY, v)) : QString());
         if (dragStart_)
-            dragTo(QPoint(state.mousex, state.mousey));
+            dragTo(QPoint(state.mouseX, state.mouseY));
         if (stroke_)
-            strewTo(QPoint(state.mousex, state.mousey));
+            strewTo(QPoint(state.mouseX, state.mouseY));
         if (bandStart_) {
             const auto shown = [this](QPoint point) {
                 return QPoint(int(shownAt(float(point.x()), view_->zoom())), int(shownAt(float(point.y()), view_->zoom())));
             };
-            view_->showBand(spanning(shown(*bandStart_), shown(QPoint(state.mousex, state.mousey))));
+            view_->showBand(spanning(shown(*bandStart_), shown(QPoint(state.mouseX, state.mouseY))));
         }
     });
     connect(view_, &MapView::leftPressed, this, [this](Qt::KeyboardModifiers modifiers) {
@@ -144,7 +144,7 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter, LandscapeBackd
             const BrushChoice choice = brush_();
             strewing_ = choice.kind;
             stroke_.emplace(choice.settings, unsigned(strokeSeeds_()));
-            strewTo(QPoint(document_.state().mousex, document_.state().mousey));
+            strewTo(QPoint(document_.state().mouseX, document_.state().mouseY));
         } else if (selecting()) {
             startSelecting(modifiers);
         }
@@ -387,8 +387,8 @@ std::optional<QPoint> MainWindow::revealObject(int index)
         markCurrent();
         return std::nullopt;
     }
-    state.mousex = qint16(point->x());
-    state.mousey = qint16(point->y());
+    state.mouseX = qint16(point->x());
+    state.mouseY = qint16(point->y());
     state.currentIndex = qint16(index);
     const std::optional<QPoint> position = opening();
     markCurrent();
@@ -527,7 +527,7 @@ void MainWindow::startSelecting(Qt::KeyboardModifiers modifiers)
     const bool toggles = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
     const int hit = state.firstSelectableHit();
     if (hit == 0) {
-        bandStart_ = QPoint(state.mousex, state.mousey);
+        bandStart_ = QPoint(state.mouseX, state.mouseY);
         bandAdds_ = toggles;
         if (!toggles)
             selection_.clear();
@@ -536,7 +536,7 @@ void MainWindow::startSelecting(Qt::KeyboardModifiers modifiers)
     } else {
         if (!selection_.contains(hit))
             selection_.set({hit});
-        dragStart_ = QPoint(state.mousex + state.scrollX, state.mousey + state.scrollY);
+        dragStart_ = QPoint(state.mouseX + state.scrollX, state.mouseY + state.scrollY);
         dragShift_ = {};
         dragAnchor_ = hit;
     }
@@ -645,7 +645,7 @@ void MainWindow::pasteClipboard()
     // At the landscape pixel under the mouse, or in the middle of what the view shows.
     const SharedState& state = document_.state();
     const QSize seen = view_->landscapeSize();
-    const QPoint landing = mouseOverMap_ ? QPoint(state.mousex + state.scrollX, state.mousey + state.scrollY)
+    const QPoint landing = mouseOverMap_ ? QPoint(state.mouseX + state.scrollX, state.mouseY + state.scrollY)
                                          : QPoint(hscroll_->value() + seen.width() / 2, vscroll_->value() + seen.height() / 2);
     pasteCopies(*read.objects, shiftTo(*read.objects, landing), StepKind::Paste);
 }
@@ -686,7 +686,7 @@ void MainWindow::finishSelecting()
     if (!bandStart_)
         return;
     const SharedState& state = document_.state();
-    const QRect band = spanning(*bandStart_, QPoint(state.mousex, state.mousey));
+    const QRect band = spanning(*bandStart_, QPoint(state.mouseX, state.mouseY));
     const std::vector<int> touched = state.layers.selectable(
         state.objects, state.objects.touching(float(band.left()), float(band.top()), float(band.right()),
                                               float(band.bottom())));
@@ -850,11 +850,11 @@ void MainWindow::placeSelectedKind()
         return;
     }
     if (snapping()) {
-        const QPoint corner = snappedToGrid(QPoint(state.mousex + state.scrollX, state.mousey + state.scrollY));
-        state.mousex = qint16(corner.x() - state.scrollX);
-        state.mousey = qint16(corner.y() - state.scrollY);
+        const QPoint corner = snappedToGrid(QPoint(state.mouseX + state.scrollX, state.mouseY + state.scrollY));
+        state.mouseX = qint16(corner.x() - state.scrollX);
+        state.mouseY = qint16(corner.y() - state.scrollY);
     }
-    view_->paintPicture(pictures_->scaled(*type, view_->shownSize(5)), state.mousex, state.mousey);
+    view_->paintPicture(pictures_->scaled(*type, view_->shownSize(5)), state.mouseX, state.mouseY);
     document_.place(*type);
     state.scanFirstHit();
     if (state.current()->name == QLatin1String("Zitadelle 1"))
@@ -882,7 +882,7 @@ QPoint MainWindow::dialogPosition() const
 {
     const SharedState& state = document_.state();
     // Beside the mouse as the view shows it: at 100 % the view's corner is the origin.
-    const QPoint mouse(state.mousex, state.mousey);
-    const QPoint shown(int(shownAt(state.mousex, view_->zoom())), int(shownAt(state.mousey, view_->zoom())));
-    return dialogBesideMouse(view_->mapToGlobal(shown - mouse), state.mousex, state.mousey);
+    const QPoint mouse(state.mouseX, state.mouseY);
+    const QPoint shown(int(shownAt(state.mouseX, view_->zoom())), int(shownAt(state.mouseY, view_->zoom())));
+    return dialogBesideMouse(view_->mapToGlobal(shown - mouse), state.mouseX, state.mouseY);
 }

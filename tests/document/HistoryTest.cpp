@@ -74,8 +74,8 @@ protected:
 
     int place(TypeKey type, qint16 x, qint16 y)
     {
-        document->state().mousex = x;
-        document->state().mousey = y;
+        document->state().mouseX = x;
+        document->state().mouseY = y;
         return document->place(type);
     }
 

@@ -138,7 +138,7 @@ TEST_F(FullObjectListTest, AFullTableStaysAList)
     place(TypeKey::Zitadelle, 0, 0);
     SharedState& state = program->state();
     while (!state.objects.isFull()) {
-        state.mousex = qint16(state.co() % 600);
+        state.mouseX = qint16(state.co() % 600);
         program->document().place(state.co() % 2 ? TypeKey::Huette : TypeKey::GrHuette);
     }
     EXPECT_EQ(list.rowCount(), ObjectTable::kCapacity);

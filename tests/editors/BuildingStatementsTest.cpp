@@ -234,8 +234,8 @@ TEST_F(BuildingStatementsTest, VillagerFindsADeletedHut)
     place(TypeKey::Zitadelle, 300, 200);
     place(TypeKey::Huette, 0, 0);
     const int villager = place(TypeKey::DorfB, 100, 100);
-    state().mousex = 5;
-    state().mousey = 5;
+    state().mouseX = 5;
+    state().mouseY = 5;
     deleteCurrent();
     const VillagerConfirmation done =
         confirmVillager(villager, {"", "Hütte  1", "Kelten", "Hausfrau", 20}, state(), {});
@@ -310,8 +310,8 @@ TEST_F(BuildingStatementsTest, AbodeStatements)
         place(TypeKey::DorfZ, 300, 200);
     const int building = place(TypeKey::Huette, 100, 100);
     // The first centre is deleted: it keeps its record, name and tribe code.
-    state().mousex = 305;
-    state().mousey = 205;
+    state().mouseX = 305;
+    state().mouseY = 205;
     deleteCurrent();
     ASSERT_EQ(state().objects[2].x, SharedState::kDeletedPosition);
     ASSERT_TRUE(store->write("DorfZ 1", "Rasse", "CELTIC").ok());

@@ -55,8 +55,8 @@ protected:
 
     int place(TypeKey type, int x, int y)
     {
-        state().mousex = qint16(x - state().scrollX);
-        state().mousey = qint16(y - state().scrollY);
+        state().mouseX = qint16(x - state().scrollX);
+        state().mouseY = qint16(y - state().scrollY);
         return document->place(type);
     }
 

@@ -19,15 +19,15 @@ protected:
     }
     void place(TypeKey type, qint16 x, qint16 y)
     {
-        state().mousex = x;
-        state().mousey = y;
+        state().mouseX = x;
+        state().mouseY = y;
         document_.place(type);
     }
     SharedState& state() { return document_.state(); }
     int hitAt(qint16 x, qint16 y)
     {
-        state().mousex = x;
-        state().mousey = y;
+        state().mouseX = x;
+        state().mouseY = y;
         return state().firstShownHit();
     }
 
@@ -71,8 +71,8 @@ TEST_F(KindLayersTest, HiddenKindsAreNotHitAndLockedOnesAreNotSelected)
         EXPECT_EQ(layers.selectable(state().objects, {1, 2, 3}), selectable);
         // The first-hit scan of a right click or a placement skips hidden kinds too.
         state().currentIndex = 0;
-        state().mousex = 112;
-        state().mousey = 112;
+        state().mouseX = 112;
+        state().mouseY = 112;
         EXPECT_EQ(state().firstSelectableHit(), selectable.empty() ? 0 : selectable.front());
         EXPECT_EQ(state().scanFirstHit(), c.hitAt112 != 0);
         EXPECT_EQ(state().currentIndex, c.hitAt112);

@@ -26,8 +26,8 @@ private:
 
 int place(MapState& map, TypeKey key, qint16 x = 0, qint16 y = 0)
 {
-    map.state().mousex = x;
-    map.state().mousey = y;
+    map.state().mouseX = x;
+    map.state().mouseY = y;
     return map.document().place(key);
 }
 
@@ -71,8 +71,8 @@ TEST(RecordCreation, DeletedObjectsKeepTheirSerial)
     place(map, TypeKey::Zitadelle);
     for (int i = 0; i < 9; ++i)
         place(map, TypeKey::Huette, 200, 150);
-    state.mousex = 201;
-    state.mousey = 151;
+    state.mouseX = 201;
+    state.mouseY = 151;
     state.scanFirstHit();
     map.document().deleteObject(state.currentIndex);
     EXPECT_EQ(state.objects[2].x, SharedState::kDeletedPosition);
@@ -133,13 +133,13 @@ TEST(HitBox, FirstHitTakesTheLowestIndex)
     place(map, TypeKey::Huette, 100, 100);
     place(map, TypeKey::Feld, 300, 300);
     place(map, TypeKey::Lager, 105, 105);
-    state.mousex = 110;
-    state.mousey = 110;
+    state.mouseX = 110;
+    state.mouseY = 110;
     state.currentIndex = 0;
     EXPECT_TRUE(state.scanFirstHit());
     EXPECT_EQ(state.currentIndex, 3);
 
-    state.mousex = 600;
+    state.mouseX = 600;
     EXPECT_FALSE(state.scanFirstHit());
     EXPECT_EQ(state.currentIndex, 3);
 }
@@ -152,14 +152,14 @@ TEST(HitBox, FirstHitAgreesWithAScanOfEveryRecord)
     SharedState& state = map.state();
     auto scan = [&] {
         for (const ObjectRecord& record : state.objects) {
-            if (inHitBox(record, state.mousex, state.mousey))
+            if (inHitBox(record, state.mouseX, state.mouseY))
                 return int(record.index);
         }
         return 0;
     };
     for (int step = 0; step < 3000; ++step) {
-        state.mousex = qint16(coordinate(random));
-        state.mousey = qint16(coordinate(random));
+        state.mouseX = qint16(coordinate(random));
+        state.mouseY = qint16(coordinate(random));
         switch (step % 5) {
         case 0:
         case 1:
@@ -175,7 +175,7 @@ TEST(HitBox, FirstHitAgreesWithAScanOfEveryRecord)
             map.document().moveObject(1 + step % state.co(), qint16(coordinate(random)), qint16(coordinate(random)));
             break;
         }
-        ASSERT_EQ(state.objects.firstHit(state.mousex, state.mousey), scan()) << "step " << step;
+        ASSERT_EQ(state.objects.firstHit(state.mouseX, state.mouseY), scan()) << "step " << step;
     }
 }
 

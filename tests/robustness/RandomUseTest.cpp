@@ -770,7 +770,7 @@ void RandomUseTest::pressDialogButton()
     const QString name = oneOf(QStringList{"CancelButton", "Command1", "Command2", "Command3", "Escape"});
     describe("press " + name + " in the action dialog");
     QWidget* dialog = program->dialog().window();
-    const int under = firstUnder(QPoint(state().mousex, state().mousey));
+    const int under = firstUnder(QPoint(state().mouseX, state().mouseY));
     const int current = under != 0 ? under : state().currentIndex;
     activate(dialog);
     if (name == "Escape")

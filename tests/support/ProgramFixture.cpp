@@ -31,8 +31,8 @@ ProgramFixture::~ProgramFixture()
 int ProgramFixture::place(TypeKey key, qint16 x, qint16 y)
 {
     SharedState& state = program->state();
-    state.mousex = x;
-    state.mousey = y;
+    state.mouseX = x;
+    state.mouseY = y;
     return program->document().place(key);
 }
 

@@ -315,12 +315,12 @@ TEST_F(MapViewTest, EveryRecordIsDrawnWhateverItsSerial)
 {
     placeAt("Zitadelle", 5, 5);
     for (int i = 1; i <= 1200; ++i) {
-        state().mousex = qint16(i == 1100 ? 300 : -50); // only the 1100th hut lies in the view
-        state().mousey = 300;
+        state().mouseX = qint16(i == 1100 ? 300 : -50); // only the 1100th hut lies in the view
+        state().mouseY = 300;
         program->document().place(i <= 1100 ? TypeKey::Huette : TypeKey::GrHuette);
     }
-    state().mousex = 400;
-    state().mousey = 400;
+    state().mouseX = 400;
+    state().mouseY = 400;
     program->document().place(TypeKey::DorfZ);
     ASSERT_EQ(state().objects[1101].name, "Hütte 1100");
     form1->iconPass(15);
@@ -332,8 +332,8 @@ TEST_F(MapViewTest, EveryRecordIsDrawnWhateverItsSerial)
 TEST_F(MapViewTest, PicturesAreCutAtTheEdges)
 {
     placeAt("Zitadelle", 690, 570);
-    state().mousex = -20;
-    state().mousey = 100;
+    state().mouseX = -20;
+    state().mouseY = 100;
     program->document().place(TypeKey::Stein);
     form1->iconPass(15);
     const QImage citadel = pictures().scaled(TypeKey::Zitadelle, 15);

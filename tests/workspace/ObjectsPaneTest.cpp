@@ -73,10 +73,10 @@ TEST_F(ObjectsPaneTest, ChoosingAnObjectScrollsToItAndOpensItsDialog)
     EXPECT_EQ(state().currentIndex, 2);
     EXPECT_TRUE(dialogShown());
     // As a right click on the hut would: the mouse stands in its box, the dialog beside it.
-    EXPECT_EQ(state().objects.firstHit(state().mousex, state().mousey), 2);
+    EXPECT_EQ(state().objects.firstHit(state().mouseX, state().mouseY), 2);
     EXPECT_EQ(dialog()->pos(), keptInside(form1->screen()->availableGeometry(),
-                                          dialogBesideMouse(pic1->mapToGlobal(QPoint(0, 0)), state().mousex,
-                                                            state().mousey),
+                                          dialogBesideMouse(pic1->mapToGlobal(QPoint(0, 0)), state().mouseX,
+                                                            state().mouseY),
                                           dialog()->frameGeometry().size()));
     EXPECT_EQ(pic1->marked(), QPointF(hut.x, hut.y));
 
@@ -93,7 +93,7 @@ TEST_F(ObjectsPaneTest, AnObjectCoveredByAnOlderOneIsStillTheOneChosen)
     dialog()->hide();
     clickRow("Feld 1");
     EXPECT_EQ(state().currentIndex, 3);
-    EXPECT_EQ(state().objects.firstHit(state().mousex, state().mousey), 3);
+    EXPECT_EQ(state().objects.firstHit(state().mouseX, state().mouseY), 3);
     EXPECT_TRUE(dialogShown());
 }
 

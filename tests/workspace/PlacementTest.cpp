@@ -173,8 +173,8 @@ TEST_F(PlacementTest, FullTableRefusesWithAMessage)
 TEST_F(PlacementTest, MouseIsRecordedFromMovesOnly)
 {
     moveMouse(10, 20);
-    EXPECT_EQ(state().mousex, 10);
-    EXPECT_EQ(state().mousey, 20);
+    EXPECT_EQ(state().mouseX, 10);
+    EXPECT_EQ(state().mouseY, 20);
     placeAt("Zitadelle", 50, 60);
     EXPECT_EQ(state().objects[1].x, 50.0f);
 }

@@ -121,8 +121,8 @@ TEST_F(SelectionTest, TheRubberBandSelectsWhatItTouches)
 TEST_F(SelectionTest, StrgASelectsAllAndEscClears)
 {
     // A deleted object cannot be selected.
-    state().mousex = 205;
-    state().mousey = 105;
+    state().mouseX = 205;
+    state().mouseY = 105;
     deleteCurrent();
     pic1->setFocus();
     QTest::keyClick(pic1, Qt::Key_A, Qt::ControlModifier);
