@@ -102,8 +102,8 @@ StoreBatch fillLargestMap(SharedState& state)
         const TypeKey type = cycle[i % std::size(cycle)];
         state.appendRecord(type, float(i % 1600), float(i % 1500));
         if (type == TypeKey::Huette)
-            lastHut = state.co();
-        storeStatements(batch, state, state.co(), lastHut);
+            lastHut = state.count();
+        storeStatements(batch, state, state.count(), lastHut);
     }
     return batch;
 }
@@ -113,7 +113,7 @@ MapContent largestMapContent()
     SharedState table;
     const StoreBatch batch = fillLargestMap(table);
     MapContent content;
-    for (int i = 1; i <= table.co(); ++i)
+    for (int i = 1; i <= table.count(); ++i)
         content.objects.push_back({table.objects[i].name, table.objects[i].x, table.objects[i].y, false, false});
     for (TypeKey type : allTypeKeys())
         content.counters[std::size_t(type)] = table.counter(type);

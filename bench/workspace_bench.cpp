@@ -213,7 +213,7 @@ void BM_PlaceObjects(benchmark::State& state)
         }
 
         state.PauseTiming();
-        if (shared.co() != n)
+        if (shared.count() != n)
             state.SkipWithError("not every object was placed");
         run.reset();
         state.ResumeTiming();

@@ -188,13 +188,13 @@ public:
     void redo() override
     {
         SharedState& state = document_.state_;
-        const int first = state.co() + 1;
+        const int first = state.count() + 1;
         for (const PlacedObject& record : records_) {
             const int index = state.appendRecord(*typeOfName(record.name), record.x, record.y);
             state.objects.setFlags(index, false, record.moved);
         }
         document_.entries_->apply(after_);
-        for (int index = first; index <= state.co(); ++index)
+        for (int index = first; index <= state.count(); ++index)
             Q_EMIT document_.objectAdded(index);
         entriesChanged();
         Q_EMIT document_.changed();
@@ -205,7 +205,7 @@ public:
         document_.entries_->apply(before_);
         entriesChanged();
         for (std::size_t i = 0; i < records_.size(); ++i) {
-            const int index = state.co();
+            const int index = state.count();
             state.removeLastRecord();
             Q_EMIT document_.objectRemoved(index);
         }
@@ -372,7 +372,7 @@ void MapDocument::moveObject(int index, qint16 pictureX, qint16 pictureY)
 
 WriteResult MapDocument::placeConfirmed(const std::vector<ConfirmedObject>& objects)
 {
-    const std::size_t room = std::size_t(ObjectTable::kCapacity - state_.co());
+    const std::size_t room = std::size_t(ObjectTable::kCapacity - state_.count());
     const std::size_t count = std::min(objects.size(), room);
     if (count == 0)
         return WriteResult::done();
@@ -503,8 +503,8 @@ void MapDocument::setCheckedLines(std::shared_ptr<const StatementLines> lines)
 MapContent MapDocument::content() const
 {
     MapContent content;
-    content.objects.reserve(std::size_t(state_.co()));
-    for (int i = 1; i <= state_.co(); ++i) {
+    content.objects.reserve(std::size_t(state_.count()));
+    for (int i = 1; i <= state_.count(); ++i) {
         const ObjectRecord& record = state_.objects[i];
         content.objects.push_back({record.name, state_.pictureX(i), state_.pictureY(i), record.deleted, record.moved});
     }

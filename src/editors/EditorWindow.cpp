@@ -223,7 +223,7 @@ int EditorWindow::lineOf(QStringView key)
     // finish, and after a change the frames show that line until the next check finishes.
     const std::optional<TypeKey> type = object().type;
     const StatementLines* checked = document_.checkedLines();
-    if (checked && type && document_.objects().co() > kCountedAtOnce)
+    if (checked && type && document_.objects().count() > kCountedAtOnce)
         return checked->line(objectIndex_, *type, key);
     if (statementLinesOf_ != objectIndex_) {
         statementLines_.clear();

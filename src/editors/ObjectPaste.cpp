@@ -93,7 +93,7 @@ public:
     bool name()
     {
         const SharedState& state = document_.state();
-        if (state.co() + qsizetype(copies_.size()) > ObjectTable::kCapacity)
+        if (state.count() + qsizetype(copies_.size()) > ObjectTable::kCapacity)
             return false;
         std::array<int, kTypeKeyCount> last{};
         for (const TypeKey type : allTypeKeys())
@@ -261,7 +261,7 @@ private:
             if (centreNumber(texts.centre)) {
                 const QString centre = centreName(texts.centre);
                 if (const auto pasted = pastedNamed_.constFind(centre); pasted != pastedNamed_.cend())
-                    found = document_.state().co() + 1 + int(*pasted);
+                    found = document_.state().count() + 1 + int(*pasted);
                 else
                     found = mapNames().lastNamed(centre);
                 tribe = placedTribe(centre);

@@ -92,7 +92,7 @@ public:
         , entries_(map.entries)
         , objects_(state_.objects, entries_)
         , names_(state_.objects)
-        , looked_(std::size_t(state_.co()) + 1)
+        , looked_(std::size_t(state_.count()) + 1)
         , ground_(map.ground)
     {
     }
@@ -100,7 +100,7 @@ public:
     std::vector<MapProblem> run()
     {
         // A map whose statements hold no box texts has about one problem per object.
-        problems_.reserve(std::size_t(state_.co()));
+        problems_.reserve(std::size_t(state_.count()));
         mapName();
         landscape();
         spellChances();
@@ -143,7 +143,7 @@ private:
     // The objects that composing the script passes by: those of kinds without statements.
     void objectsLeft()
     {
-        for (int index = 1; index <= state_.co(); ++index) {
+        for (int index = 1; index <= state_.count(); ++index) {
             if (!looked_[std::size_t(index)] && !state_.objects[index].deleted && objects_.type(index))
                 object(index);
         }

@@ -180,7 +180,7 @@ int statementLine(const MapEntries& entries, const SharedState& state, int index
 {
     // The kept lines stand after every object's.
     ScriptLines lines(true);
-    StatementLines found(state.objects.co());
+    StatementLines found(state.objects.count());
     addScriptLines(lines, ObjectsByType(state.objects, entries), entries, state, {}, {}, &found);
     const std::optional<TypeKey> type = state.objects[index].type;
     return type ? found.line(index, *type, key) : 0;

@@ -29,9 +29,9 @@ public:
     // `co` is a 16-bit count: the table never holds more.
     static constexpr int kCapacity = 32767;
 
-    int co() const { return int(records_.size()); }
-    bool isFull() const { return co() >= kCapacity; }
-    bool contains(int index) const { return index >= 1 && index <= co(); }
+    int count() const { return int(records_.size()); }
+    bool isFull() const { return count() >= kCapacity; }
+    bool contains(int index) const { return index >= 1 && index <= count(); }
     const ObjectRecord& operator[](int index) const { return records_[std::size_t(index - 1)]; }
 
     // Appends a record with the next index; the caller checks isFull() first.

@@ -67,9 +67,9 @@ int SharedState::appendRecord(TypeKey key, float pictureX, float pictureY, const
 
 void SharedState::removeLastRecord()
 {
-    if (const std::optional<TypeKey> type = typeOfName(objects[co()].name))
+    if (const std::optional<TypeKey> type = typeOfName(objects[count()].name))
         --counters_[std::size_t(*type)];
-    if (currentIndex == co())
+    if (currentIndex == count())
         currentIndex = 0;
     objects.removeLast();
 }

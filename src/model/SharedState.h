@@ -24,7 +24,7 @@ public:
     qint16 scrollY = 0;
     KindLayers layers;        // hidden kinds are not hit
 
-    int co() const { return objects.co(); }
+    int count() const { return objects.count(); }
     qint16 counter(TypeKey key) const { return counters_[std::size_t(key)]; }
 
     // The records whose hit box holds the last mouse position: the first one becomes

@@ -451,7 +451,7 @@ void MainWindow::checkAllWater()
 {
     inWater_.clear();
     if (const Ground* ground = backdrop_.ground()) {
-        for (int index = 1; index <= document_.state().co(); ++index) {
+        for (int index = 1; index <= document_.state().count(); ++index) {
             if (standsInWater(*ground, document_.state(), index))
                 inWater_.insert(index);
         }
@@ -665,10 +665,10 @@ void MainWindow::pasteCopies(const CopiedObjects& copies, QPoint shift, StepKind
                             .arg(ObjectTable::kCapacity));
         return;
     }
-    const int first = document_.state().co() + 1;
+    const int first = document_.state().count() + 1;
     if (!reporter_.tell(document_.paste(*pasted, kind)))
         return;
-    std::vector<int> indices(std::size_t(document_.state().co() - first + 1));
+    std::vector<int> indices(std::size_t(document_.state().count() - first + 1));
     std::iota(indices.begin(), indices.end(), first);
     select(std::move(indices));
     repaintMap();

@@ -114,7 +114,7 @@ void OverviewPane::putAll()
 {
     cells_.clear();
     dots_.fill(Qt::transparent);
-    for (int index = 1; index <= document_.state().co(); ++index)
+    for (int index = 1; index <= document_.state().count(); ++index)
         putObject(index);
 }
 

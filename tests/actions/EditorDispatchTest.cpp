@@ -20,7 +20,7 @@ TEST_F(EditorDispatchTest, TypesWithoutEditorAreRemovedAgainWithTheNotice)
         reporter.boxes.clear();
         for (int serial = 1; serial <= 11; ++serial) {
             placeAt(key, 300, 300);
-            const ObjectRecord& record = state().objects[state().co()];
+            const ObjectRecord& record = state().objects[state().count()];
             ASSERT_EQ(record.name, key + " " + QString::number(serial));
             EXPECT_EQ(record.x, 100000.0f) << record.name.toStdString();
             EXPECT_EQ(record.y, 100000.0f) << record.name.toStdString();

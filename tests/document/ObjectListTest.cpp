@@ -138,8 +138,8 @@ TEST_F(FullObjectListTest, AFullTableStaysAList)
     place(TypeKey::Zitadelle, 0, 0);
     SharedState& state = program->state();
     while (!state.objects.isFull()) {
-        state.mouseX = qint16(state.co() % 600);
-        program->document().place(state.co() % 2 ? TypeKey::Huette : TypeKey::GrHuette);
+        state.mouseX = qint16(state.count() % 600);
+        program->document().place(state.count() % 2 ? TypeKey::Huette : TypeKey::GrHuette);
     }
     EXPECT_EQ(list.rowCount(), ObjectTable::kCapacity);
     EXPECT_EQ(list.index(32766, ObjectList::Name).data().toString(), "GrHütte 16383");

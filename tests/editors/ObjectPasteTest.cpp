@@ -154,10 +154,10 @@ protected:
         EXPECT_EQ(copiedObjectsData(*read.objects), bytes) << "read back as written";
         const std::optional<PastedObjects> pasted = pastedObjects(*document, *read.objects, shift);
         EXPECT_TRUE(pasted);
-        const int first = state().co() + 1;
+        const int first = state().count() + 1;
         EXPECT_TRUE(document->paste(*pasted, StepKind::Paste).ok());
         std::vector<int> made;
-        for (int index = first; index <= state().co(); ++index)
+        for (int index = first; index <= state().count(); ++index)
             made.push_back(index);
         return made;
     }
@@ -327,18 +327,18 @@ TEST_F(ObjectPasteTest, PastingAndUndoingOverRandomMaps)
             place(allTypeKeys()[std::size_t(pick(kTypeKeyCount))], pick(1660), pick(1500));
         // Centres first: the buildings take their tribes.
         for (const bool centres : {true, false}) {
-            for (int index = 1; index <= state().co(); ++index) {
+            for (int index = 1; index <= state().count(); ++index) {
                 if (nameOf(index).startsWith("DorfZ") == centres && pick(5) != 0)
                     confirm(index, pick);
             }
         }
         for (int i = 0; i < 5; ++i)
-            document->moveObjects({1 + pick(state().co())}, qint16(pick(40)), qint16(pick(40)));
+            document->moveObjects({1 + pick(state().count())}, qint16(pick(40)), qint16(pick(40)));
         if (pick(2) == 0)
             document->scrollHorizontally(qint16(pick(900)));
 
         std::vector<int> copied;
-        for (int index = 1; index <= state().co(); ++index) {
+        for (int index = 1; index <= state().count(); ++index) {
             if (pick(3) == 0)
                 copied.push_back(index);
         }

@@ -27,7 +27,7 @@ void ScriptFixture::nextRun()
 int ScriptFixture::place(TypeKey key)
 {
     SharedState& state = this->state();
-    state.mouseX = qint16(20 * (state.co() + 1));
+    state.mouseX = qint16(20 * (state.count() + 1));
     state.mouseY = 20;
     return document->place(key);
 }

@@ -44,14 +44,14 @@ public:
     {
         for (int step = 0; step < steps; ++step) {
             const int choice = below(20);
-            if (choice < 7 || state_.co() == 0)
+            if (choice < 7 || state_.count() == 0)
                 place();
             else if (choice < 16)
-                confirm(1 + below(state_.co()));
+                confirm(1 + below(state_.count()));
             else if (choice == 16)
-                move(1 + below(state_.co()));
+                move(1 + below(state_.count()));
             else if (choice == 17)
-                remove(1 + below(state_.co()));
+                remove(1 + below(state_.count()));
             else if (choice == 18)
                 state_.scrollHorizontally(qint16(below(1000))), state_.scrollVertically(qint16(below(1000)));
             else

@@ -55,8 +55,8 @@ TEST(RecordCreation, SerialsCountPerTypeInPlacementOrder)
     for (TypeKey key : order)
         place(map, key);
     const QStringList expected = {"Zitadelle 1", "DorfZ 1", "DorfZ 2", "DorfZ 3", "Hütte 1", "DorfZ 4", "GrHütte 1"};
-    ASSERT_EQ(state.co(), expected.size());
-    for (int i = 1; i <= state.co(); ++i) {
+    ASSERT_EQ(state.count(), expected.size());
+    for (int i = 1; i <= state.count(); ++i) {
         EXPECT_EQ(state.objects[i].name, expected[i - 1]);
         EXPECT_EQ(state.objects[i].index, i);
     }
@@ -79,7 +79,7 @@ TEST(RecordCreation, DeletedObjectsKeepTheirSerial)
     EXPECT_EQ(state.objects[2].name, "Hütte 1");
     EXPECT_TRUE(state.objects[2].deleted);
     place(map, TypeKey::Huette);
-    EXPECT_EQ(state.objects[state.co()].name, "Hütte 10");
+    EXPECT_EQ(state.objects[state.count()].name, "Hütte 10");
     EXPECT_EQ(state.counter(TypeKey::Huette), 10);
 }
 
@@ -93,7 +93,7 @@ TEST(RecordCreation, FullTableRefusesAndChangesNothing)
     state.justPlaced = false;
 
     EXPECT_EQ(place(map, TypeKey::Baum), 0);
-    EXPECT_EQ(state.co(), 32767);
+    EXPECT_EQ(state.count(), 32767);
     EXPECT_EQ(state.counter(TypeKey::Baum), 32766);
     EXPECT_EQ(state.currentIndex, 5);
     EXPECT_FALSE(state.justPlaced);
@@ -172,7 +172,7 @@ TEST(HitBox, FirstHitAgreesWithAScanOfEveryRecord)
             map.document().scrollVertically(qint16(coordinate(random) + 40));
             break;
         case 4:
-            map.document().moveObject(1 + step % state.co(), qint16(coordinate(random)), qint16(coordinate(random)));
+            map.document().moveObject(1 + step % state.count(), qint16(coordinate(random)), qint16(coordinate(random)));
             break;
         }
         ASSERT_EQ(state.objects.firstHit(state.mouseX, state.mouseY), scan()) << "step " << step;

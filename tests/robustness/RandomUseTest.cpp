@@ -261,7 +261,7 @@ void RandomUseTest::run(unsigned seed, int steps)
         checkImport(last.bytes);
     std::printf("seed %u: %d actions, %d records, %d of %d confirmations refused, %d of %d exports refused, "
                 "%d histories undone and done again\n",
-                seed, steps, state().co(), refusedConfirmations_, confirmations_, refusedExports_, exports_,
+                seed, steps, state().count(), refusedConfirmations_, confirmations_, refusedExports_, exports_,
                 historyChecks_);
     std::fflush(stdout);
 }
@@ -387,7 +387,7 @@ void RandomUseTest::check()
     const ObjectTable& objects = state().objects;
     QSet<QString> names;
     QHash<QString, int> perType;
-    for (int i = 1; i <= objects.co(); ++i) {
+    for (int i = 1; i <= objects.count(); ++i) {
         const ObjectRecord& record = objects[i];
         if (record.index != i)
             fail(QStringLiteral("record %1 has index %2").arg(i).arg(record.index));
@@ -396,7 +396,7 @@ void RandomUseTest::check()
         names.insert(record.name);
         ++perType[typeKeyOfName(record.name)];
     }
-    if (objects.co() > 0 && objects[1].name != "Zitadelle 1")
+    if (objects.count() > 0 && objects[1].name != "Zitadelle 1")
         fail("record 1 is " + shown(objects[1].name));
     int typed = 0;
     for (TypeKey type : allTypeKeys()) {
@@ -411,11 +411,11 @@ void RandomUseTest::check()
                 fail(QStringLiteral("no object is named %1 %2").arg(key).arg(serial));
         }
     }
-    if (typed != objects.co())
+    if (typed != objects.count())
         fail("a name has no type key");
     // The map draws a record where it stands and the script leaves out the deleted ones:
     // the two agree only while deleted means far outside the landscape.
-    for (int i = 1; i <= objects.co(); ++i) {
+    for (int i = 1; i <= objects.count(); ++i) {
         if (objects[i].deleted != (state().pictureX(i) > SharedState::kDeletedPosition / 2))
             fail(QStringLiteral("record %1 is %2 but stands at (%3, %4)")
                      .arg(i)
@@ -520,8 +520,8 @@ QPoint RandomUseTest::mapPoint()
 {
     const ObjectTable& objects = state().objects;
     const int kind = below(10);
-    if (kind < 4 && objects.co() > 0) {
-        const ObjectRecord& record = objects[1 + below(objects.co())];
+    if (kind < 4 && objects.count() > 0) {
+        const ObjectRecord& record = objects[1 + below(objects.count())];
         const QPoint near(int(record.x) - 1 + below(18), int(record.y) - 1 + below(18));
         if (QRect(0, 0, MapView::kWidth, MapView::kHeight).contains(near))
             return near;
@@ -538,7 +538,7 @@ int RandomUseTest::firstUnder(QPoint point) const
     const ObjectTable& objects = program->state().objects;
     const float mx = float(point.x());
     const float my = float(point.y());
-    for (int i = 1; i <= objects.co(); ++i) {
+    for (int i = 1; i <= objects.count(); ++i) {
         const ObjectRecord& r = objects[i];
         if (r.x < mx && mx < r.x + 15.0f && r.y < my && my < r.y + 15.0f)
             return i;
@@ -644,7 +644,7 @@ void RandomUseTest::clickMap(Qt::MouseButton button)
                   .arg(point.x())
                   .arg(point.y())
                   .arg(shown(key)));
-    const int co = state().co();
+    const int co = state().count();
     const qint16 current = state().currentIndex;
     // Until the first citadel stands, only a citadel can be placed or opened.
     const bool allowed = !key.isEmpty() && (key == "Zitadelle" || state().counter(TypeKey::Zitadelle) > 0);
@@ -663,15 +663,15 @@ void RandomUseTest::clickMap(Qt::MouseButton button)
         // A click is a stroke of one dab: the brush's three trees, the current object kept;
         // none when the store refused them (and said so).
         const bool refused = !newBoxes().isEmpty() && newBoxes().last().isError;
-        if (state().co() != co + (allowed && !refused ? 3 : 0))
-            fail(QStringLiteral("%1 records before, %2 after a stroke").arg(co).arg(state().co()));
+        if (state().count() != co + (allowed && !refused ? 3 : 0))
+            fail(QStringLiteral("%1 records before, %2 after a stroke").arg(co).arg(state().count()));
         if (state().currentIndex != current)
             fail("the current object changed with a stroke of the brush");
         return;
     }
-    if (state().co() != co + (places ? 1 : 0))
-        fail(QStringLiteral("%1 records before, %2 after").arg(co).arg(state().co()));
-    if (state().co() == co && (button == Qt::LeftButton || !allowed || under == 0)) {
+    if (state().count() != co + (places ? 1 : 0))
+        fail(QStringLiteral("%1 records before, %2 after").arg(co).arg(state().count()));
+    if (state().count() == co && (button == Qt::LeftButton || !allowed || under == 0)) {
         if (state().currentIndex != current)
             fail("the current object changed without a placement or a hit");
         return;
@@ -723,7 +723,7 @@ void RandomUseTest::doubleClickMap()
 {
     const QPoint point = mapPoint();
     describe(QStringLiteral("double click at (%1, %2)").arg(point.x()).arg(point.y()));
-    const int co = state().co();
+    const int co = state().count();
     activate(form1);
     moveMouse(point.x(), point.y());
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
@@ -732,8 +732,8 @@ void RandomUseTest::doubleClickMap()
     // The brush strews its three trees once.
     const QList<QTreeWidgetItem*> chosen = palette->selectedItems();
     const bool brush = !chosen.isEmpty() && chosen.first()->data(0, Palette::kKeyRole).toString() == "Streuen";
-    if (state().co() > co + (brush ? 3 : 1))
-        fail(QStringLiteral("%1 records before, %2 after").arg(co).arg(state().co()));
+    if (state().count() > co + (brush ? 3 : 1))
+        fail(QStringLiteral("%1 records before, %2 after").arg(co).arg(state().count()));
 }
 
 void RandomUseTest::scroll()
@@ -757,7 +757,7 @@ void RandomUseTest::scroll()
         describe(QStringLiteral("step %1 by action %2").arg(bar->objectName()).arg(int(step)));
         bar->triggerAction(step);
     }
-    for (int i = 1; i <= state().co(); ++i) {
+    for (int i = 1; i <= state().count(); ++i) {
         const ObjectRecord& record = state().objects[i];
         const QPointF now(double(record.x) + hscroll()->value(), double(record.y) + vscroll()->value());
         if (now != before[i - 1])
@@ -1225,16 +1225,16 @@ void RandomUseTest::newMap()
     if (!waitActive(choice))
         return fail("the map choice did not open");
     typeInto(control<QComboBox>(choice, "Combo1"), oneOf(QStringList{"FourGods", "TwoGods", "ThreeGods"}));
-    const int co = state().co();
+    const int co = state().count();
     click(control<QPushButton>(choice, "cmdOK"));
     if (!newBoxes().isEmpty() && newBoxes().last().isError) {
         // The store refused the landscape: the map stays as it was, the choice open.
-        if (state().co() != co || !choice->isVisible())
+        if (state().count() != co || !choice->isVisible())
             fail("a refused new map changed the map");
         click(control<QPushButton>(choice, "cmdCancel"));
         return;
     }
-    if (state().co() != 0 || program->document().isModified() || !form1->isVisible())
+    if (state().count() != 0 || program->document().isModified() || !form1->isVisible())
         fail("the new map is not empty and unchanged");
     mark_ = {};
 }

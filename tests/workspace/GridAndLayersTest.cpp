@@ -82,7 +82,7 @@ TEST_F(GridAndLayersTest, PlacingSnapsToTheGridOnlyWithRasterOn)
         scrollTo(hscroll(), c.scroll);
         placeAt(index == 0 ? "Zitadelle" : "Baum", c.click.x(), c.click.y());
         ++index;
-        ASSERT_EQ(state().co(), index);
+        ASSERT_EQ(state().count(), index);
         EXPECT_EQ(picturePlace(index), c.placed) << c.click.x() << "," << c.click.y();
         // The placed object is the current one, framed where it stands.
         EXPECT_EQ(state().currentIndex, index);

@@ -194,9 +194,9 @@ TEST_F(MapViewTest, ClicksOnTheSameLandscapePixelsWriteTheSameScriptAtAnyZoom)
     const QByteArray script = composeScript(program->document().entries(), state()).bytes;
     ASSERT_TRUE(script.contains("CREATE_TREE")) << script.constData();
     for (const int zoom : kZoomSteps) {
-        while (state().co() > 1)
+        while (state().count() > 1)
             ASSERT_TRUE(program->document().undo().ok());
-        ASSERT_EQ(state().co(), 1);
+        ASSERT_EQ(state().count(), 1);
         while (pic1->zoom() != zoom)
             QTest::keyClick(pic1, pic1->zoom() < zoom ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
         scrollTo(hscroll(), 0);

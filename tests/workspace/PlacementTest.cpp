@@ -29,10 +29,10 @@ TEST_F(PlacementTest, NothingButACitadelComesFirst)
 {
     placeAt("DorfZ", 100, 100);
     placeAt("Hütte", 100, 100);
-    EXPECT_EQ(state().co(), 0);
+    EXPECT_EQ(state().count(), 0);
 
     placeAt("Zitadelle", 100, 100);
-    ASSERT_EQ(state().co(), 1);
+    ASSERT_EQ(state().count(), 1);
     EXPECT_EQ(state().objects[1].name, "Zitadelle 1");
     EXPECT_EQ(state().objects[1].x, 100.0f);
     EXPECT_EQ(state().objects[1].y, 100.0f);
@@ -51,7 +51,7 @@ TEST_F(PlacementTest, DoubleClickPlacesOneObject)
     moveMouse(200, 150);
     // Through the window system, which turns the second press into a double click.
     QTest::mouseDClick(form1->windowHandle(), Qt::LeftButton, {}, pic1->mapTo(form1, QPoint(200, 150)));
-    ASSERT_EQ(state().co(), 2);
+    ASSERT_EQ(state().count(), 2);
     EXPECT_EQ(state().objects[2].name, "Hütte 1");
     EXPECT_EQ(state().counter(TypeKey::Huette), 1);
 }
@@ -63,10 +63,10 @@ TEST_F(PlacementTest, TopLevelNodesAndNoSelectionNeverPlace)
         placeAt(key, 300, 300);
         rightClick(11, 11);
     }
-    EXPECT_EQ(state().co(), 1);
+    EXPECT_EQ(state().count(), 1);
     palette->clearSelection();
     leftClick(200, 200);
-    EXPECT_EQ(state().co(), 1);
+    EXPECT_EQ(state().count(), 1);
 }
 
 TEST_F(PlacementTest, SecondCitadelOpensTheDialogBesideTheMouseAndItsEditor)
@@ -91,7 +91,7 @@ TEST_F(PlacementTest, PlacingInsideAnOlderBoxOpensTheOlderObject)
     placeAt("Zitadelle", 10, 10);
     placeAt("DorfZ", 200, 200);
     placeAt("Hütte", 205, 205);
-    ASSERT_EQ(state().co(), 3);
+    ASSERT_EQ(state().count(), 3);
     EXPECT_EQ(state().objects[3].name, "Hütte 1");
     EXPECT_EQ(state().currentIndex, 2);
     EXPECT_EQ(editorOf(TypeKey::DorfZ)->objectIndex(), 2);
@@ -163,7 +163,7 @@ TEST_F(PlacementTest, FullTableRefusesWithAMessage)
         program->document().place(TypeKey::Stein);
     const qint16 huts = state().counter(TypeKey::Huette);
     placeAt("Hütte", 300, 300);
-    EXPECT_EQ(state().co(), 32767);
+    EXPECT_EQ(state().count(), 32767);
     EXPECT_EQ(state().counter(TypeKey::Huette), huts);
     ASSERT_EQ(reporter.errors().size(), 1);
     EXPECT_TRUE(reporter.errors().first().contains("32767"));

@@ -92,7 +92,7 @@ TEST_F(SelectionTest, ClicksSelectAndModifiersAddAndRemove)
         EXPECT_EQ(pic1->markedSelected(), frames);
         // Selecting makes no step and leaves the current object alone.
         EXPECT_EQ(state().currentIndex, current);
-        EXPECT_EQ(state().co(), 4);
+        EXPECT_EQ(state().count(), 4);
         EXPECT_EQ(program->document().undoText(), lastStep);
     }
 }
@@ -272,7 +272,7 @@ TEST_F(SelectionTest, WithATypeChosenTheLeftButtonPlacesAsBefore)
     clickWith({105, 105}, Qt::NoModifier);
     select("Feld");
     leftClick(400, 400);
-    EXPECT_EQ(state().co(), 5);
+    EXPECT_EQ(state().count(), 5);
     EXPECT_EQ(selected(), (std::vector<int>{1}));
 }
 

@@ -140,7 +140,7 @@ TEST_F(StrangeFilesTest, TheWindowsRefuseThemAtOnce)
             reporter.boxes.clear();
             refusedInProgram(path, [&] { way.read(path); });
             EXPECT_EQ(reporter.errors(), QStringList{way.refusal.arg(QDir::toNativeSeparators(path), strange.why)});
-            EXPECT_EQ(program->document().state().co(), 0);
+            EXPECT_EQ(program->document().state().count(), 0);
             EXPECT_EQ(program->document().filePath(), QString());
             program->showMainWindow();
         }
