@@ -26,7 +26,7 @@ struct ObjectRecord {
 // grid of them so the first record under the mouse is found without visiting every record.
 class ObjectTable {
 public:
-    // `co` is a 16-bit count: the table never holds more.
+    // The count is 16-bit: the table never holds more.
     static constexpr int kCapacity = 32767;
 
     int count() const { return int(records_.size()); }
