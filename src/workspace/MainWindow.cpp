@@ -518,7 +518,7 @@ void MainWindow::finishStroke()
 
 bool MainWindow::selecting() const
 {
-    return palette_->selectedIndex() <= 3;
+    return !palette_->kindOrToolSelected();
 }
 
 void MainWindow::startSelecting(Qt::KeyboardModifiers modifiers)
@@ -830,7 +830,7 @@ void MainWindow::mouseButton(Qt::MouseButton button)
         return;
     const SharedState& state = document_.state();
     const bool allowed = key == QLatin1String("Zitadelle") || state.counter(TypeKey::Zitadelle) > 0;
-    if (state.placementArmed && allowed && button == Qt::LeftButton && palette_->selectedIndex() > 3 && !brushing())
+    if (state.placementArmed && allowed && button == Qt::LeftButton && palette_->kindOrToolSelected() && !brushing())
         placeSelectedKind();
     if (button == Qt::RightButton && allowed && state.firstShownHit() != 0)
         openObjectUnderMouse();
