@@ -110,10 +110,10 @@ void BM_DragThousandObjects(benchmark::State& state)
     FullMapAt run(100);
     MainWindow& window = run.program.mainWindow();
     auto* view = window.findChild<MapView*>(QStringLiteral("Pic1"));
-    std::vector<int> visible = run.program.state().objects.touching(100, 100, 600, 500);
+    std::vector<int> visible = run.program.state().objects().touching(100, 100, 600, 500);
     visible.resize(1000);
     window.select(visible);
-    const ObjectRecord& grabbed = run.program.state().objects[visible.front()];
+    const ObjectRecord& grabbed = run.program.state().objects()[visible.front()];
     const auto send = [view](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
         QMouseEvent event(type, at, view->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                           held, Qt::NoModifier);
@@ -135,7 +135,7 @@ void BM_RubberBandOverAll(benchmark::State& state)
     FullMapAt run(100);
     for (auto _ : state) {
         run.program.mainWindow().select({});
-        run.program.mainWindow().select(run.program.state().objects.touching(0, 0, kPictureWidth, kPictureHeight));
+        run.program.mainWindow().select(run.program.state().objects().touching(0, 0, kPictureWidth, kPictureHeight));
     }
 }
 BENCHMARK(BM_RubberBandOverAll)->Unit(benchmark::kMillisecond);

@@ -17,10 +17,10 @@ void dispatchEditor(MapDocument& document, Reporter& reporter, const std::functi
 {
     SharedState& state = document.state();
     const std::optional<TypeKey> type = typeKeyFromText(state.derivedTypeKey);
-    if (!type || !state.objects.contains(state.currentIndex))
+    if (!type || !state.objects().contains(state.currentIndex))
         return;
     // The first citadel is the human player's: it has no properties.
-    if (state.objects[state.currentIndex].name == QLatin1String("Zitadelle 1"))
+    if (state.objects()[state.currentIndex].name == QLatin1String("Zitadelle 1"))
         return;
     if (EditorWindow* editor = editorOf(*type)) {
         editor->openFor(state.currentIndex);

@@ -92,7 +92,7 @@ QImage MoveWindow::mapPicture()
     const SharedState& state = document_.state();
     QImage shown = backdrop_.picture().convertToFormat(QImage::Format_RGB32);
     QPainter painter(&shown);
-    for (const ObjectRecord& record : state.objects) {
+    for (const ObjectRecord& record : state.objects()) {
         const std::optional<TypeKey> type = typeOfName(record.name);
         if (type && !record.deleted && state.layers.shows(record))
             painter.drawImage(QPointF(state.pictureX(record.index), state.pictureY(record.index)),

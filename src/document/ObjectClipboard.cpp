@@ -65,7 +65,7 @@ CopiedObjects copyObjects(const MapDocument& document, const std::vector<int>& i
     objects.reserve(indices.size());
     const SharedState& state = document.state();
     for (const int index : indices) {
-        const ObjectRecord& record = state.objects[index];
+        const ObjectRecord& record = state.objects()[index];
         ReadObject& copied = objects.emplace_back();
         copied.object = {record.name, state.pictureX(index), state.pictureY(index), false, record.moved};
         copied.section.name = record.name;

@@ -50,6 +50,6 @@ void AbodeEditor::restore()
 EditorWindow::Composed AbodeEditor::compose()
 {
     const Confirmation confirmation = confirmAbode(kind_, section(), centre_->currentText(), gameX(), gameZ(),
-                                                   document_.state().objects, document_.entries());
+                                                   document_.state().objects(), document_.entries());
     return {confirmation.batch, {}, confirmation.refusal};
 }

@@ -122,7 +122,7 @@ public:
             const float y = copy.y + float(shift.y());
             result_.records.push_back({names_[i], x, y, false, false});
             // As the table will hold it: relative to the scrolled view.
-            games_.push_back({worldx(x - float(state.scrollX), state.scrollX), worldy(y - float(state.scrollY), state.scrollY)});
+            games_.push_back({worldx(x - float(state.scrollX()), state.scrollX()), worldy(y - float(state.scrollY()), state.scrollY())});
         }
     }
 

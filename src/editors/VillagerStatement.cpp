@@ -80,10 +80,10 @@ int villagerAge(QStringView stored, int lastAge)
 VillagerConfirmation confirmVillager(int villager, const VillagerChoice& choice, const SharedState& state,
                                      const VillagerMemory& before)
 {
-    const int hut = chosenHut(state.objects, choice.hut);
+    const int hut = chosenHut(state.objects(), choice.hut);
     if (hut == 0)
         return {Confirmation::refusedBecause(hutRefusal(choice.hut)), before};
-    return villagerConfirmation(state.objects[villager].name, choice, {state.gameX(hut), state.gameZ(hut)},
+    return villagerConfirmation(state.objects()[villager].name, choice, {state.gameX(hut), state.gameZ(hut)},
                                 {state.gameX(villager), state.gameZ(villager)}, before);
 }
 

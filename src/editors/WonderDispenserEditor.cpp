@@ -55,7 +55,7 @@ EditorWindow::Composed WonderDispenserEditor::compose()
     const DispenserTexts texts{spell_->currentText(), centre_->currentText(), rechargeTime_->text()};
     const DispenserConfirmation confirmation =
         confirmDispenser(texts, dispenserMemory(document_.carried()), section(), gameX(), gameZ(),
-                         document_.state().objects, document_.entries());
+                         document_.state().objects(), document_.entries());
     if (!confirmation.refusal.isEmpty())
         return {{}, {}, confirmation.refusal};
     CarriedValues values = carried(confirmation.memory);

@@ -90,8 +90,8 @@ public:
         : map_(map)
         , state_(map.state)
         , entries_(map.entries)
-        , objects_(state_.objects, entries_)
-        , names_(state_.objects)
+        , objects_(state_.objects(), entries_)
+        , names_(state_.objects())
         , looked_(std::size_t(state_.count()) + 1)
         , ground_(map.ground)
     {
@@ -114,7 +114,7 @@ public:
 private:
     void add(Severity severity, int index, const QString& text, int line = 0)
     {
-        problems_.push_back({severity, text, index ? state_.objects[index].name : QString(), index, line});
+        problems_.push_back({severity, text, index ? state_.objects()[index].name : QString(), index, line});
     }
     void add(int index, const std::optional<BoxProblem>& problem)
     {
@@ -144,7 +144,7 @@ private:
     void objectsLeft()
     {
         for (int index = 1; index <= state_.count(); ++index) {
-            if (!looked_[std::size_t(index)] && !state_.objects[index].deleted && objects_.type(index))
+            if (!looked_[std::size_t(index)] && !state_.objects()[index].deleted && objects_.type(index))
                 object(index);
         }
     }
@@ -305,7 +305,7 @@ private:
         if (!stated || !withCentre.contains(kind.editor))
             return;
         const bool villager = kind.editor == EditorId::Villager;
-        if (const auto problem = centreProblem(state_.objects, names_, read(index, u"c1"), villager)) {
+        if (const auto problem = centreProblem(state_.objects(), names_, read(index, u"c1"), villager)) {
             // A building's is said when its statement names the town the script never makes.
             if (villager)
                 add(index, problem);
@@ -313,7 +313,7 @@ private:
                 missingCentres_.insert(index, problem->text);
         }
         if (villager)
-            add(index, hutProblem(state_.objects, names_, read(index, u"c2")));
+            add(index, hutProblem(state_.objects(), names_, read(index, u"c2")));
     }
 
     bool confirmedStatements(int index, const ObjectKind& kind) const
@@ -330,7 +330,7 @@ private:
                 Texts::tr("Die Anweisung eines Wunderspenders wird nicht ins Skript geschrieben."));
             return;
         }
-        if (kind.statements.empty() || state_.objects[index].name == QLatin1String("Zitadelle 1")
+        if (kind.statements.empty() || state_.objects()[index].name == QLatin1String("Zitadelle 1")
             || stated)
             return;
         add(Severity::Warning, index,
@@ -347,7 +347,7 @@ private:
             add(Severity::Warning, index,
                 Texts::tr("Das Objekt liegt außerhalb der Landschaft (Bildpunkt %1, %2).").arg(x).arg(y));
         else if (ground_ && standsInWater(*ground_, state_, index))
-            add(Severity::Warning, index, Texts::tr("%1 steht im Wasser.").arg(state_.objects[index].name));
+            add(Severity::Warning, index, Texts::tr("%1 steht im Wasser.").arg(state_.objects()[index].name));
     }
 
     // The first citadel is the human player's and writes no statement: where it lies, or
@@ -355,7 +355,7 @@ private:
     // citadel of the kept lines is one as well.
     void citadels()
     {
-        const int count = keptCitadels_ + int(std::count_if(state_.objects.begin(), state_.objects.end(), [&](const ObjectRecord& r) {
+        const int count = keptCitadels_ + int(std::count_if(state_.objects().begin(), state_.objects().end(), [&](const ObjectRecord& r) {
             return objects_.type(r.index) == TypeKey::Zitadelle
                 && (!r.deleted || r.name == QLatin1String("Zitadelle 1"));
         }));

@@ -74,7 +74,7 @@ QString positionOf(const SharedState& state, int index)
 QStringView statementOf(const MapEntries::Section& entries, const SharedState& state, int index,
                         const KindStatement& statement, const ObjectsByType& objects, QString& changed)
 {
-    const ObjectRecord& record = state.objects[index];
+    const ObjectRecord& record = state.objects()[index];
     QStringView text = entries.view(statement.key);
     if (text.isEmpty())
         return text;
@@ -82,7 +82,7 @@ QStringView statementOf(const MapEntries::Section& entries, const SharedState& s
         text = changed = placedAt(text.toString(), statement.position, positionOf(state, index));
     if (statement.hutPosition >= 0 && objects.hutMoved()) {
         const int hut = objects.names().lastNamed(chosenHutName(entries.view(u"c2")));
-        if (hut != 0 && state.objects[hut].moved)
+        if (hut != 0 && state.objects()[hut].moved)
             text = changed = placedAt(text.toString(), statement.hutPosition, positionOf(state, hut));
     }
     return text;
@@ -100,7 +100,7 @@ void addStatements(ScriptLines& lines, const ObjectsByType& objects, const Share
             objects.section(indices[i + 4]).prefetch();
         if (i + 2 < indices.size())
             objects.section(indices[i + 2]).prefetchTexts();
-        const QString& name = state.objects[index].name;
+        const QString& name = state.objects()[index].name;
         const MapEntries::Section& section = objects.section(index);
         QString changed;
         const QStringView text = statementOf(section, state, index, statement, objects, changed);
@@ -157,7 +157,7 @@ void addScriptLines(ScriptLines& lines, const ObjectsByType& byType, const MapEn
 ComposedScript composeScript(const MapEntries& entries, const SharedState& state, const KeptLines& keptLines,
                              bool collectProblems)
 {
-    return composeScript(ObjectsByType(state.objects, entries), entries, state, keptLines, collectProblems);
+    return composeScript(ObjectsByType(state.objects(), entries), entries, state, keptLines, collectProblems);
 }
 
 ComposedScript composeScript(const ObjectsByType& objects, const MapEntries& entries, const SharedState& state,
@@ -180,9 +180,9 @@ int statementLine(const MapEntries& entries, const SharedState& state, int index
 {
     // The kept lines stand after every object's.
     ScriptLines lines(true);
-    StatementLines found(state.objects.count());
-    addScriptLines(lines, ObjectsByType(state.objects, entries), entries, state, {}, {}, &found);
-    const std::optional<TypeKey> type = state.objects[index].type;
+    StatementLines found(state.objects().count());
+    addScriptLines(lines, ObjectsByType(state.objects(), entries), entries, state, {}, {}, &found);
+    const std::optional<TypeKey> type = state.objects()[index].type;
     return type ? found.line(index, *type, key) : 0;
 }
 

@@ -371,7 +371,7 @@ void MainWindow::addPane(QDockWidget* pane, Qt::DockWidgetArea area)
 std::optional<QPoint> MainWindow::revealObject(int index)
 {
     SharedState& state = document_.state();
-    if (!state.objects.contains(index) || state.objects[index].deleted)
+    if (!state.objects().contains(index) || state.objects()[index].deleted)
         return std::nullopt;
     const QPoint scroll = scrollShowing(state.pictureX(index), state.pictureY(index),
                                        view_->landscapeSize(), QPoint(hscroll_->value(), vscroll_->value()));
@@ -379,8 +379,8 @@ std::optional<QPoint> MainWindow::revealObject(int index)
     vscroll_->setValue(scroll.y());
     // The objects at once, not with the timer's next pass.
     iconPass(15);
-    const std::optional<QPoint> point = pointOpening(state.objects, index);
-    if (!point || !state.layers.shows(state.objects[index])) {
+    const std::optional<QPoint> point = pointOpening(state.objects(), index);
+    if (!point || !state.layers.shows(state.objects()[index])) {
         // Hidden under older objects everywhere, or of a kind the layers hide: it is
         // current, but cannot be opened, as no right click reaches it.
         state.currentIndex = qint16(index);
@@ -502,8 +502,8 @@ void MainWindow::strewTo(QPoint mouse)
     const QImage& picture = pictures_->scaled(strewing_ == SceneryKind::Tree ? TypeKey::Baum : TypeKey::Stein,
                                               view_->shownSize(15));
     // Shown at once; placed when the button comes up.
-    for (const StrewnObject& object : stroke_->brushTo(mouse + QPoint(state.scrollX, state.scrollY)))
-        view_->paintPicture(picture, float(object.picture.x() - state.scrollX), float(object.picture.y() - state.scrollY));
+    for (const StrewnObject& object : stroke_->brushTo(mouse + QPoint(state.scrollX(), state.scrollY())))
+        view_->paintPicture(picture, float(object.picture.x() - state.scrollX()), float(object.picture.y() - state.scrollY()));
 }
 
 void MainWindow::finishStroke()
@@ -536,7 +536,7 @@ void MainWindow::startSelecting(Qt::KeyboardModifiers modifiers)
     } else {
         if (!selection_.contains(hit))
             selection_.set({hit});
-        dragStart_ = QPoint(state.mouseX + state.scrollX, state.mouseY + state.scrollY);
+        dragStart_ = QPoint(state.mouseX + state.scrollX(), state.mouseY + state.scrollY());
         dragShift_ = {};
         dragAnchor_ = hit;
     }
@@ -579,7 +579,7 @@ bool MainWindow::selectionKey(QKeyCombination keys)
 void MainWindow::dragTo(QPoint mouse)
 {
     const SharedState& state = document_.state();
-    QPoint wanted = mouse + QPoint(state.scrollX, state.scrollY) - *dragStart_;
+    QPoint wanted = mouse + QPoint(state.scrollX(), state.scrollY()) - *dragStart_;
     if (snapping()) {
         const QPoint corner(qRound(state.pictureX(dragAnchor_)), qRound(state.pictureY(dragAnchor_)));
         wanted = snappedShift(corner, wanted);
@@ -645,7 +645,7 @@ void MainWindow::pasteClipboard()
     // At the landscape pixel under the mouse, or in the middle of what the view shows.
     const SharedState& state = document_.state();
     const QSize seen = view_->landscapeSize();
-    const QPoint landing = mouseOverMap_ ? QPoint(state.mouseX + state.scrollX, state.mouseY + state.scrollY)
+    const QPoint landing = mouseOverMap_ ? QPoint(state.mouseX + state.scrollX(), state.mouseY + state.scrollY())
                                          : QPoint(hscroll_->value() + seen.width() / 2, vscroll_->value() + seen.height() / 2);
     pasteCopies(*read.objects, shiftTo(*read.objects, landing), StepKind::Paste);
 }
@@ -688,7 +688,7 @@ void MainWindow::finishSelecting()
     const SharedState& state = document_.state();
     const QRect band = spanning(*bandStart_, QPoint(state.mouseX, state.mouseY));
     const std::vector<int> touched = state.layers.selectable(
-        state.objects, state.objects.touching(float(band.left()), float(band.top()), float(band.right()),
+        state.objects(), state.objects().touching(float(band.left()), float(band.top()), float(band.right()),
                                               float(band.bottom())));
     if (bandAdds_)
         selection_.add(touched);
@@ -843,16 +843,16 @@ void MainWindow::placeSelectedKind()
     const std::optional<TypeKey> type = typeKeyFromText(palette_->selectedKey());
     if (!type)
         return;
-    if (state.objects.isFull()) {
+    if (state.objects().isFull()) {
         reporter_.error(tr("Die Karte ist voll: Sie kann höchstens %1 Objekte aufnehmen. "
                            "Das Objekt wurde nicht gesetzt.")
                             .arg(ObjectTable::kCapacity));
         return;
     }
     if (snapping()) {
-        const QPoint corner = snappedToGrid(QPoint(state.mouseX + state.scrollX, state.mouseY + state.scrollY));
-        state.mouseX = qint16(corner.x() - state.scrollX);
-        state.mouseY = qint16(corner.y() - state.scrollY);
+        const QPoint corner = snappedToGrid(QPoint(state.mouseX + state.scrollX(), state.mouseY + state.scrollY()));
+        state.mouseX = qint16(corner.x() - state.scrollX());
+        state.mouseY = qint16(corner.y() - state.scrollY());
     }
     view_->paintPicture(pictures_->scaled(*type, view_->shownSize(5)), state.mouseX, state.mouseY);
     document_.place(*type);

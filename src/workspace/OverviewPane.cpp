@@ -96,7 +96,7 @@ void OverviewPane::showVisiblePart(QRect part)
 void OverviewPane::putObject(int index)
 {
     const SharedState& state = document_.state();
-    const ObjectRecord& record = state.objects[index];
+    const ObjectRecord& record = state.objects()[index];
     const std::optional<TypeKey> type = typeOfName(record.name);
     if (!type)
         return;

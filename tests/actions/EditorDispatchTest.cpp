@@ -20,7 +20,7 @@ TEST_F(EditorDispatchTest, TypesWithoutEditorAreRemovedAgainWithTheNotice)
         reporter.boxes.clear();
         for (int serial = 1; serial <= 11; ++serial) {
             placeAt(key, 300, 300);
-            const ObjectRecord& record = state().objects[state().count()];
+            const ObjectRecord& record = state().objects()[state().count()];
             ASSERT_EQ(record.name, key + " " + QString::number(serial));
             EXPECT_EQ(record.x, 100000.0f) << record.name.toStdString();
             EXPECT_EQ(record.y, 100000.0f) << record.name.toStdString();
@@ -48,7 +48,7 @@ TEST_F(EditorDispatchTest, EveryTypeWithAnEditorOpensItsWindowAlsoAtSerialTen)
         EditorWindow* editor = program->editor(*typeKeyFromText(key));
         EXPECT_EQ(editor->objectName(), window);
         EXPECT_TRUE(editor->isVisible()) << window.toStdString();
-        EXPECT_EQ(state().objects[editor->objectIndex()].name.section(' ', 1), key == "Zitadelle" ? "11" : "10");
+        EXPECT_EQ(state().objects()[editor->objectIndex()].name.section(' ', 1), key == "Zitadelle" ? "11" : "10");
         editor->hide();
     }
     EXPECT_TRUE(reporter.boxes.isEmpty());

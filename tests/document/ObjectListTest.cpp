@@ -137,7 +137,7 @@ TEST_F(FullObjectListTest, AFullTableStaysAList)
 {
     place(TypeKey::Zitadelle, 0, 0);
     SharedState& state = program->state();
-    while (!state.objects.isFull()) {
+    while (!state.objects().isFull()) {
         state.mouseX = qint16(state.count() % 600);
         program->document().place(state.count() % 2 ? TypeKey::Huette : TypeKey::GrHuette);
     }

@@ -313,7 +313,7 @@ TEST_F(BuildingStatementsTest, AbodeStatements)
     state().mouseX = 305;
     state().mouseY = 205;
     deleteCurrent();
-    ASSERT_EQ(state().objects[2].x, SharedState::kDeletedPosition);
+    ASSERT_EQ(state().objects()[2].x, SharedState::kDeletedPosition);
     ASSERT_TRUE(store->write("DorfZ 1", "Rasse", "CELTIC").ok());
     ASSERT_TRUE(store->write("DorfZ 2", "Rasse", "NORSE").ok());
     ASSERT_TRUE(store->write("DorfZ 10", "Rasse", "TIBETAN").ok());
@@ -342,7 +342,7 @@ TEST_F(BuildingStatementsTest, AbodeStatements)
     };
     for (const auto& c : cases) {
         const Confirmation done =
-            confirmAbode(c.kind, "Hütte 1", c.centre, x(building), z(building), state().objects, MapEntries(*store));
+            confirmAbode(c.kind, "Hütte 1", c.centre, x(building), z(building), state().objects(), MapEntries(*store));
         ASSERT_FALSE(done.refused()) << c.statement;
         EXPECT_EQ(writes(done.batch),
                   (QStringList{QString("Hütte 1|homezeile=") + c.statement, QString("Hütte 1|c1=") + c.centre}));
@@ -379,7 +379,7 @@ TEST_F(BuildingStatementsTest, AbodeRefusals)
     };
     for (const auto& c : cases) {
         const Confirmation done =
-            confirmAbode(c.kind, "Friedhof 1", c.centre, x(building), z(building), state().objects, MapEntries(*store));
+            confirmAbode(c.kind, "Friedhof 1", c.centre, x(building), z(building), state().objects(), MapEntries(*store));
         EXPECT_EQ(done.refusal, c.refusal) << c.centre;
         EXPECT_TRUE(done.batch.isEmpty()) << c.centre;
     }
@@ -417,7 +417,7 @@ TEST_F(BuildingStatementsTest, WonderAndCrecheNeedACentreOfATribeTheGameKnows)
     };
     for (const auto& c : cases) {
         const Confirmation done = confirmAbode(c.kind, "WWunder 1", c.centre, x(building), z(building),
-                                               state().objects, MapEntries(*store));
+                                               state().objects(), MapEntries(*store));
         EXPECT_EQ(done.refusal, c.refusal) << c.centre;
         if (c.statement)
             EXPECT_EQ(valueOf(done.batch, "homezeile"), c.statement);

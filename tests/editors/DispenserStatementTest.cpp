@@ -23,8 +23,8 @@ protected:
     DispenserConfirmation confirm(const DispenserTexts& texts, const DispenserMemory& before = {})
     {
         SharedState& state = program->state();
-        return confirmDispenser(texts, before, state.objects[dispenser].name, state.gameX(dispenser),
-                                state.gameZ(dispenser), state.objects, program->document().entries());
+        return confirmDispenser(texts, before, state.objects()[dispenser].name, state.gameX(dispenser),
+                                state.gameZ(dispenser), state.objects(), program->document().entries());
     }
 
     int dispenser = 0;

@@ -55,8 +55,8 @@ protected:
 
     int place(TypeKey type, int x, int y)
     {
-        state().mouseX = qint16(x - state().scrollX);
-        state().mouseY = qint16(y - state().scrollY);
+        state().mouseX = qint16(x - state().scrollX());
+        state().mouseY = qint16(y - state().scrollY());
         return document->place(type);
     }
 
@@ -107,7 +107,7 @@ protected:
             const DispenserConfirmation c =
                 confirmDispenser({dispenserSpellText(carried), centreEntry(centre, CentreEntryStyle::OneBlank),
                                   dispenserRechargeTime(carried)},
-                                 dispenserMemory(carried), name, x, z, state().objects, document->entries());
+                                 dispenserMemory(carried), name, x, z, state().objects(), document->entries());
             keep(name, c, ::carried(c.memory));
             break;
         }
@@ -138,7 +138,7 @@ protected:
             const EditorId editor = objectKind(*typeOfName(name)).editor;
             const AbodeKind kind = kinds[std::find(std::begin(editors), std::end(editors), editor) - std::begin(editors)];
             keep(name, confirmAbode(kind, name, centreEntry(centre, CentreEntryStyle::OneBlank), x, z,
-                                     state().objects, document->entries()));
+                                     state().objects(), document->entries()));
         }
         }
     }
@@ -183,7 +183,7 @@ TEST_F(ObjectPasteTest, ReferencesFollowTheCopiesAndStayOutsideThem)
     TownTexts texts{"Player1", "Wikinger", {"keiner", "keiner", "keiner", "keiner", "keiner", "keiner"}, {"1", "2", "3", "4"}};
     keep(nameOf(centre), {confirmTown(texts, {}, nameOf(centre), gameX(centre), gameZ(centre)).batch, {}});
     keep(nameOf(hut), confirmAbode(AbodeKind::Hut, nameOf(hut), "Dorfzentrum 1", gameX(hut), gameZ(hut),
-                                    state().objects, document->entries()));
+                                    state().objects(), document->entries()));
     keep(nameOf(pit), confirmStock(StockKind::StoragePit, nameOf(pit), {"Dorfzentrum  1", "10", "20"}, gameX(pit),
                                     gameZ(pit), document->entries()));
     keep(nameOf(villager), confirmVillager(villager, {"Dorfzentrum  1", "Hütte  1", "Wikinger", "Bauer", 30}, state(),
@@ -191,8 +191,8 @@ TEST_F(ObjectPasteTest, ReferencesFollowTheCopiesAndStayOutsideThem)
     const QString oldHut = positionArgument(gameX(hut), gameZ(hut));
     // Where the copy of the object at `index` stands, 100 pixels to the right.
     const auto shifted = [&](int index) {
-        return positionArgument(worldx(state().objects[index].x + 100, state().scrollX),
-                                worldy(state().objects[index].y, state().scrollY));
+        return positionArgument(worldx(state().objects()[index].x + 100, state().scrollX()),
+                                worldy(state().objects()[index].y, state().scrollY()));
     };
 
     // What each copy's references name after the paste, 100 pixels to the right.
@@ -376,7 +376,7 @@ TEST_F(ObjectPasteTest, PastingAndUndoingOverRandomMaps)
                 }
                 if (kind) {
                     if (kind->hutPosition >= 0) {
-                        const int from = hut ? hut : NameIndex(state().objects).lastNamed(chosenHutName(entry(original, "c2")));
+                        const int from = hut ? hut : NameIndex(state().objects()).lastNamed(chosenHutName(entry(original, "c2")));
                         expected = withArgument(expected, std::size_t(kind->hutPosition),
                                                 positionArgument(gameX(from), gameZ(from)));
                     }

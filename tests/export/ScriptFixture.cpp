@@ -35,11 +35,11 @@ int ScriptFixture::place(TypeKey key)
 void ScriptFixture::deleteObject(int index)
 {
     SharedState& state = this->state();
-    state.mouseX = qint16(state.objects[index].x + 5);
-    state.mouseY = qint16(state.objects[index].y + 5);
+    state.mouseX = qint16(state.objects()[index].x + 5);
+    state.mouseY = qint16(state.objects()[index].y + 5);
     state.scanFirstHit();
     document->deleteObject(state.currentIndex);
-    ASSERT_EQ(state.objects[index].x, SharedState::kDeletedPosition);
+    ASSERT_EQ(state.objects()[index].x, SharedState::kDeletedPosition);
 }
 
 QByteArray ScriptFixture::exported()

@@ -375,7 +375,7 @@ TEST_F(ScriptWriterTest, RunsAgainWithTheSameResultAndChangesNothing)
     EXPECT_EQ(exported(), first);
     EXPECT_EQ(store->size(), entries);
     EXPECT_EQ(state().count(), 2);
-    EXPECT_EQ(state().objects[2].name, "Lager 1");
+    EXPECT_EQ(state().objects()[2].name, "Lager 1");
 }
 
 TEST_F(ScriptWriterTest, MapNameWithFolderNamesAFileInThatFolder)

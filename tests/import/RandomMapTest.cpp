@@ -1,6 +1,7 @@
 // Maps made by random confirmations of every editor, with the odd texts users type among
 // the choices, objects moved, deleted and confirmed again, and objects never confirmed:
 // importing the script of each gives a map that writes that script again.
+#include "document/MapDocument.h"
 #include "document/MapEntries.h"
 #include "editors/AbodeStatement.h"
 #include "editors/CentreChoice.h"
@@ -35,10 +36,11 @@ namespace {
 const QStringList kOddTexts = {"", " ", "x", "Übung", "1,5", "\"", "a)b", " 7 ", "-0", "0,5", "€", "1e5",
                                "99999999999999999999", "-5", ".5"};
 
-// The editors' confirmations, as the windows call them, on a map held in memory.
+// The editors' confirmations, as the windows call them, on entries held in memory; the
+// objects are placed, moved and deleted by a map document's steps.
 class RandomMap {
 public:
-    RandomMap(SettingsStore& store, unsigned seed) : entries_(store, {}), rng_(seed) {}
+    RandomMap(SettingsStore& store, unsigned seed) : document_(store), entries_(store, {}), rng_(seed) {}
 
     void build(int steps)
     {
@@ -53,7 +55,7 @@ public:
             else if (choice == 17)
                 remove(1 + below(state_.count()));
             else if (choice == 18)
-                state_.scrollHorizontally(qint16(below(1000))), state_.scrollVertically(qint16(below(1000)));
+                document_.scrollHorizontally(qint16(below(1000))), document_.scrollVertically(qint16(below(1000)));
             else
                 mapOptions();
         }
@@ -74,21 +76,22 @@ private:
 
     void place()
     {
-        if (state_.objects.isFull())
+        if (state_.objects().isFull())
             return;
         const TypeKey type = allTypeKeys()[std::size_t(below(kTypeKeyCount))];
-        state_.appendRecord(type, float(state_.scrollX + below(700)), float(state_.scrollY + below(600)));
+        document_.state().mouseX = qint16(below(700));
+        document_.state().mouseY = qint16(below(600));
+        document_.place(type);
     }
 
     void move(int index)
     {
-        state_.putRecord(index, float(below(1676)), float(below(1521)), state_.objects[index].deleted, true);
+        document_.moveObject(index, qint16(below(1676)), qint16(below(1521)));
     }
 
     void remove(int index)
     {
-        state_.putRecord(index, SharedState::kDeletedPosition + float(state_.scrollX),
-                         SharedState::kDeletedPosition + float(state_.scrollY), true, state_.objects[index].moved);
+        document_.deleteObject(index);
     }
 
     void mapOptions()
@@ -118,7 +121,7 @@ private:
 
     void confirm(int index)
     {
-        const QString name = state_.objects[index].name;
+        const QString name = state_.objects()[index].name;
         const float x = state_.gameX(index);
         const float z = state_.gameZ(index);
         const TypeKey type = *typeOfName(name);
@@ -161,7 +164,7 @@ private:
         case EditorId::WonderDispenser: {
             const DispenserTexts texts{text(spellList()), text(centres(CentreEntryStyle::OneBlank)), text({"600"})};
             const DispenserConfirmation done = confirmDispenser(texts, dispenserMemory(carried_), name, x, z,
-                                                                state_.objects, entries_);
+                                                                state_.objects(), entries_);
             return done.refused() ? void() : store(done.batch, carried(done.memory));
         }
         case EditorId::Tree:
@@ -181,13 +184,14 @@ private:
             const AbodeKind kind = kinds[std::find(std::begin(editors), std::end(editors), objectKind(type).editor)
                                         - std::begin(editors)];
             const Confirmation done = confirmAbode(kind, name, text(centres(CentreEntryStyle::OneBlank)), x, z,
-                                                   state_.objects, entries_);
+                                                   state_.objects(), entries_);
             return done.refused() ? void() : store(done.batch, {});
         }
         }
     }
 
-    SharedState state_;
+    MapDocument document_;
+    const SharedState& state_ = document_.state();
     MapEntries entries_;
     CarriedValues carried_;
     std::mt19937 rng_;
@@ -236,7 +240,7 @@ TEST_F(RandomMapTest, EveryScriptOfTheProgramIsWrittenAgainAfterItsImport)
         // Each statement in the script made one object, except the dispensers', which the
         // script leaves out, as it leaves out deleted objects.
         std::vector<PlacedObject> original;
-        for (const ObjectRecord& record : map.state().objects) {
+        for (const ObjectRecord& record : map.state().objects()) {
             if (!record.deleted)
                 original.push_back({record.name, 0, 0, false, false});
         }

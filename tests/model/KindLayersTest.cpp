@@ -60,15 +60,15 @@ TEST_F(KindLayersTest, HiddenKindsAreNotHitAndLockedOnesAreNotSelected)
         EXPECT_EQ(hitAt(112, 112), c.hitAt112);
         EXPECT_EQ(hitAt(107, 107), c.hitAt107);
         for (int index = 1; index <= 3; ++index) {
-            EXPECT_EQ(layers.selects(state().objects[index]), c.selects[std::size_t(index - 1)]) << index;
-            EXPECT_EQ(layers.shows(state().objects[index]), !layers.isHidden(*typeOfName(state().objects[index].name)));
+            EXPECT_EQ(layers.selects(state().objects()[index]), c.selects[std::size_t(index - 1)]) << index;
+            EXPECT_EQ(layers.shows(state().objects()[index]), !layers.isHidden(*typeOfName(state().objects()[index].name)));
         }
         std::vector<int> selectable;
         for (int index = 1; index <= 3; ++index) {
             if (c.selects[std::size_t(index - 1)])
                 selectable.push_back(index);
         }
-        EXPECT_EQ(layers.selectable(state().objects, {1, 2, 3}), selectable);
+        EXPECT_EQ(layers.selectable(state().objects(), {1, 2, 3}), selectable);
         // The first-hit scan of a right click or a placement skips hidden kinds too.
         state().currentIndex = 0;
         state().mouseX = 112;

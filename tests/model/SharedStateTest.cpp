@@ -36,7 +36,7 @@ TEST(RecordCreation, FirstPlacementIsTheFirstCitadel)
     MapState map;
     SharedState& state = map.state();
     ASSERT_EQ(place(map, TypeKey::Zitadelle, 100, 120), 1);
-    const ObjectRecord& record = state.objects[1];
+    const ObjectRecord& record = state.objects()[1];
     EXPECT_EQ(record.name, "Zitadelle 1");
     EXPECT_EQ(record.index, 1);
     EXPECT_EQ(record.x, 100.0f);
@@ -57,8 +57,8 @@ TEST(RecordCreation, SerialsCountPerTypeInPlacementOrder)
     const QStringList expected = {"Zitadelle 1", "DorfZ 1", "DorfZ 2", "DorfZ 3", "Hütte 1", "DorfZ 4", "GrHütte 1"};
     ASSERT_EQ(state.count(), expected.size());
     for (int i = 1; i <= state.count(); ++i) {
-        EXPECT_EQ(state.objects[i].name, expected[i - 1]);
-        EXPECT_EQ(state.objects[i].index, i);
+        EXPECT_EQ(state.objects()[i].name, expected[i - 1]);
+        EXPECT_EQ(state.objects()[i].index, i);
     }
     EXPECT_EQ(state.counter(TypeKey::DorfZ), 4);
     EXPECT_EQ(state.counter(TypeKey::Baum), 0);
@@ -75,11 +75,11 @@ TEST(RecordCreation, DeletedObjectsKeepTheirSerial)
     state.mouseY = 151;
     state.scanFirstHit();
     map.document().deleteObject(state.currentIndex);
-    EXPECT_EQ(state.objects[2].x, SharedState::kDeletedPosition);
-    EXPECT_EQ(state.objects[2].name, "Hütte 1");
-    EXPECT_TRUE(state.objects[2].deleted);
+    EXPECT_EQ(state.objects()[2].x, SharedState::kDeletedPosition);
+    EXPECT_EQ(state.objects()[2].name, "Hütte 1");
+    EXPECT_TRUE(state.objects()[2].deleted);
     place(map, TypeKey::Huette);
-    EXPECT_EQ(state.objects[state.count()].name, "Hütte 10");
+    EXPECT_EQ(state.objects()[state.count()].name, "Hütte 10");
     EXPECT_EQ(state.counter(TypeKey::Huette), 10);
 }
 
@@ -97,7 +97,7 @@ TEST(RecordCreation, FullTableRefusesAndChangesNothing)
     EXPECT_EQ(state.counter(TypeKey::Baum), 32766);
     EXPECT_EQ(state.currentIndex, 5);
     EXPECT_FALSE(state.justPlaced);
-    EXPECT_EQ(state.objects[32767].name, "Baum 32766");
+    EXPECT_EQ(state.objects()[32767].name, "Baum 32766");
 }
 
 TEST(TypeKeyOfName, IsTheTextBeforeTheLastBlank)
@@ -151,7 +151,7 @@ TEST(HitBox, FirstHitAgreesWithAScanOfEveryRecord)
     MapState map;
     SharedState& state = map.state();
     auto scan = [&] {
-        for (const ObjectRecord& record : state.objects) {
+        for (const ObjectRecord& record : state.objects()) {
             if (inHitBox(record, state.mouseX, state.mouseY))
                 return int(record.index);
         }
@@ -175,7 +175,7 @@ TEST(HitBox, FirstHitAgreesWithAScanOfEveryRecord)
             map.document().moveObject(1 + step % state.count(), qint16(coordinate(random)), qint16(coordinate(random)));
             break;
         }
-        ASSERT_EQ(state.objects.firstHit(state.mouseX, state.mouseY), scan()) << "step " << step;
+        ASSERT_EQ(state.objects().firstHit(state.mouseX, state.mouseY), scan()) << "step " << step;
     }
 }
 
@@ -185,22 +185,22 @@ TEST(Scrolling, ShiftsEveryRecordAndComesBack)
     SharedState& state = map.state();
     place(map, TypeKey::Zitadelle, 100, 100);
     place(map, TypeKey::Huette, 600, 50);
-    state.objects.moveTo(2, SharedState::kDeletedPosition, 600);
+    map.document().deleteObject(2);
 
-    state.scrollHorizontally(490);
-    EXPECT_EQ(state.objects[1].x, -390.0f);
-    EXPECT_EQ(state.objects[2].x, 100000.0f - 490.0f);
-    EXPECT_EQ(state.objects[2].y, 600.0f);
+    map.document().scrollHorizontally(490);
+    EXPECT_EQ(state.objects()[1].x, -390.0f);
+    EXPECT_EQ(state.objects()[2].x, 100000.0f - 490.0f);
+    EXPECT_EQ(state.objects()[2].y, 100000.0f);
     EXPECT_EQ(state.gameX(1), worldx(100, 0));
 
-    state.scrollHorizontally(980);
-    state.scrollHorizontally(0);
-    state.scrollVertically(944);
-    EXPECT_EQ(state.objects[1].y, 100.0f - 944.0f);
+    map.document().scrollHorizontally(980);
+    map.document().scrollHorizontally(0);
+    map.document().scrollVertically(944);
+    EXPECT_EQ(state.objects()[1].y, 100.0f - 944.0f);
     EXPECT_EQ(state.gameZ(1), worldy(100, 0));
-    state.scrollVertically(0);
-    EXPECT_EQ(state.objects[1].x, 100.0f);
-    EXPECT_EQ(state.objects[1].y, 100.0f);
+    map.document().scrollVertically(0);
+    EXPECT_EQ(state.objects()[1].x, 100.0f);
+    EXPECT_EQ(state.objects()[1].y, 100.0f);
 }
 
 TEST(MovePick, ConvertsPicturePixelsToTheView)
@@ -211,9 +211,9 @@ TEST(MovePick, ConvertsPicturePixelsToTheView)
     place(map, TypeKey::Huette, 20, 20);
     map.document().scrollHorizontally(490);
     map.document().moveObject(2, 600, 250);
-    EXPECT_EQ(state.objects[2].x, 110.0f);
-    EXPECT_EQ(state.objects[2].y, 250.0f);
-    EXPECT_TRUE(state.objects[2].moved);
+    EXPECT_EQ(state.objects()[2].x, 110.0f);
+    EXPECT_EQ(state.objects()[2].y, 250.0f);
+    EXPECT_TRUE(state.objects()[2].moved);
 }
 
 } // namespace

@@ -384,7 +384,7 @@ void RandomUseTest::act()
 // After every action: the table, the names, the counters and the messages.
 void RandomUseTest::check()
 {
-    const ObjectTable& objects = state().objects;
+    const ObjectTable& objects = state().objects();
     QSet<QString> names;
     QHash<QString, int> perType;
     for (int i = 1; i <= objects.count(); ++i) {
@@ -518,7 +518,7 @@ QString RandomUseTest::mapName()
 // Anywhere on the map view, often at its edges or at the edges of an object's hit box.
 QPoint RandomUseTest::mapPoint()
 {
-    const ObjectTable& objects = state().objects;
+    const ObjectTable& objects = state().objects();
     const int kind = below(10);
     if (kind < 4 && objects.count() > 0) {
         const ObjectRecord& record = objects[1 + below(objects.count())];
@@ -535,7 +535,7 @@ QPoint RandomUseTest::mapPoint()
 // The first record, in table order, whose open 15 x 15 box holds the point.
 int RandomUseTest::firstUnder(QPoint point) const
 {
-    const ObjectTable& objects = program->state().objects;
+    const ObjectTable& objects = program->state().objects();
     const float mx = float(point.x());
     const float my = float(point.y());
     for (int i = 1; i <= objects.count(); ++i) {
@@ -677,7 +677,7 @@ void RandomUseTest::clickMap(Qt::MouseButton button)
         return;
     }
     if (places) {
-        const ObjectRecord& placed = state().objects[co + 1];
+        const ObjectRecord& placed = state().objects()[co + 1];
         // A type without editor is removed again at once.
         const bool removed = !kEditorWindows.contains(key) && placed.x == SharedState::kDeletedPosition;
         if (placed.name != key + QLatin1Char(' ') + QString::number(serial)
@@ -687,7 +687,7 @@ void RandomUseTest::clickMap(Qt::MouseButton button)
     const int expected = under != 0 ? under : co + 1;
     if (state().currentIndex != expected)
         return fail(QStringLiteral("current object %1, expected %2").arg(state().currentIndex).arg(expected));
-    const ObjectRecord& target = state().objects[expected];
+    const ObjectRecord& target = state().objects()[expected];
     if (target.name == "Zitadelle 1")
         return;
     if (!program->dialog().isVisible())
@@ -740,7 +740,7 @@ void RandomUseTest::scroll()
 {
     QScrollBar* bar = below(2) == 0 ? hscroll() : vscroll();
     QList<QPointF> before; // picture positions: scrolling must not change them
-    for (const ObjectRecord& record : state().objects)
+    for (const ObjectRecord& record : state().objects())
         before << QPointF(double(record.x) + hscroll()->value(), double(record.y) + vscroll()->value());
     activate(form1);
     if (below(2) == 0) {
@@ -758,7 +758,7 @@ void RandomUseTest::scroll()
         bar->triggerAction(step);
     }
     for (int i = 1; i <= state().count(); ++i) {
-        const ObjectRecord& record = state().objects[i];
+        const ObjectRecord& record = state().objects()[i];
         const QPointF now(double(record.x) + hscroll()->value(), double(record.y) + vscroll()->value());
         if (now != before[i - 1])
             return fail(QStringLiteral("record %1 moved on the landscape by scrolling").arg(i));
@@ -778,7 +778,7 @@ void RandomUseTest::pressDialogButton()
     else
         click(control<QPushButton>(dialog, name));
     if (name == "Command2") {
-        const ObjectRecord& deleted = state().objects[current];
+        const ObjectRecord& deleted = state().objects()[current];
         if (state().currentIndex != current || deleted.x != SharedState::kDeletedPosition
             || deleted.y != SharedState::kDeletedPosition)
             fail(QStringLiteral("record %1 was not removed").arg(current));
@@ -800,7 +800,7 @@ void RandomUseTest::deleteThenMove()
     activate(dialog);
     click(control<QPushButton>(dialog, "Command2"));
     const int current = state().currentIndex;
-    if (current == 0 || !state().objects[current].deleted)
+    if (current == 0 || !state().objects()[current].deleted)
         return fail("Löschen deleted nothing");
     click(control<QPushButton>(dialog, "Command3"));
     if (!program->moveWindow().isVisible())
@@ -809,7 +809,7 @@ void RandomUseTest::deleteThenMove()
     // deleted one stood is moved instead, and the deleted one stays deleted.
     const int moving = state().currentIndex;
     pickInMoveWindow();
-    if (moving == current && state().objects[current].deleted)
+    if (moving == current && state().objects()[current].deleted)
         fail(QStringLiteral("record %1 was moved back but stays deleted").arg(current));
 }
 
@@ -826,7 +826,7 @@ void RandomUseTest::pickInMoveWindow()
     mouseEvent(picture, QEvent::MouseMove, Qt::NoButton, point);
     mouseEvent(picture, QEvent::MouseButtonPress, Qt::LeftButton, point);
     mouseEvent(picture, QEvent::MouseButtonRelease, Qt::LeftButton, point);
-    const ObjectRecord& moved = state().objects[current];
+    const ObjectRecord& moved = state().objects()[current];
     if (moved.x != float(point.x() - hscroll()->value()) || moved.y != float(point.y() - vscroll()->value()))
         fail(QStringLiteral("record %1 is at (%2, %3)").arg(current).arg(moved.x).arg(moved.y));
     if (window->isVisible() || !form1->isVisible())
@@ -933,7 +933,7 @@ void RandomUseTest::pressOk(QWidget* window)
         return fail("a text the store cannot hold as shown was confirmed");
     if (!stores || window->isVisible())
         return;
-    const QString section = editor ? state().objects[editor->objectIndex()].name : QStringLiteral("mapoption");
+    const QString section = editor ? state().objects()[editor->objectIndex()].name : QStringLiteral("mapoption");
     for (auto it = shownTexts.cbegin(); it != shownTexts.cend(); ++it) {
         // The wonder dispenser keeps spell and recharge time in its window only.
         const bool kept = window->objectName() == "AForm11" && it.key() != "Combo1";
@@ -1290,7 +1290,7 @@ void RandomUseTest::checkStoredOnDisk()
 {
     const std::unique_ptr<SettingsStore> nextRun = reopenStore();
     QStringList sections = {"mapoption"};
-    for (const ObjectRecord& record : state().objects)
+    for (const ObjectRecord& record : state().objects())
         sections << record.name;
     for (const QString& section : sections) {
         for (const QString& key : kStoredKeys) {

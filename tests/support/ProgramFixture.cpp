@@ -50,7 +50,7 @@ std::unique_ptr<SettingsStore> ProgramFixture::reopenStore() const
 
 EditorWindow* ProgramFixture::openEditor(int index)
 {
-    const auto key = typeKeyFromText(typeKeyOfName(program->state().objects[index].name));
+    const auto key = typeKeyFromText(typeKeyOfName(program->state().objects()[index].name));
     EditorWindow* editor = key ? program->editor(*key) : nullptr;
     EXPECT_NE(editor, nullptr);
     if (!editor)

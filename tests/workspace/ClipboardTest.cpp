@@ -33,7 +33,7 @@ protected:
         ASSERT_TRUE(document.confirm("DorfZ 1", confirmTown(texts, {}, "DorfZ 1", state().gameX(centre),
                                                             state().gameZ(centre)).batch, {}).ok());
         ASSERT_TRUE(document.confirm("Hütte 1", confirmAbode(AbodeKind::Hut, "Hütte 1", "Dorfzentrum 1",
-                                                             state().gameX(hut), state().gameZ(hut), state().objects,
+                                                             state().gameX(hut), state().gameZ(hut), state().objects(),
                                                              document.entries()).batch, {}).ok());
         expand("Geb");
         select("Nichts");
@@ -71,8 +71,8 @@ TEST_F(ClipboardTest, CopyAndPasteAtTheMouseAsOneStep)
     moveMouse(400, 300);
     keys(Qt::Key_V);
     ASSERT_EQ(state().count(), 5);
-    EXPECT_EQ(state().objects[4].name, "DorfZ 2");
-    EXPECT_EQ(state().objects[5].name, "Hütte 2");
+    EXPECT_EQ(state().objects()[4].name, "DorfZ 2");
+    EXPECT_EQ(state().objects()[5].name, "Hütte 2");
     // The group's top-left corner at the mouse, its layout kept.
     EXPECT_EQ(state().pictureX(4), 400.0f);
     EXPECT_EQ(state().pictureY(4), 300.0f);
@@ -93,8 +93,8 @@ TEST_F(ClipboardTest, TheMenuCutsAndPastesAndDuplicates)
 {
     selectVillage();
     entry("BearbeitenAusschneiden")->trigger();
-    EXPECT_TRUE(state().objects[2].deleted);
-    EXPECT_TRUE(state().objects[3].deleted);
+    EXPECT_TRUE(state().objects()[2].deleted);
+    EXPECT_TRUE(state().objects()[3].deleted);
     EXPECT_TRUE(selected().empty());
     EXPECT_EQ(document().undoText(), "2 Objekte ausschneiden");
 
@@ -110,7 +110,7 @@ TEST_F(ClipboardTest, TheMenuCutsAndPastesAndDuplicates)
 
     entry("BearbeitenDuplizieren")->trigger();
     ASSERT_EQ(state().count(), 7);
-    EXPECT_EQ(state().objects[6].name, "DorfZ 3");
+    EXPECT_EQ(state().objects()[6].name, "DorfZ 3");
     EXPECT_EQ(state().pictureX(6), state().pictureX(4) + 20);
     EXPECT_EQ(state().pictureY(6), state().pictureY(4) + 20);
     EXPECT_EQ(entry("Hütte 3", "c1"), "Dorfzentrum 3");
@@ -118,7 +118,7 @@ TEST_F(ClipboardTest, TheMenuCutsAndPastesAndDuplicates)
     EXPECT_EQ(document().undoText(), "2 Objekte duplizieren");
 
     keys(Qt::Key_D);
-    EXPECT_EQ(state().objects[8].name, "DorfZ 4");
+    EXPECT_EQ(state().objects()[8].name, "DorfZ 4");
     EXPECT_EQ(state().pictureX(8), state().pictureX(6) + 20);
 }
 

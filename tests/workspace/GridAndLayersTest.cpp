@@ -86,7 +86,7 @@ TEST_F(GridAndLayersTest, PlacingSnapsToTheGridOnlyWithRasterOn)
         EXPECT_EQ(picturePlace(index), c.placed) << c.click.x() << "," << c.click.y();
         // The placed object is the current one, framed where it stands.
         EXPECT_EQ(state().currentIndex, index);
-        EXPECT_EQ(pic1->marked(), QPointF(state().objects[index].x, state().objects[index].y));
+        EXPECT_EQ(pic1->marked(), QPointF(state().objects()[index].x, state().objects()[index].y));
     }
 }
 

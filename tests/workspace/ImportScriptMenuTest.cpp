@@ -73,7 +73,7 @@ TEST_F(ImportScriptMenuTest, AScriptBecomesANewUnsavedMapAsTheEditorsLeftIt)
                 shown = line->text();
             else
                 shown = QString::number(qobject_cast<QSlider*>(box)->value());
-            EXPECT_EQ(shown, text) << program->state().objects[index].name.toStdString() << " " << name;
+            EXPECT_EQ(shown, text) << program->state().objects()[index].name.toStdString() << " " << name;
         }
         editor->hide();
     }

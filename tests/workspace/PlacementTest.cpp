@@ -33,15 +33,15 @@ TEST_F(PlacementTest, NothingButACitadelComesFirst)
 
     placeAt("Zitadelle", 100, 100);
     ASSERT_EQ(state().count(), 1);
-    EXPECT_EQ(state().objects[1].name, "Zitadelle 1");
-    EXPECT_EQ(state().objects[1].x, 100.0f);
-    EXPECT_EQ(state().objects[1].y, 100.0f);
+    EXPECT_EQ(state().objects()[1].name, "Zitadelle 1");
+    EXPECT_EQ(state().objects()[1].x, 100.0f);
+    EXPECT_EQ(state().objects()[1].y, 100.0f);
     EXPECT_EQ(state().currentIndex, 1);
     EXPECT_FALSE(dialogShown()); // the first citadel opens nothing
     EXPECT_FALSE(editorOf(TypeKey::Zitadelle)->isVisible());
 
     placeAt("DorfZ", 300, 100);
-    EXPECT_EQ(state().objects[2].name, "DorfZ 1");
+    EXPECT_EQ(state().objects()[2].name, "DorfZ 1");
 }
 
 TEST_F(PlacementTest, DoubleClickPlacesOneObject)
@@ -52,7 +52,7 @@ TEST_F(PlacementTest, DoubleClickPlacesOneObject)
     // Through the window system, which turns the second press into a double click.
     QTest::mouseDClick(form1->windowHandle(), Qt::LeftButton, {}, pic1->mapTo(form1, QPoint(200, 150)));
     ASSERT_EQ(state().count(), 2);
-    EXPECT_EQ(state().objects[2].name, "Hütte 1");
+    EXPECT_EQ(state().objects()[2].name, "Hütte 1");
     EXPECT_EQ(state().counter(TypeKey::Huette), 1);
 }
 
@@ -74,7 +74,7 @@ TEST_F(PlacementTest, SecondCitadelOpensTheDialogBesideTheMouseAndItsEditor)
     viewAtScreenCorner();
     placeAt("Zitadelle", 100, 100);
     placeAt("Zitadelle", 300, 200);
-    EXPECT_EQ(state().objects[2].name, "Zitadelle 2");
+    EXPECT_EQ(state().objects()[2].name, "Zitadelle 2");
     ASSERT_TRUE(dialogShown());
     // 300 x 15 + 2500 = 7000 twips and 200 x 15 + 1500 = 4500 twips, at 15 twips a pixel,
     // from the map view's top-left corner, on the screen.
@@ -92,7 +92,7 @@ TEST_F(PlacementTest, PlacingInsideAnOlderBoxOpensTheOlderObject)
     placeAt("DorfZ", 200, 200);
     placeAt("Hütte", 205, 205);
     ASSERT_EQ(state().count(), 3);
-    EXPECT_EQ(state().objects[3].name, "Hütte 1");
+    EXPECT_EQ(state().objects()[3].name, "Hütte 1");
     EXPECT_EQ(state().currentIndex, 2);
     EXPECT_EQ(editorOf(TypeKey::DorfZ)->objectIndex(), 2);
     EXPECT_FALSE(editorOf(TypeKey::Huette)->isVisible());
@@ -101,7 +101,7 @@ TEST_F(PlacementTest, PlacingInsideAnOlderBoxOpensTheOlderObject)
     dialog()->hide();
     editorOf(TypeKey::DorfZ)->hide();
     placeAt("Feld", 12, 12);
-    EXPECT_EQ(state().objects[4].name, "Feld 1");
+    EXPECT_EQ(state().objects()[4].name, "Feld 1");
     EXPECT_FALSE(dialogShown());
     EXPECT_FALSE(editorOf(TypeKey::Feld)->isVisible());
 }
@@ -159,7 +159,7 @@ TEST_F(PlacementTest, TheDialogStaysOnTheScreen)
 TEST_F(PlacementTest, FullTableRefusesWithAMessage)
 {
     placeAt("Zitadelle", 10, 10);
-    while (!state().objects.isFull())
+    while (!state().objects().isFull())
         program->document().place(TypeKey::Stein);
     const qint16 huts = state().counter(TypeKey::Huette);
     placeAt("Hütte", 300, 300);
@@ -176,7 +176,7 @@ TEST_F(PlacementTest, MouseIsRecordedFromMovesOnly)
     EXPECT_EQ(state().mouseX, 10);
     EXPECT_EQ(state().mouseY, 20);
     placeAt("Zitadelle", 50, 60);
-    EXPECT_EQ(state().objects[1].x, 50.0f);
+    EXPECT_EQ(state().objects()[1].x, 50.0f);
 }
 
 } // namespace

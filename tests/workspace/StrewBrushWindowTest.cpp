@@ -78,7 +78,7 @@ TEST_F(StrewBrushWindowTest, AStrokePlacesConfirmedObjectsAsOneStep)
 
     const QStringList kinds = sceneryTraits(SceneryKind::Rock).kinds().names();
     for (int index = 3; index <= state().count(); ++index) {
-        const ObjectRecord& record = state().objects[index];
+        const ObjectRecord& record = state().objects()[index];
         EXPECT_EQ(record.name, QString("Stein %1").arg(index - 2));
         // Stored exactly as the rock window's OK stores its boxes at the rock's place.
         const SceneryBoxes boxes = storedSceneryBoxes(SceneryKind::Rock, program->document().entries(), record.name);
