@@ -316,7 +316,7 @@ MapFile::Read MapFile::fromJson(const QJsonObject& root, std::vector<ReadObject>
     content.sections.insert(folded(kMapSection), std::move(options));
 
     for (const OwnSection::Entry& entry : content.sections[folded(kMapSection)].entries) {
-        if (entry.fold == u"name" && !reader.failed())
+        if (entry.fold == folded(kMapNameKey) && !reader.failed())
             reader.error = mapNameEscape(entry.value);
     }
 

@@ -41,9 +41,6 @@ struct Texts {
 
 using Severity = MapProblem::Severity;
 
-const QString kMapName = QStringLiteral("name");
-
-
 // Where the line from `start` ends at its "\r\n", before `stop`, the end of a script that
 // ends with one. A search for the carriage return alone is several times quicker than one
 // for both bytes.
@@ -151,7 +148,7 @@ private:
 
     void mapName()
     {
-        const QString name = entries_.read(kMapSection, kMapName);
+        const QString name = entries_.read(kMapSection, kMapNameKey);
         if (const QString refusal = mapNameRefusal(name); !refusal.isEmpty())
             add(Severity::Error, 0, refusal);
         else if (isReservedOnWindows(name))

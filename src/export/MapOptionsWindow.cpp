@@ -187,8 +187,8 @@ void MapOptionsWindow::confirm()
         }
         batch.set(chanceKey(int(i) + 1), *chance);
     }
-    batch.set(QStringLiteral("name"), name_->text());
-    batch.set(QStringLiteral("message"), message_->text());
+    batch.set(kMapNameKey, name_->text());
+    batch.set(kMessageKey, message_->text());
     // Maps that never chose a folder keep the entries they always had.
     if (!folder_->text().isEmpty() || !document_.entries().read(kMapSection, kScriptFolderKey).isEmpty())
         batch.set(kScriptFolderKey, QDir::fromNativeSeparators(folder_->text()));

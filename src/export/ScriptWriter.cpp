@@ -26,9 +26,6 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(ScriptWriter)
 };
 
-constexpr QStringView kNameKey = u"name";
-constexpr QStringView kMessageKey = u"message";
-
 void addAll(ScriptLines& lines, const auto& fixedLines)
 {
     for (QStringView line : fixedLines)
@@ -126,7 +123,7 @@ void addMapLines(ScriptLines& lines, const QString& landscape, const QString& na
     addAll(lines, kHeadBeforeLandscape);
     addLandscape(lines, landscape);
     addAll(lines, kHeadAfterLandscape);
-    lines.add(kMapNameLine.before, name, kMapNameLine.after, {kMapSection, kNameKey});
+    lines.add(kMapNameLine.before, name, kMapNameLine.after, {kMapSection, kMapNameKey});
     lines.add(kMessageLine.before, message, kMessageLine.after, {kMapSection, kMessageKey});
 }
 
@@ -134,7 +131,7 @@ void addScriptLines(ScriptLines& lines, const ObjectsByType& byType, const MapEn
                     const SharedState& state, const KeptLines& keptLines, const std::function<void(int)>& visit,
                     StatementLines* statementLines)
 {
-    addMapLines(lines, entries.read(kMapSection, kLandscapeKey), entries.read(kMapSection, kNameKey),
+    addMapLines(lines, entries.read(kMapSection, kLandscapeKey), entries.read(kMapSection, kMapNameKey),
                 entries.read(kMapSection, kMessageKey));
 
     for (int block = 0; block < kScriptBlockCount; ++block) {
@@ -189,7 +186,7 @@ int statementLine(const MapEntries& entries, const SharedState& state, int index
 WriteResult writeScript(const MapEntries& entries, const SharedState& state, const QString& folder,
                         const KeptLines& keptLines)
 {
-    const QString name = entries.read(kMapSection, kNameKey);
+    const QString name = entries.read(kMapSection, kMapNameKey);
     const QString path = scriptPath(entries, folder);
     // A name stored before names were checked is refused here as well.
     if (const QString refusal = mapNameRefusal(name); !refusal.isEmpty())
@@ -211,5 +208,5 @@ bool loadsLandscape(QStringView chosen)
 
 QString scriptPath(const MapEntries& entries, const QString& folder)
 {
-    return QDir(folder).filePath(entries.read(kMapSection, kNameKey) + QStringLiteral(".txt"));
+    return QDir(folder).filePath(entries.read(kMapSection, kMapNameKey) + QStringLiteral(".txt"));
 }

@@ -242,13 +242,13 @@ void Importer::finishMapOptions()
     putEntry(sections, kMapSection, kLandscapeKey, landscape_.value_or(QString()));
     const struct {
         const std::optional<QString>& text;
-        const char* key;
+        const QString& key;
         const char* box;
-    } options[] = {{mapName_, "name", "name_karte"}, {message_, "message", "startnachricht_karte"}};
+    } options[] = {{mapName_, kMapNameKey, "name_karte"}, {message_, kMessageKey, "startnachricht_karte"}};
     for (const auto& option : options) {
         if (!option.text)
             continue;
-        putEntry(sections, kMapSection, QString::fromLatin1(option.key), *option.text);
+        putEntry(sections, kMapSection, option.key, *option.text);
         map_.carry({{carriedText::mapOptionsBox(QString::fromLatin1(option.box)), *option.text}});
     }
 }

@@ -61,7 +61,7 @@ bool MapFiles::saveAs()
 {
     QString start = document_.filePath();
     if (start.isEmpty()) {
-        const QString name = document_.entries().read(kMapSection, u"name");
+        const QString name = document_.entries().read(kMapSection, kMapNameKey);
         start = QDir(startFolder()).filePath((name.isEmpty() ? Texts::tr("Karte") : name) + MapFile::kExtension);
     }
     const QString path = reporter_.chooseFile(Reporter::FileChoice::SaveMap, start);
