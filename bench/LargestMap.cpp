@@ -1,13 +1,13 @@
 #include "LargestMap.h"
 
-#include "editors/AbodeStatement.h"
-#include "editors/CentreChoice.h"
-#include "editors/CitadelStatements.h"
-#include "editors/SceneryStatement.h"
-#include "editors/StockStatement.h"
-#include "editors/TownStatements.h"
-#include "editors/VillagerStatement.h"
-#include "export/ScriptStatement.h"
+#include "script/ScriptStatement.h"
+#include "statements/AbodeStatement.h"
+#include "statements/CentreChoice.h"
+#include "statements/CitadelStatements.h"
+#include "statements/SceneryStatement.h"
+#include "statements/StockStatement.h"
+#include "statements/TownStatements.h"
+#include "statements/VillagerStatement.h"
 #include "store/SettingsStore.h"
 
 #include <QTemporaryDir>

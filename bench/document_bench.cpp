@@ -2,15 +2,15 @@
 // the same bytes plainly, the autosave's hold on the user-interface thread, one undo and
 // one redo at 32767 objects, the memory a full history takes, and pasting 1000 objects.
 // Prints the ratios.
+#include "BenchReport.h"
 #include "LargestMap.h"
+#include "clipboard/ObjectClipboard.h"
+#include "clipboard/ObjectPaste.h"
 #include "document/Autosave.h"
 #include "document/MapDocument.h"
 #include "document/MapFile.h"
-#include "document/ObjectClipboard.h"
-#include "editors/ObjectPaste.h"
 #include "export/ScriptPreview.h"
 #include "store/SettingsStore.h"
-#include "BenchReport.h"
 
 #include <QCoreApplication>
 #include <QFile>

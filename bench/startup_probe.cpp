@@ -5,13 +5,13 @@
 //                   with "overview" after N, the overview pane is open while they are placed
 // The process start is the moment in TOLMARIX_PROBE_START_NS (steady clock), taken by
 // the parent just before it started this process.
+#include "app/Program.h"
+#include "app/Startup.h"
 #include "model/SharedState.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapChoiceWindow.h"
 #include "workspace/MapView.h"
 #include "workspace/Palette.h"
-#include "workspace/Program.h"
-#include "workspace/Startup.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,16 +1,16 @@
 // The map view's icon pass over a full table, painting it at several zooms beside the
 // landscape alone, and placements one after another.
-#include "document/MapDocument.h"
 #include "BenchReport.h"
+#include "app/Program.h"
+#include "document/MapDocument.h"
 #include "model/Coordinates.h"
 #include "model/SharedState.h"
 #include "store/SettingsStore.h"
+#include "widgets/Pictures.h"
+#include "widgets/SilentReporter.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapView.h"
 #include "workspace/Palette.h"
-#include "workspace/Pictures.h"
-#include "workspace/Program.h"
-#include "workspace/SilentReporter.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,12 +1,12 @@
 // Renews docs/screenshot.png: the main window with a small map placed, under Xvfb.
 //   tools/screenshot.sh
+#include "app/Program.h"
 #include "model/SharedState.h"
 #include "store/SettingsStore.h"
+#include "widgets/SilentReporter.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapView.h"
 #include "workspace/Palette.h"
-#include "workspace/Program.h"
-#include "workspace/SilentReporter.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "actions/ActionDialog.h"
 
 #include "document/MapDocument.h"
-#include "workspace/Controls.h"
-#include "workspace/WindowActivation.h"
+#include "widgets/Controls.h"
+#include "widgets/WindowActivation.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "document/MapDocument.h"
 #include "editors/EditorWindow.h"
-#include "workspace/Reporter.h"
+#include "widgets/Reporter.h"
 
 #include <QCoreApplication>
 

@@ -3,9 +3,9 @@
 #include "document/MapDocument.h"
 #include "model/Coordinates.h"
 #include "model/TypeKey.h"
-#include "workspace/LandscapeBackdrop.h"
-#include "workspace/Pictures.h"
-#include "workspace/WindowActivation.h"
+#include "widgets/LandscapeBackdrop.h"
+#include "widgets/Pictures.h"
+#include "widgets/WindowActivation.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>

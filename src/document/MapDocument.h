@@ -1,11 +1,11 @@
 #pragma once
 
 #include "document/CarriedValues.h"
+#include "document/ImportNotes.h"
 #include "document/MapContent.h"
 #include "document/MapEntries.h"
 #include "document/PastedObjects.h"
 #include "document/StepNames.h"
-#include "import/ImportNotes.h"
 #include "model/SharedState.h"
 #include "store/StoreBatch.h"
 

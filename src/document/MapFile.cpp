@@ -1,13 +1,13 @@
 #include "document/MapFile.h"
 
-#include "document/FileReading.h"
 #include "document/JsonHalves.h"
 #include "document/ObjectsText.h"
+#include "files/FileReading.h"
 
-#include "export/FileReplacement.h"
-#include "export/MapName.h"
+#include "files/FileReplacement.h"
 #include "model/NumberText.h"
 #include "model/ObjectTable.h"
+#include "script/MapName.h"
 #include "store/CaseFold.h"
 
 #include <QCoreApplication>

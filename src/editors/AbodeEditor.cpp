@@ -1,10 +1,10 @@
 #include "editors/AbodeEditor.h"
-#include "editors/EditorTexts.h"
 #include "editors/BoxTips.h"
+#include "statements/EditorTexts.h"
 
-#include "editors/CentreChoice.h"
-#include "workspace/Controls.h"
 #include "document/MapDocument.h"
+#include "statements/CentreChoice.h"
+#include "widgets/Controls.h"
 
 #include <QComboBox>
 #include <QLabel>

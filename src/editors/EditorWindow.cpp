@@ -5,9 +5,9 @@
 #include "export/ScriptLineRule.h"
 #include "export/ScriptWriter.h"
 #include "export/StatementLines.h"
-#include "workspace/Controls.h"
-#include "workspace/Reporter.h"
-#include "workspace/WindowActivation.h"
+#include "widgets/Controls.h"
+#include "widgets/Reporter.h"
+#include "widgets/WindowActivation.h"
 
 #include <QAbstractSlider>
 #include <QComboBox>

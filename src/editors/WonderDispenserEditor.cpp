@@ -1,11 +1,12 @@
 #include "editors/WonderDispenserEditor.h"
+
 #include "editors/BoxTips.h"
 
-#include "editors/CentreChoice.h"
-#include "model/SpellTable.h"
-#include "workspace/Controls.h"
 #include "document/MapDocument.h"
-#include "editors/EditorMemory.h"
+#include "model/SpellTable.h"
+#include "statements/CentreChoice.h"
+#include "statements/EditorMemory.h"
+#include "widgets/Controls.h"
 
 #include <QComboBox>
 #include <QLabel>

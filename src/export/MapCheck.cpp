@@ -3,15 +3,10 @@
 #include "export/BoxChecks.h"
 
 #include "document/MapDocument.h"
-#include "editors/CentreChoice.h"
-#include "editors/CitadelStatements.h"
-#include "editors/VillagerStatement.h"
-#include "export/MapName.h"
+#include "export/ChanceText.h"
 #include "export/ObjectsByType.h"
 #include "export/ScriptLineRule.h"
-#include "export/ScriptStatement.h"
 #include "export/ScriptWriter.h"
-#include "export/ChanceText.h"
 #include "export/SpellChances.h"
 #include "export/StatementProblems.h"
 #include "landscape/WaterCheck.h"
@@ -19,6 +14,11 @@
 #include "model/NameIndex.h"
 #include "model/ObjectKinds.h"
 #include "model/SpellTable.h"
+#include "script/MapName.h"
+#include "script/ScriptStatement.h"
+#include "statements/CentreChoice.h"
+#include "statements/CitadelStatements.h"
+#include "statements/VillagerStatement.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -2,12 +2,12 @@
 
 #include "document/MapContent.h"
 #include "document/MapEntries.h"
-#include "export/MapName.h"
 #include "export/ScriptLineRule.h"
-#include "export/ScriptStatement.h"
 #include "export/ScriptWriter.h"
 #include "model/NameIndex.h"
 #include "model/ObjectTable.h"
+#include "script/MapName.h"
+#include "script/ScriptStatement.h"
 
 #include <QCoreApplication>
 #include <QSet>

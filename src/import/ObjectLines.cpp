@@ -1,14 +1,14 @@
 #include "import/ObjectLines.h"
 
-#include "editors/AbodeStatement.h"
-#include "editors/CentreChoice.h"
-#include "editors/SceneryKinds.h"
-#include "editors/SceneryStatement.h"
-#include "editors/SceneryUnits.h"
-#include "editors/StockStatement.h"
 #include "model/NameTable.h"
 #include "model/NumberReading.h"
 #include "model/TribeTable.h"
+#include "statements/AbodeStatement.h"
+#include "statements/CentreChoice.h"
+#include "statements/SceneryKinds.h"
+#include "statements/SceneryStatement.h"
+#include "statements/SceneryUnits.h"
+#include "statements/StockStatement.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,10 +1,6 @@
 #include "import/ScriptImport.h"
 
-#include "document/FileReading.h"
-#include "editors/CentreChoice.h"
-#include "editors/EditorMemory.h"
-#include "export/MapName.h"
-#include "export/ScriptLayout.h"
+#include "files/FileReading.h"
 #include "import/CitadelLines.h"
 #include "import/ImportedMap.h"
 #include "import/ObjectLines.h"
@@ -15,6 +11,10 @@
 #include "import/VillagerLine.h"
 #include "model/NumberText.h"
 #include "model/ObjectKinds.h"
+#include "script/MapName.h"
+#include "script/ScriptLayout.h"
+#include "statements/CentreChoice.h"
+#include "statements/EditorMemory.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
-#include "document/ObjectClipboard.h"
+#include "clipboard/ObjectClipboard.h"
 #include "document/StepNames.h"
-#include "editors/StrewnScenery.h"
+#include "language/ProgramLanguage.h"
 #include "model/Selection.h"
-#include "workspace/ProgramLanguage.h"
+#include "statements/StrewnScenery.h"
 
 #include <QPoint>
 #include <QRect>

@@ -2,7 +2,7 @@
 
 #include "document/MapDocument.h"
 #include "model/StatusTexts.h"
-#include "workspace/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QDir>
 #include <QLabel>

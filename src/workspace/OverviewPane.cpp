@@ -2,7 +2,7 @@
 
 #include "document/MapDocument.h"
 #include "model/ObjectKinds.h"
-#include "workspace/LandscapeBackdrop.h"
+#include "widgets/LandscapeBackdrop.h"
 
 #include <QMouseEvent>
 #include <QPainter>

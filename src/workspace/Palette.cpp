@@ -1,7 +1,7 @@
 #include "workspace/Palette.h"
 
 #include "model/ObjectKinds.h"
-#include "workspace/Pictures.h"
+#include "widgets/Pictures.h"
 
 #include <QHeaderView>
 #include <QList>

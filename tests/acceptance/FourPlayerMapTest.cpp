@@ -1,11 +1,11 @@
 #include "actions/ActionDialog.h"
 #include "document/MapDocument.h"
-#include "export/MapCheck.h"
 #include "editors/EditorWindow.h"
+#include "export/MapCheck.h"
+#include "language/ProgramLanguage.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapView.h"
-#include "workspace/ProgramLanguage.h"
 
 #include <QAction>
 #include <QApplication>

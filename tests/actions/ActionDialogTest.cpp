@@ -2,9 +2,9 @@
 #include "editors/EditorWindow.h"
 #include "model/SharedState.h"
 #include "support/MapFixture.h"
+#include "widgets/Pictures.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapView.h"
-#include "workspace/Pictures.h"
 
 #include <QPushButton>
 

@@ -1,12 +1,12 @@
 #include "actions/ActionDialog.h"
 #include "actions/MoveWindow.h"
 #include "editors/EditorWindow.h"
-#include "model/TypeKey.h"
 #include "model/SharedState.h"
+#include "model/TypeKey.h"
 #include "support/MapFixture.h"
+#include "widgets/LandscapeBackdrop.h"
+#include "widgets/Pictures.h"
 #include "workspace/MainWindow.h"
-#include "workspace/Pictures.h"
-#include "workspace/LandscapeBackdrop.h"
 
 #include <QPushButton>
 #include <QScrollArea>

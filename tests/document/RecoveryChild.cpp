@@ -4,9 +4,9 @@
 //                           once its recovery file is written
 //   TOLMARIX_CHILD=restore  presses "Wiederherstellen" when asked, and waits to be killed
 //   TOLMARIX_CHILD=restore-and-place  does so and places one more object
+#include "app/Program.h"
+#include "app/Startup.h"
 #include "document/MapDocument.h"
-#include "workspace/Program.h"
-#include "workspace/Startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
+#include "app/MapFiles.h"
 #include "document/Autosave.h"
 #include "document/MapDocument.h"
 #include "document/RecoveryFile.h"
 #include "support/ProgramFixture.h"
-#include "workspace/MapFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>

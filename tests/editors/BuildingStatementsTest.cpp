@@ -1,9 +1,9 @@
 #include "document/MapEntries.h"
-#include "editors/AbodeStatement.h"
-#include "editors/CitadelStatements.h"
-#include "editors/StockStatement.h"
-#include "editors/VillagerStatement.h"
 #include "model/TypeKey.h"
+#include "statements/AbodeStatement.h"
+#include "statements/CitadelStatements.h"
+#include "statements/StockStatement.h"
+#include "statements/VillagerStatement.h"
 #include "support/BatchWrites.h"
 #include "support/ProgramFixture.h"
 

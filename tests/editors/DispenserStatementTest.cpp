@@ -1,6 +1,6 @@
 #include "document/MapDocument.h"
-#include "editors/DispenserStatement.h"
 #include "model/TypeKey.h"
+#include "statements/DispenserStatement.h"
 #include "support/ProgramFixture.h"
 
 namespace {

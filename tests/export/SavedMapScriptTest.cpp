@@ -1,9 +1,9 @@
 #include "ScriptFixture.h"
 
 #include "document/MapFile.h"
-#include "editors/AbodeStatement.h"
-#include "editors/SceneryStatement.h"
 #include "export/ScriptWriter.h"
+#include "statements/AbodeStatement.h"
+#include "statements/SceneryStatement.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ScriptFixture.h"
-#include "export/MapName.h"
 #include "export/ScriptWriter.h"
+#include "script/MapName.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/Program.h"
 #include "store/SettingsStore.h"
 #include "support/QtPrinting.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
-#include "workspace/Program.h"
 
 #include <QEvent>
 #include <QPoint>

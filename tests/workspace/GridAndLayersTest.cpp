@@ -1,11 +1,11 @@
 #include "actions/ActionDialog.h"
+#include "app/ViewSettings.h"
 #include "document/MapDocument.h"
 #include "model/SharedState.h"
 #include "support/MapFixture.h"
+#include "widgets/Pictures.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapView.h"
-#include "workspace/Pictures.h"
-#include "workspace/ViewSettings.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
+#include "app/MapFiles.h"
 #include "document/MapDocument.h"
 #include "editors/EditorWindow.h"
-#include "export/MapOptionsWindow.h"
+#include "editors/MapOptionsWindow.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapChoiceWindow.h"
-#include "workspace/MapFiles.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,11 +1,11 @@
+#include "app/MapFiles.h"
 #include "document/MapDocument.h"
 #include "document/MapFile.h"
 #include "editors/EditorWindow.h"
-#include "export/MapOptionsWindow.h"
+#include "editors/MapOptionsWindow.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapChoiceWindow.h"
-#include "workspace/MapFiles.h"
 
 #include <QAction>
 #include <QApplication>

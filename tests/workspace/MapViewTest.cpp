@@ -1,13 +1,13 @@
-#include "document/MapDocument.h"
 #include "actions/ActionDialog.h"
+#include "document/MapDocument.h"
 #include "editors/EditorWindow.h"
 #include "export/ScriptWriter.h"
 #include "model/SharedState.h"
 #include "model/ViewZoom.h"
 #include "support/MapFixture.h"
+#include "widgets/Pictures.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapView.h"
-#include "workspace/Pictures.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,12 +1,12 @@
-#include "document/MapDocument.h"
 #include "document/MapContent.h"
+#include "document/MapDocument.h"
 #include "document/ObjectList.h"
 #include "export/ScriptWriter.h"
 #include "model/SharedState.h"
 #include "support/MapFixture.h"
+#include "widgets/Pictures.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapView.h"
-#include "workspace/Pictures.h"
 
 #include <QApplication>
 #include <QDockWidget>

@@ -1,10 +1,10 @@
 // A device, a pipe or a folder given where a map or a script is read, under every way the
 // program reads one: each is refused at once with its reason, and nothing is read from it.
+#include "app/MapFiles.h"
 #include "document/MapDocument.h"
 #include "document/RecoveryFile.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
-#include "workspace/MapFiles.h"
 
 #include <QAction>
 #include <QDir>
