@@ -1,14 +1,14 @@
 #include "document/MapDocument.h"
 #include "model/TypeKey.h"
 #include "statements/DispenserStatement.h"
-#include "support/ProgramFixture.h"
+#include "support/DocumentFixture.h"
 
 namespace {
 
 // Eleven village centres after the first citadel; "DorfZ 1" and "DorfZ 10" are
 // confirmed, the others never were. The dispenser stands at map-view (100, 100),
 // game position "1754.28,3191.23".
-class DispenserStatementTest : public ProgramFixture {
+class DispenserStatementTest : public DocumentFixture {
 protected:
     DispenserStatementTest()
     {
@@ -22,9 +22,9 @@ protected:
 
     DispenserConfirmation confirm(const DispenserTexts& texts, const DispenserMemory& before = {})
     {
-        SharedState& state = program->state();
+        SharedState& state = document.state();
         return confirmDispenser(texts, before, state.objects()[dispenser].name, state.gameX(dispenser),
-                                state.gameZ(dispenser), state.objects(), program->document().entries());
+                                state.gameZ(dispenser), state.objects(), document.entries());
     }
 
     int dispenser = 0;

@@ -5,7 +5,7 @@
 #include "statements/StockStatement.h"
 #include "statements/VillagerStatement.h"
 #include "support/BatchWrites.h"
-#include "support/ProgramFixture.h"
+#include "support/DocumentFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,8 @@ QString valueOf(const StoreBatch& batch, const QString& key)
     return {};
 }
 
-class BuildingStatementsTest : public ProgramFixture {
+class BuildingStatementsTest : public DocumentFixture {
 protected:
-    SharedState& state() { return program->state(); }
     float x(int index) { return state().gameX(index); }
     float z(int index) { return state().gameZ(index); }
 };
