@@ -1,13 +1,16 @@
 #include "LargestMap.h"
 
-#include "editors/AbodeStatement.h"
-#include "editors/CentreChoice.h"
-#include "editors/CitadelStatements.h"
-#include "editors/SceneryStatement.h"
-#include "editors/StockStatement.h"
-#include "editors/TownStatements.h"
-#include "editors/VillagerStatement.h"
-#include "export/ScriptStatement.h"
+#include "script/ScriptStatement.h"
+#include "statements/AbodeStatement.h"
+#include "statements/CentreChoice.h"
+#include "statements/CitadelStatements.h"
+#include "statements/SceneryStatement.h"
+#include "statements/StockStatement.h"
+#include "statements/TownStatements.h"
+#include "statements/VillagerStatement.h"
+#include "store/SettingsStore.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -26,7 +29,7 @@ void add(StoreBatch& batch, const StoreBatch& confirmation)
 // editor.
 void storeStatements(StoreBatch& batch, const SharedState& state, int index, int hut)
 {
-    const QString name = state.objects[index].name;
+    const QString name = state.objects()[index].name;
     const TypeKey type = *typeOfName(name);
     const float x = state.gameX(index);
     const float z = state.gameZ(index);
@@ -87,8 +90,9 @@ void storeStatements(StoreBatch& batch, const SharedState& state, int index, int
 
 } // namespace
 
-StoreBatch fillLargestMap(SharedState& state)
+StoreBatch fillLargestMap(MapDocument& document)
 {
+    SharedState& state = document.state();
     const TypeKey cycle[] = {TypeKey::Zitadelle, TypeKey::DorfZ,     TypeKey::Lager,    TypeKey::Huette,
                              TypeKey::Huette,    TypeKey::GrHuette,  TypeKey::DorfB,    TypeKey::DorfB,
                              TypeKey::Feld,      TypeKey::Werkstatt, TypeKey::Friedhof, TypeKey::WSpender,
@@ -98,25 +102,27 @@ StoreBatch fillLargestMap(SharedState& state)
     batch.set("mapoption", "name", "Gross");
     batch.set("mapoption", "message", "Die groesste Karte");
     int lastHut = 0;
-    for (int i = 0; !state.objects.isFull(); ++i) {
+    for (int i = 0; !state.objects().isFull(); ++i) {
         const TypeKey type = cycle[i % std::size(cycle)];
-        state.appendRecord(type, float(i % 1600), float(i % 1500));
+        state.mouseX = qint16(i % 1600);
+        state.mouseY = qint16(i % 1500);
+        document.place(type);
         if (type == TypeKey::Huette)
-            lastHut = state.co();
-        storeStatements(batch, state, state.co(), lastHut);
+            lastHut = state.count();
+        storeStatements(batch, state, state.count(), lastHut);
     }
     return batch;
 }
 
 MapContent largestMapContent()
 {
-    SharedState table;
-    const StoreBatch batch = fillLargestMap(table);
-    MapContent content;
-    for (int i = 1; i <= table.co(); ++i)
-        content.objects.push_back({table.objects[i].name, table.objects[i].x, table.objects[i].y, false, false});
-    for (TypeKey type : allTypeKeys())
-        content.counters[std::size_t(type)] = table.counter(type);
+    QTemporaryDir dir;
+    const std::unique_ptr<SettingsStore> store = SettingsStore::open(dir.filePath("kavrel.sqlite3")).store;
+    MapDocument document(*store);
+    // A map of its own entries: its content reads nothing from the store.
+    document.replace({}, {}, false);
+    const StoreBatch batch = fillLargestMap(document);
+    MapContent content = document.content();
     for (const StoreBatch::Entry& entry : batch.entries())
         putEntry(content.sections, entry.section, entry.key, entry.value);
     return content;

@@ -53,7 +53,7 @@ void checkLargestMap(benchmark::State& state)
 {
     const MapDocument& document = *largestMap().opened;
     for (auto _ : state) {
-        StatementLines lines(document.state().co());
+        StatementLines lines(document.state().count());
         benchmark::DoNotOptimize(checkMap(MapToCheck{document.state(), document.entries(), document.keptLines(),
                                                      document.importNotes(), nullptr, &lines}));
     }
@@ -88,7 +88,7 @@ void liveCheckHold(benchmark::State& state)
 
 int lastVillager(const MapDocument& document)
 {
-    int last = document.state().co();
+    int last = document.state().count();
     while (!document.objects()[last].name.startsWith(QLatin1String("DorfB ")))
         --last;
     return last;

@@ -2,15 +2,15 @@
 // the same bytes plainly, the autosave's hold on the user-interface thread, one undo and
 // one redo at 32767 objects, the memory a full history takes, and pasting 1000 objects.
 // Prints the ratios.
+#include "BenchReport.h"
 #include "LargestMap.h"
+#include "clipboard/ObjectClipboard.h"
+#include "clipboard/ObjectPaste.h"
 #include "document/Autosave.h"
 #include "document/MapDocument.h"
 #include "document/MapFile.h"
-#include "document/ObjectClipboard.h"
-#include "editors/ObjectPaste.h"
 #include "export/ScriptPreview.h"
 #include "store/SettingsStore.h"
-#include "BenchReport.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -163,8 +163,8 @@ struct LastSteps {
         content.objects.pop_back();
         --content.counters[std::size_t(*typeOfName(last.name))];
         document.replace(content, {}, false);
-        document.state().mousex = 300;
-        document.state().mousey = 200;
+        document.state().mouseX = 300;
+        document.state().mouseY = 200;
         document.place(*typeOfName(last.name));
         StoreBatch batch(last.name);
         batch.set(QStringLiteral("homezeile"), QStringLiteral("CREATE_ABODE(0, \"1954.28,3091.23\", \"NORSE_ABODE_A\", 0, 1000, 0, 0)"));
@@ -290,8 +290,8 @@ double historyMegabytes()
     }
     const double start = heapMegabytes();
     for (const PlacedObject& object : content.objects) {
-        document.state().mousex = qint16(object.x);
-        document.state().mousey = qint16(object.y);
+        document.state().mouseX = qint16(object.x);
+        document.state().mouseY = qint16(object.y);
         document.place(*typeOfName(object.name));
         const auto found = bySection.find(object.name);
         const StoreBatch batch = found != bySection.end() ? found->second : StoreBatch(object.name);

@@ -27,7 +27,8 @@ constexpr int kRepetitions = 9;
 struct LargestMap {
     QTemporaryDir dir;
     std::unique_ptr<SettingsStore> store;
-    SharedState state;
+    // The map's objects, placed one by one.
+    std::unique_ptr<MapDocument> begun;
     // A map begun without a file: its statements are read from the store.
     std::unique_ptr<MapEntries> fromStore;
     // The same map saved and opened again, as users of map files have it: it holds its
@@ -41,14 +42,13 @@ struct LargestMap {
         store = SettingsStore::open(dir.filePath("kavrel.sqlite3")).store;
         folder = dir.filePath("maps");
         QDir().mkpath(folder);
-        if (!store->commit(fillLargestMap(state)))
+        begun = std::make_unique<MapDocument>(*store);
+        if (!store->commit(fillLargestMap(*begun)))
             std::abort();
         fromStore = std::make_unique<MapEntries>(*store);
 
-        MapDocument begun(*store);
-        begun.state() = state;
         const QString path = dir.filePath("Gross.tolmarix");
-        if (!MapFile::save(path, begun.content()))
+        if (!MapFile::save(path, begun->content()))
             std::abort();
         MapFile::Read read = MapFile::load(path);
         if (!read.content)
@@ -57,7 +57,7 @@ struct LargestMap {
         opened->replace(*read.content, path, false);
 
         // Both maps give the same script; its lines are the floor's.
-        const QByteArray script = composeScript(*fromStore, state).bytes;
+        const QByteArray script = composeScript(*fromStore, begun->state()).bytes;
         if (script.isEmpty() || composeScript(opened->entries(), opened->state()).bytes != script)
             std::abort();
         lines = script.split('\n');
@@ -75,7 +75,7 @@ void exportLargestMap(benchmark::State& state, bool opened)
 {
     LargestMap& map = largestMap();
     const MapEntries& entries = opened ? map.opened->entries() : *map.fromStore;
-    const SharedState& table = opened ? map.opened->state() : map.state;
+    const SharedState& table = opened ? map.opened->state() : map.begun->state();
     for (auto _ : state) {
         const WriteResult result = writeScript(entries, table, map.folder);
         if (!result) {
@@ -90,7 +90,7 @@ void composeLargestMap(benchmark::State& state, bool opened)
 {
     LargestMap& map = largestMap();
     const MapEntries& entries = opened ? map.opened->entries() : *map.fromStore;
-    const SharedState& table = opened ? map.opened->state() : map.state;
+    const SharedState& table = opened ? map.opened->state() : map.begun->state();
     for (auto _ : state)
         benchmark::DoNotOptimize(composeScript(entries, table));
 }

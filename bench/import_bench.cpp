@@ -5,7 +5,7 @@
 // own, against the size of the file.
 #include "BenchReport.h"
 #include "LargestMap.h"
-#include "document/MapEntries.h"
+#include "document/MapDocument.h"
 #include "export/ScriptWriter.h"
 #include "import/ScriptImport.h"
 #include "store/SettingsStore.h"
@@ -35,10 +35,9 @@ struct LargestScript {
     {
         const std::unique_ptr<SettingsStore> store = SettingsStore::open(dir.filePath("kavrel.sqlite3")).store;
         const MapContent content = largestMapContent();
-        SharedState table;
-        for (const PlacedObject& object : content.objects)
-            table.appendRecord(*typeOfName(object.name), object.x, object.y, object.name);
-        const ComposedScript script = composeScript(MapEntries(*store, content.sections), table);
+        MapDocument document(*store);
+        document.replace(content, {}, false);
+        const ComposedScript script = composeScript(document.entries(), document.state());
         QFile file(path);
         if (!script.problem.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(script.bytes) != script.bytes.size())
             std::abort();

@@ -5,13 +5,13 @@
 //                   with "overview" after N, the overview pane is open while they are placed
 // The process start is the moment in TOLMARIX_PROBE_START_NS (steady clock), taken by
 // the parent just before it started this process.
+#include "app/Program.h"
+#include "app/Startup.h"
 #include "model/SharedState.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapChoiceWindow.h"
 #include "workspace/MapView.h"
 #include "workspace/Palette.h"
-#include "workspace/Program.h"
-#include "workspace/Startup.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -70,7 +70,7 @@ void placeObjects(Program& program, int count)
     auto* view = window.findChild<MapView*>(QStringLiteral("Pic1"));
     auto select = [palette](const QString& key) { palette->setCurrentItem(palette->node(key)); };
     SharedState& state = program.state();
-    state.clickedflag = true;
+    state.placementArmed = true;
     std::mt19937 random(9);
     std::uniform_int_distribution<int> x(0, MapView::kWidth - 1);
     std::uniform_int_distribution<int> y(0, MapView::kHeight - 1);
@@ -79,8 +79,8 @@ void placeObjects(Program& program, int count)
                             QStringLiteral("GrHütte"), QStringLiteral("Werkstatt"), QStringLiteral("Friedhof")};
     for (int i = 0; i < count; ++i) {
         select(i < 4 ? QStringLiteral("Zitadelle") : i < 8 ? QStringLiteral("DorfZ") : keys[i % 6]);
-        state.mousex = qint16(x(random));
-        state.mousey = qint16(y(random));
+        state.mouseX = qint16(x(random));
+        state.mouseY = qint16(y(random));
         Q_EMIT view->buttonPressed(Qt::LeftButton);
     }
 }

@@ -1,16 +1,16 @@
 // The map view's icon pass over a full table, painting it at several zooms beside the
 // landscape alone, and placements one after another.
-#include "document/MapDocument.h"
 #include "BenchReport.h"
+#include "app/Program.h"
+#include "document/MapDocument.h"
 #include "model/Coordinates.h"
 #include "model/SharedState.h"
 #include "store/SettingsStore.h"
+#include "widgets/Pictures.h"
+#include "widgets/SilentReporter.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapView.h"
 #include "workspace/Palette.h"
-#include "workspace/Pictures.h"
-#include "workspace/Program.h"
-#include "workspace/SilentReporter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,8 +51,8 @@ void BM_IconPassOverFullTable(benchmark::State& state)
     std::uniform_int_distribution<int> x(0, MapView::kWidth - 15);
     std::uniform_int_distribution<int> y(0, MapView::kHeight - 15);
     for (int i = 0; i < ObjectTable::kCapacity; ++i) {
-        shared.mousex = qint16(x(random));
-        shared.mousey = qint16(y(random));
+        shared.mouseX = qint16(x(random));
+        shared.mouseY = qint16(y(random));
         run.program.document().place(allTypeKeys()[std::size_t(i % kTypeKeyCount)]);
     }
     MainWindow& window = run.program.mainWindow();
@@ -73,8 +73,8 @@ struct FullMapAt : Run {
         std::uniform_int_distribution<int> x(0, kPictureWidth - 15);
         std::uniform_int_distribution<int> y(0, kPictureHeight - 15);
         for (int i = 0; i < ObjectTable::kCapacity; ++i) {
-            shared.mousex = qint16(x(random));
-            shared.mousey = qint16(y(random));
+            shared.mouseX = qint16(x(random));
+            shared.mouseY = qint16(y(random));
             program.document().place(allTypeKeys()[std::size_t(i % kTypeKeyCount)]);
         }
         MainWindow& window = program.mainWindow();
@@ -110,10 +110,10 @@ void BM_DragThousandObjects(benchmark::State& state)
     FullMapAt run(100);
     MainWindow& window = run.program.mainWindow();
     auto* view = window.findChild<MapView*>(QStringLiteral("Pic1"));
-    std::vector<int> visible = run.program.state().objects.touching(100, 100, 600, 500);
+    std::vector<int> visible = run.program.state().objects().touching(100, 100, 600, 500);
     visible.resize(1000);
     window.select(visible);
-    const ObjectRecord& grabbed = run.program.state().objects[visible.front()];
+    const ObjectRecord& grabbed = run.program.state().objects()[visible.front()];
     const auto send = [view](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
         QMouseEvent event(type, at, view->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                           held, Qt::NoModifier);
@@ -135,7 +135,7 @@ void BM_RubberBandOverAll(benchmark::State& state)
     FullMapAt run(100);
     for (auto _ : state) {
         run.program.mainWindow().select({});
-        run.program.mainWindow().select(run.program.state().objects.touching(0, 0, kPictureWidth, kPictureHeight));
+        run.program.mainWindow().select(run.program.state().objects().touching(0, 0, kPictureWidth, kPictureHeight));
     }
 }
 BENCHMARK(BM_RubberBandOverAll)->Unit(benchmark::kMillisecond);
@@ -197,7 +197,7 @@ void BM_PlaceObjects(benchmark::State& state)
         auto* view = window.findChild<MapView*>(QStringLiteral("Pic1"));
         auto select = [palette](const QString& key) { palette->setCurrentItem(palette->node(key)); };
         SharedState& shared = run->program.state();
-        shared.clickedflag = true;
+        shared.placementArmed = true;
         select(QStringLiteral("Zitadelle"));
         Q_EMIT view->buttonPressed(Qt::LeftButton);
         select(QStringLiteral("Feld"));
@@ -207,13 +207,13 @@ void BM_PlaceObjects(benchmark::State& state)
         state.ResumeTiming();
 
         for (int i = 1; i < n; ++i) {
-            shared.mousex = qint16(x(random));
-            shared.mousey = qint16(y(random));
+            shared.mouseX = qint16(x(random));
+            shared.mouseY = qint16(y(random));
             Q_EMIT view->buttonPressed(Qt::LeftButton);
         }
 
         state.PauseTiming();
-        if (shared.co() != n)
+        if (shared.count() != n)
             state.SkipWithError("not every object was placed");
         run.reset();
         state.ResumeTiming();

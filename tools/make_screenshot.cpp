@@ -1,12 +1,12 @@
 // Renews docs/screenshot.png: the main window with a small map placed, under Xvfb.
 //   tools/screenshot.sh
+#include "app/Program.h"
 #include "model/SharedState.h"
 #include "store/SettingsStore.h"
+#include "widgets/SilentReporter.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapView.h"
 #include "workspace/Palette.h"
-#include "workspace/Program.h"
-#include "workspace/SilentReporter.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -34,8 +34,8 @@ int main(int argc, char** argv)
         QTreeWidgetItem* node = palette->node(key);
         palette->setCurrentItem(node);
         palette->expandItem(node->parent());
-        program.state().mousex = qint16(x);
-        program.state().mousey = qint16(y);
+        program.state().mouseX = qint16(x);
+        program.state().mouseY = qint16(y);
         Q_EMIT view->buttonPressed(Qt::LeftButton);
     };
     // A village of the second player in the middle of the island, the first citadel further west.

@@ -1,8 +1,8 @@
 #include "actions/ActionDialog.h"
 
 #include "document/MapDocument.h"
-#include "workspace/Controls.h"
-#include "workspace/WindowActivation.h"
+#include "widgets/Controls.h"
+#include "widgets/WindowActivation.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -41,20 +41,20 @@ ActionDialog::ActionDialog(MapDocument& document) : document_(document)
     connect(&document_, &MapDocument::replaced, this, &ActionDialog::hide);
 }
 
-void ActionDialog::eigenwahl2()
+void ActionDialog::openCurrentEditor()
 {
     SharedState& state = document_.state();
     if (const ObjectRecord* current = state.current())
-        state.curtype = typeKeyOfName(current->name);
+        state.derivedTypeKey = typeKeyOfName(current->name);
     Q_EMIT editorWanted();
 }
 
-void ActionDialog::eigenwahl()
+void ActionDialog::openEditorUnderMouse()
 {
     // With nothing under the mouse the current object stays, and so its own type is
     // taken: the type derived last may belong to another object by now.
     document_.state().scanFirstHit();
-    eigenwahl2();
+    openCurrentEditor();
 }
 
 void ActionDialog::reject()
@@ -72,11 +72,11 @@ void ActionDialog::properties()
 {
     SharedState& state = document_.state();
     state.scanFirstHit();
-    if (state.placedflag)
-        eigenwahl2();
+    if (state.justPlaced)
+        openCurrentEditor();
     else
-        eigenwahl();
-    state.placedflag = false;
+        openEditorUnderMouse();
+    state.justPlaced = false;
     hide();
 }
 
@@ -84,7 +84,7 @@ void ActionDialog::deleteObject()
 {
     SharedState& state = document_.state();
     state.scanFirstHit();
-    document_.deleteObject(state.curindex);
+    document_.deleteObject(state.currentIndex);
 }
 
 void ActionDialog::moveObject()

@@ -13,16 +13,16 @@ public:
     explicit ActionDialog(MapDocument& document);
 
     // Opens the editor of the current object (after a placement).
-    void eigenwahl2();
+    void openCurrentEditor();
     // Opens the editor of the object under the mouse, or of the current one when none is.
-    void eigenwahl();
+    void openEditorUnderMouse();
 
     void reject() override;
 
 Q_SIGNALS:
     // "OK": the objects are painted again before the dialog closes.
     void redrawWanted();
-    // The editor of the type last derived (curtype) for the current object.
+    // The editor of the type last derived (derivedTypeKey) for the current object.
     void editorWanted();
     // "Verschieben": the move window takes the map's place.
     void moveWanted();

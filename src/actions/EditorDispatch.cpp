@@ -2,7 +2,7 @@
 
 #include "document/MapDocument.h"
 #include "editors/EditorWindow.h"
-#include "workspace/Reporter.h"
+#include "widgets/Reporter.h"
 
 #include <QCoreApplication>
 
@@ -16,18 +16,18 @@ struct Texts {
 void dispatchEditor(MapDocument& document, Reporter& reporter, const std::function<EditorWindow*(TypeKey)>& editorOf)
 {
     SharedState& state = document.state();
-    const std::optional<TypeKey> type = typeKeyFromText(state.curtype);
-    if (!type || !state.objects.contains(state.curindex))
+    const std::optional<TypeKey> type = typeKeyFromText(state.derivedTypeKey);
+    if (!type || !state.objects().contains(state.currentIndex))
         return;
     // The first citadel is the human player's: it has no properties.
-    if (state.objects[state.curindex].name == QLatin1String("Zitadelle 1"))
+    if (state.objects()[state.currentIndex].name == QLatin1String("Zitadelle 1"))
         return;
     if (EditorWindow* editor = editorOf(*type)) {
-        editor->openFor(state.curindex);
+        editor->openFor(state.currentIndex);
         return;
     }
     state.scanFirstHit();
-    document.deleteObject(state.curindex);
+    document.deleteObject(state.currentIndex);
     reporter.notice(Texts::tr("!!!!ACHTUNG!!!!"),
                     Texts::tr("DIESE FUNKTION IST NOCH NICHT IN DER AKTUELLEN VERSION ENTHALTEN!!"));
 }

@@ -3,9 +3,9 @@
 #include "document/MapDocument.h"
 #include "model/Coordinates.h"
 #include "model/TypeKey.h"
-#include "workspace/LandscapeBackdrop.h"
-#include "workspace/Pictures.h"
-#include "workspace/WindowActivation.h"
+#include "widgets/LandscapeBackdrop.h"
+#include "widgets/Pictures.h"
+#include "widgets/WindowActivation.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -71,8 +71,8 @@ MoveWindow::MoveWindow(MapDocument& document, const LandscapeBackdrop& backdrop)
     picture_ = new PictureBox(
         area_,
         [this](QPointF position) {
-            document_.state().mousex = recordedMouse(position.x());
-            document_.state().mousey = recordedMouse(position.y());
+            document_.state().mouseX = recordedMouse(position.x());
+            document_.state().mouseY = recordedMouse(position.y());
         },
         [this] { picked(); });
     area_->setWidget(picture_);
@@ -92,7 +92,7 @@ QImage MoveWindow::mapPicture()
     const SharedState& state = document_.state();
     QImage shown = backdrop_.picture().convertToFormat(QImage::Format_RGB32);
     QPainter painter(&shown);
-    for (const ObjectRecord& record : state.objects) {
+    for (const ObjectRecord& record : state.objects()) {
         const std::optional<TypeKey> type = typeOfName(record.name);
         if (type && !record.deleted && state.layers.shows(record))
             painter.drawImage(QPointF(state.pictureX(record.index), state.pictureY(record.index)),
@@ -120,7 +120,7 @@ void MoveWindow::pickPosition()
 void MoveWindow::picked()
 {
     const SharedState& state = document_.state();
-    document_.moveObject(state.curindex, state.mousex, state.mousey);
+    document_.moveObject(state.currentIndex, state.mouseX, state.mouseY);
     hide();
     Q_EMIT finished();
 }

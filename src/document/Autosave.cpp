@@ -2,7 +2,7 @@
 
 #include "document/MapDocument.h"
 #include "document/RecoveryFile.h"
-#include "export/FileReplacement.h"
+#include "files/FileReplacement.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -34,6 +34,9 @@ struct MapContent {
     KeptLines keptLines;
 };
 
-// The section of the landscape and the map options, and the landscape's key.
+// The section of the landscape and the map options, and the keys of the landscape, the
+// map's name and its start message.
 inline const QString kMapSection = QStringLiteral("mapoption");
 inline const QString kLandscapeKey = QStringLiteral("scape");
+inline const QString kMapNameKey = QStringLiteral("name");
+inline const QString kMessageKey = QStringLiteral("message");

@@ -85,7 +85,7 @@ public:
     }
     static Place placeOf(const SharedState& state, int index)
     {
-        const ObjectRecord& record = state.objects[index];
+        const ObjectRecord& record = state.objects()[index];
         return {state.pictureX(index), state.pictureY(index), record.deleted, record.moved};
     }
 
@@ -188,13 +188,13 @@ public:
     void redo() override
     {
         SharedState& state = document_.state_;
-        const int first = state.co() + 1;
+        const int first = state.count() + 1;
         for (const PlacedObject& record : records_) {
             const int index = state.appendRecord(*typeOfName(record.name), record.x, record.y);
-            state.objects.setFlags(index, false, record.moved);
+            state.setFlags(index, false, record.moved);
         }
         document_.entries_->apply(after_);
-        for (int index = first; index <= state.co(); ++index)
+        for (int index = first; index <= state.count(); ++index)
             Q_EMIT document_.objectAdded(index);
         entriesChanged();
         Q_EMIT document_.changed();
@@ -205,7 +205,7 @@ public:
         document_.entries_->apply(before_);
         entriesChanged();
         for (std::size_t i = 0; i < records_.size(); ++i) {
-            const int index = state.co();
+            const int index = state.count();
             state.removeLastRecord();
             Q_EMIT document_.objectRemoved(index);
         }
@@ -295,19 +295,19 @@ void MapDocument::push(Step* step)
 
 int MapDocument::place(TypeKey type)
 {
-    if (state_.objects.isFull())
+    if (state_.objects().isFull())
         return 0;
-    auto* step = new PlaceStep(*this, type, float(state_.mousex) + float(state_.lasth),
-                               float(state_.mousey) + float(state_.lastv));
+    auto* step = new PlaceStep(*this, type, float(state_.mouseX) + float(state_.scrollX()),
+                               float(state_.mouseY) + float(state_.scrollY()));
     push(step);
-    state_.curindex = qint16(step->index());
-    state_.placedflag = true;
+    state_.currentIndex = qint16(step->index());
+    state_.justPlaced = true;
     return step->index();
 }
 
 void MapDocument::deleteObject(int index)
 {
-    if (state_.objects.contains(index))
+    if (state_.objects().contains(index))
         deleteObjects({index});
 }
 
@@ -338,10 +338,10 @@ void MapDocument::deleteObjects(const std::vector<int>& indices, StepKind kind)
     for (const int index : indices) {
         const PositionStep::Place before = PositionStep::placeOf(state_, index);
         changes.push_back({index, before,
-                           {SharedState::kDeletedPosition + float(state_.lasth),
-                            SharedState::kDeletedPosition + float(state_.lastv), true, before.moved}});
+                           {SharedState::kDeletedPosition + float(state_.scrollX()),
+                            SharedState::kDeletedPosition + float(state_.scrollY()), true, before.moved}});
     }
-    const QString name = indices.size() == 1 ? stepName(kind, state_.objects[indices.front()].name)
+    const QString name = indices.size() == 1 ? stepName(kind, state_.objects()[indices.front()].name)
                                              : severalStepName(kind, int(indices.size()));
     push(new PositionStep(*this, name, std::move(changes)));
 }
@@ -362,17 +362,17 @@ WriteResult MapDocument::paste(const PastedObjects& pasted, StepKind kind)
 
 void MapDocument::moveObject(int index, qint16 pictureX, qint16 pictureY)
 {
-    if (!state_.objects.contains(index))
+    if (!state_.objects().contains(index))
         return;
     // A deleted object moved back onto the landscape is on the map again in every respect:
     // drawn, checked and written at its new place.
     const PositionStep::Place after{float(pictureX), float(pictureY), false, true};
-    push(new PositionStep(*this, stepName(StepKind::Move, state_.objects[index].name), index, after));
+    push(new PositionStep(*this, stepName(StepKind::Move, state_.objects()[index].name), index, after));
 }
 
 WriteResult MapDocument::placeConfirmed(const std::vector<ConfirmedObject>& objects)
 {
-    const std::size_t room = std::size_t(ObjectTable::kCapacity - state_.co());
+    const std::size_t room = std::size_t(ObjectTable::kCapacity - state_.count());
     const std::size_t count = std::min(objects.size(), room);
     if (count == 0)
         return WriteResult::done();
@@ -384,7 +384,7 @@ WriteResult MapDocument::placeConfirmed(const std::vector<ConfirmedObject>& obje
         PlaceStep* placed = placement.get();
         group->doAndAdd(std::move(placement));
         const int index = placed->index();
-        const QString& name = state_.objects[index].name;
+        const QString& name = state_.objects()[index].name;
         const StoreBatch batch = object.entries(name, GamePoint{state_.gameX(index), state_.gameZ(index)});
         group->doAndAdd(std::make_unique<ConfirmStep>(*this, stepName(StepKind::Confirm, name), name, batch,
                                                       CarriedValues{}));
@@ -503,9 +503,9 @@ void MapDocument::setCheckedLines(std::shared_ptr<const StatementLines> lines)
 MapContent MapDocument::content() const
 {
     MapContent content;
-    content.objects.reserve(std::size_t(state_.co()));
-    for (int i = 1; i <= state_.co(); ++i) {
-        const ObjectRecord& record = state_.objects[i];
+    content.objects.reserve(std::size_t(state_.count()));
+    for (int i = 1; i <= state_.count(); ++i) {
+        const ObjectRecord& record = state_.objects()[i];
         content.objects.push_back({record.name, state_.pictureX(i), state_.pictureY(i), record.deleted, record.moved});
     }
     for (TypeKey type : allTypeKeys())
@@ -518,7 +518,7 @@ MapContent MapDocument::content() const
                 putEntry(content.sections, section, key, value);
         };
         take(kMapSection);
-        for (const ObjectRecord& record : state_.objects)
+        for (const ObjectRecord& record : state_.objects())
             take(record.name);
     }
     content.carried = carried_;
@@ -531,10 +531,10 @@ void MapDocument::replace(const MapContent& content, const QString& path, bool m
 {
     history_.clear();
     state_.clearMap();
-    state_.objects.reserve(int(content.objects.size()));
+    state_.reserve(int(content.objects.size()));
     for (const PlacedObject& object : content.objects) {
         const int index = state_.appendRecord(*typeOfName(object.name), object.x, object.y, object.name);
-        state_.objects.setFlags(index, object.deleted, object.moved);
+        state_.setFlags(index, object.deleted, object.moved);
     }
     entries_ = std::make_unique<MapEntries>(store_, content.sections);
     carried_ = content.carried;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "document/CarriedValues.h"
+#include "document/ImportNotes.h"
 #include "document/MapContent.h"
 #include "document/MapEntries.h"
 #include "document/PastedObjects.h"
 #include "document/StepNames.h"
-#include "import/ImportNotes.h"
 #include "model/SharedState.h"
 #include "store/StoreBatch.h"
 
@@ -42,10 +42,11 @@ public:
     explicit MapDocument(SettingsStore& store, QObject* parent = nullptr);
     ~MapDocument() override;
 
-    // Where the user is and the table; the table changes only through the steps below.
+    // Where the user is, which windows change, and the table, which they only read: it
+    // changes only through the steps below.
     SharedState& state() { return state_; }
     const SharedState& state() const { return state_; }
-    const ObjectTable& objects() const { return state_.objects; }
+    const ObjectTable& objects() const { return state_.objects(); }
     const MapEntries& entries() const { return *entries_; }
     const CarriedValues& carried() const { return carried_; }
     const KeptLines& keptLines() const { return keptLines_; }

@@ -1,13 +1,13 @@
 #include "document/MapFile.h"
 
-#include "document/FileReading.h"
 #include "document/JsonHalves.h"
 #include "document/ObjectsText.h"
+#include "files/FileReading.h"
 
-#include "export/FileReplacement.h"
-#include "export/MapName.h"
+#include "files/FileReplacement.h"
 #include "model/NumberText.h"
 #include "model/ObjectTable.h"
+#include "script/MapName.h"
 #include "store/CaseFold.h"
 
 #include <QCoreApplication>
@@ -316,7 +316,7 @@ MapFile::Read MapFile::fromJson(const QJsonObject& root, std::vector<ReadObject>
     content.sections.insert(folded(kMapSection), std::move(options));
 
     for (const OwnSection::Entry& entry : content.sections[folded(kMapSection)].entries) {
-        if (entry.fold == u"name" && !reader.failed())
+        if (entry.fold == folded(kMapNameKey) && !reader.failed())
             reader.error = mapNameEscape(entry.value);
     }
 

@@ -47,12 +47,12 @@ void ObjectList::rebuild()
     const ObjectTable& objects = document_.objects();
     rows_.clear();
     indexOfName_.clear();
-    for (int index = 1; index <= objects.co(); ++index) {
+    for (int index = 1; index <= objects.count(); ++index) {
         indexOfName_.insert(objects[index].name, index);
         if (shows(index))
             rows_.push_back(index);
     }
-    confirmed_.assign(std::size_t(objects.co()) + 1, std::nullopt);
+    confirmed_.assign(std::size_t(objects.count()) + 1, std::nullopt);
 }
 
 void ObjectList::added(int index)

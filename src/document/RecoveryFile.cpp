@@ -1,7 +1,7 @@
 #include "document/RecoveryFile.h"
 
-#include "document/FileReading.h"
 #include "document/MapFile.h"
+#include "files/FileReading.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "editors/AbodeEditor.h"
-#include "editors/EditorTexts.h"
 #include "editors/BoxTips.h"
+#include "statements/EditorTexts.h"
 
-#include "editors/CentreChoice.h"
-#include "workspace/Controls.h"
 #include "document/MapDocument.h"
+#include "statements/CentreChoice.h"
+#include "widgets/Controls.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -50,6 +50,6 @@ void AbodeEditor::restore()
 EditorWindow::Composed AbodeEditor::compose()
 {
     const Confirmation confirmation = confirmAbode(kind_, section(), centre_->currentText(), gameX(), gameZ(),
-                                                   document_.state().objects, document_.entries());
+                                                   document_.state().objects(), document_.entries());
     return {confirmation.batch, {}, confirmation.refusal};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editors/AbodeStatement.h"
 #include "editors/EditorWindow.h"
+#include "statements/AbodeStatement.h"
 
 class QComboBox;
 

@@ -1,10 +1,11 @@
 #include "editors/CitadelEditor.h"
-#include "editors/FormBoxes.h"
-#include "editors/BoxTips.h"
 
-#include "workspace/Controls.h"
+#include "editors/BoxTips.h"
+#include "editors/FormBoxes.h"
+
 #include "document/MapDocument.h"
-#include "editors/EditorMemory.h"
+#include "statements/EditorMemory.h"
+#include "widgets/Controls.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editors/CitadelStatements.h"
 #include "editors/EditorWindow.h"
+#include "statements/CitadelStatements.h"
 
 class QComboBox;
 class QLabel;

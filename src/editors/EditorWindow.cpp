@@ -5,9 +5,9 @@
 #include "export/ScriptLineRule.h"
 #include "export/ScriptWriter.h"
 #include "export/StatementLines.h"
-#include "workspace/Controls.h"
-#include "workspace/Reporter.h"
-#include "workspace/WindowActivation.h"
+#include "widgets/Controls.h"
+#include "widgets/Reporter.h"
+#include "widgets/WindowActivation.h"
 
 #include <QAbstractSlider>
 #include <QComboBox>
@@ -223,7 +223,7 @@ int EditorWindow::lineOf(QStringView key)
     // finish, and after a change the frames show that line until the next check finishes.
     const std::optional<TypeKey> type = object().type;
     const StatementLines* checked = document_.checkedLines();
-    if (checked && type && document_.objects().co() > kCountedAtOnce)
+    if (checked && type && document_.objects().count() > kCountedAtOnce)
         return checked->line(objectIndex_, *type, key);
     if (statementLinesOf_ != objectIndex_) {
         statementLines_.clear();

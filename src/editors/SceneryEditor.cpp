@@ -1,10 +1,10 @@
 #include "editors/SceneryEditor.h"
-#include "editors/EditorTexts.h"
+#include "statements/EditorTexts.h"
 
 #include "document/MapDocument.h"
 #include "editors/BoxTips.h"
 #include "model/NameTable.h"
-#include "workspace/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editors/EditorWindow.h"
-#include "editors/SceneryStatement.h"
+#include "statements/SceneryStatement.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,10 +1,11 @@
 #include "editors/StockEditor.h"
-#include "editors/EditorTexts.h"
-#include "editors/BoxTips.h"
 
-#include "editors/CentreChoice.h"
-#include "workspace/Controls.h"
+#include "editors/BoxTips.h"
+#include "statements/EditorTexts.h"
+
 #include "document/MapDocument.h"
+#include "statements/CentreChoice.h"
+#include "widgets/Controls.h"
 
 #include <QComboBox>
 #include <QGridLayout>

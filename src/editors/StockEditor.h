@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editors/EditorWindow.h"
-#include "editors/StockStatement.h"
+#include "statements/StockStatement.h"
 
 class QComboBox;
 class QLineEdit;

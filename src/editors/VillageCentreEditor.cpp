@@ -1,13 +1,14 @@
 #include "editors/VillageCentreEditor.h"
+
 #include "editors/BoxTips.h"
 
-#include "editors/BeliefCaptions.h"
-#include "editors/Owners.h"
+#include "document/MapDocument.h"
 #include "model/SpellTable.h"
 #include "model/TribeTable.h"
-#include "workspace/Controls.h"
-#include "document/MapDocument.h"
-#include "editors/EditorMemory.h"
+#include "statements/BeliefCaptions.h"
+#include "statements/EditorMemory.h"
+#include "statements/Owners.h"
+#include "widgets/Controls.h"
 
 #include <QComboBox>
 #include <QGridLayout>

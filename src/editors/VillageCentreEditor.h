@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editors/EditorWindow.h"
-#include "editors/TownStatements.h"
+#include "statements/TownStatements.h"
 
 #include <array>
 

@@ -1,13 +1,14 @@
 #include "editors/VillagerEditor.h"
+
 #include "editors/BoxTips.h"
 
-#include "editors/CentreChoice.h"
-#include "editors/ProfessionTable.h"
+#include "document/MapDocument.h"
 #include "model/NumberReading.h"
 #include "model/TribeTable.h"
-#include "workspace/Controls.h"
-#include "document/MapDocument.h"
-#include "editors/EditorMemory.h"
+#include "statements/CentreChoice.h"
+#include "statements/EditorMemory.h"
+#include "statements/ProfessionTable.h"
+#include "widgets/Controls.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editors/EditorWindow.h"
-#include "editors/VillagerStatement.h"
+#include "statements/VillagerStatement.h"
 
 class QComboBox;
 class QSlider;

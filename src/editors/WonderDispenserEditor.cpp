@@ -1,11 +1,12 @@
 #include "editors/WonderDispenserEditor.h"
+
 #include "editors/BoxTips.h"
 
-#include "editors/CentreChoice.h"
-#include "model/SpellTable.h"
-#include "workspace/Controls.h"
 #include "document/MapDocument.h"
-#include "editors/EditorMemory.h"
+#include "model/SpellTable.h"
+#include "statements/CentreChoice.h"
+#include "statements/EditorMemory.h"
+#include "widgets/Controls.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -55,7 +56,7 @@ EditorWindow::Composed WonderDispenserEditor::compose()
     const DispenserTexts texts{spell_->currentText(), centre_->currentText(), rechargeTime_->text()};
     const DispenserConfirmation confirmation =
         confirmDispenser(texts, dispenserMemory(document_.carried()), section(), gameX(), gameZ(),
-                         document_.state().objects, document_.entries());
+                         document_.state().objects(), document_.entries());
     if (!confirmation.refusal.isEmpty())
         return {{}, {}, confirmation.refusal};
     CarriedValues values = carried(confirmation.memory);

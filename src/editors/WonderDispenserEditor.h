@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editors/DispenserStatement.h"
 #include "editors/EditorWindow.h"
+#include "statements/DispenserStatement.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,13 +1,13 @@
 #include "export/BoxChecks.h"
 
-#include "editors/CentreChoice.h"
-#include "editors/CitadelStatements.h"
-#include "editors/VillagerStatement.h"
 #include "export/GameLineReader.h"
-#include "export/ScriptStatement.h"
 #include "model/NameIndex.h"
 #include "model/ObjectTable.h"
 #include "model/SpellTable.h"
+#include "script/ScriptStatement.h"
+#include "statements/CentreChoice.h"
+#include "statements/CitadelStatements.h"
+#include "statements/VillagerStatement.h"
 
 #include <QCoreApplication>
 #include <QStringBuilder>

@@ -89,7 +89,7 @@ void LiveCheck::checkNow()
     auto copy = std::make_shared<const MapCopy>(document_, ground_ ? ground_() : nullptr);
     const quint64 change = started_;
     pool_.start([this, copy, change] {
-        auto lines = std::make_shared<StatementLines>(copy->state.co());
+        auto lines = std::make_shared<StatementLines>(copy->state.count());
         std::vector<MapProblem> problems =
             checkMap(MapToCheck{copy->state, copy->entries, copy->keptLines, copy->importNotes,
                                 copy->ground ? &*copy->ground : nullptr, lines.get()});

@@ -3,15 +3,10 @@
 #include "export/BoxChecks.h"
 
 #include "document/MapDocument.h"
-#include "editors/CentreChoice.h"
-#include "editors/CitadelStatements.h"
-#include "editors/VillagerStatement.h"
-#include "export/MapName.h"
+#include "export/ChanceText.h"
 #include "export/ObjectsByType.h"
 #include "export/ScriptLineRule.h"
-#include "export/ScriptStatement.h"
 #include "export/ScriptWriter.h"
-#include "export/ChanceText.h"
 #include "export/SpellChances.h"
 #include "export/StatementProblems.h"
 #include "landscape/WaterCheck.h"
@@ -19,6 +14,11 @@
 #include "model/NameIndex.h"
 #include "model/ObjectKinds.h"
 #include "model/SpellTable.h"
+#include "script/MapName.h"
+#include "script/ScriptStatement.h"
+#include "statements/CentreChoice.h"
+#include "statements/CitadelStatements.h"
+#include "statements/VillagerStatement.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -40,9 +40,6 @@ struct Texts {
 };
 
 using Severity = MapProblem::Severity;
-
-const QString kMapName = QStringLiteral("name");
-
 
 // Where the line from `start` ends at its "\r\n", before `stop`, the end of a script that
 // ends with one. A search for the carriage return alone is several times quicker than one
@@ -90,9 +87,9 @@ public:
         : map_(map)
         , state_(map.state)
         , entries_(map.entries)
-        , objects_(state_.objects, entries_)
-        , names_(state_.objects)
-        , looked_(std::size_t(state_.co()) + 1)
+        , objects_(state_.objects(), entries_)
+        , names_(state_.objects())
+        , looked_(std::size_t(state_.count()) + 1)
         , ground_(map.ground)
     {
     }
@@ -100,7 +97,7 @@ public:
     std::vector<MapProblem> run()
     {
         // A map whose statements hold no box texts has about one problem per object.
-        problems_.reserve(std::size_t(state_.co()));
+        problems_.reserve(std::size_t(state_.count()));
         mapName();
         landscape();
         spellChances();
@@ -114,7 +111,7 @@ public:
 private:
     void add(Severity severity, int index, const QString& text, int line = 0)
     {
-        problems_.push_back({severity, text, index ? state_.objects[index].name : QString(), index, line});
+        problems_.push_back({severity, text, index ? state_.objects()[index].name : QString(), index, line});
     }
     void add(int index, const std::optional<BoxProblem>& problem)
     {
@@ -143,15 +140,15 @@ private:
     // The objects that composing the script passes by: those of kinds without statements.
     void objectsLeft()
     {
-        for (int index = 1; index <= state_.co(); ++index) {
-            if (!looked_[std::size_t(index)] && !state_.objects[index].deleted && objects_.type(index))
+        for (int index = 1; index <= state_.count(); ++index) {
+            if (!looked_[std::size_t(index)] && !state_.objects()[index].deleted && objects_.type(index))
                 object(index);
         }
     }
 
     void mapName()
     {
-        const QString name = entries_.read(kMapSection, kMapName);
+        const QString name = entries_.read(kMapSection, kMapNameKey);
         if (const QString refusal = mapNameRefusal(name); !refusal.isEmpty())
             add(Severity::Error, 0, refusal);
         else if (isReservedOnWindows(name))
@@ -303,7 +300,7 @@ private:
         if (!stated
             || !(villager || std::holds_alternative<AbodeKind>(editor) || std::holds_alternative<StockKind>(editor)))
             return;
-        if (const auto problem = centreProblem(state_.objects, names_, read(index, u"c1"), villager)) {
+        if (const auto problem = centreProblem(state_.objects(), names_, read(index, u"c1"), villager)) {
             // A building's is said when its statement names the town the script never makes.
             if (villager)
                 add(index, problem);
@@ -311,7 +308,7 @@ private:
                 missingCentres_.insert(index, problem->text);
         }
         if (villager)
-            add(index, hutProblem(state_.objects, names_, read(index, u"c2")));
+            add(index, hutProblem(state_.objects(), names_, read(index, u"c2")));
     }
 
     bool confirmedStatements(int index, const ObjectKind& kind) const
@@ -328,7 +325,7 @@ private:
                 Texts::tr("Die Anweisung eines Wunderspenders wird nicht ins Skript geschrieben."));
             return;
         }
-        if (kind.statements.empty() || state_.objects[index].name == QLatin1String("Zitadelle 1")
+        if (kind.statements.empty() || state_.objects()[index].name == QLatin1String("Zitadelle 1")
             || stated)
             return;
         add(Severity::Warning, index,
@@ -345,7 +342,7 @@ private:
             add(Severity::Warning, index,
                 Texts::tr("Das Objekt liegt außerhalb der Landschaft (Bildpunkt %1, %2).").arg(x).arg(y));
         else if (ground_ && standsInWater(*ground_, state_, index))
-            add(Severity::Warning, index, Texts::tr("%1 steht im Wasser.").arg(state_.objects[index].name));
+            add(Severity::Warning, index, Texts::tr("%1 steht im Wasser.").arg(state_.objects()[index].name));
     }
 
     // The first citadel is the human player's and writes no statement: where it lies, or
@@ -353,7 +350,7 @@ private:
     // citadel of the kept lines is one as well.
     void citadels()
     {
-        const int count = keptCitadels_ + int(std::count_if(state_.objects.begin(), state_.objects.end(), [&](const ObjectRecord& r) {
+        const int count = keptCitadels_ + int(std::count_if(state_.objects().begin(), state_.objects().end(), [&](const ObjectRecord& r) {
             return objects_.type(r.index) == TypeKey::Zitadelle
                 && (!r.deleted || r.name == QLatin1String("Zitadelle 1"));
         }));

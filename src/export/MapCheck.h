@@ -1,8 +1,8 @@
 #pragma once
 
+#include "document/ImportNotes.h"
 #include "document/KeptLines.h"
-#include "export/MapProblem.h"
-#include "import/ImportNotes.h"
+#include "script/MapProblem.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,8 +5,8 @@
 ObjectsByType::ObjectsByType(const ObjectTable& objects, const MapEntries& entries)
 {
     std::vector<QStringView> names;
-    names.reserve(std::size_t(objects.co()));
-    types_.reserve(std::size_t(objects.co()));
+    names.reserve(std::size_t(objects.count()));
+    types_.reserve(std::size_t(objects.count()));
     for (const ObjectRecord& record : objects) {
         const std::optional<TypeKey> type = typeOfName(record.name);
         hutMoved_ = hutMoved_ || (type == TypeKey::Huette && record.moved);

@@ -1,9 +1,9 @@
 #include "export/ScriptLineRule.h"
 
-#include "editors/TextRules.h"
 #include "export/BoxChecks.h"
 #include "export/CommandTable.h"
 #include "export/GameCommands.h"
+#include "script/TextRules.h"
 
 #include <QCoreApplication>
 #include <QStringBuilder>

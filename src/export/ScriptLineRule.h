@@ -1,7 +1,7 @@
 #pragma once
 
 #include "export/GameLineReader.h"
-#include "export/MapProblem.h"
+#include "script/MapProblem.h"
 
 #include <QByteArrayView>
 #include <QString>

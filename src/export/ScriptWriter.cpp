@@ -1,18 +1,18 @@
 #include "export/ScriptWriter.h"
 
-#include "export/FileReplacement.h"
-#include "export/MapName.h"
-#include "export/ObjectsByType.h"
-#include "editors/VillagerStatement.h"
-#include "export/ScriptLayout.h"
-#include "export/ScriptLines.h"
-#include "export/ScriptStatement.h"
-#include "export/TownSectionWriter.h"
-#include "model/ObjectKinds.h"
-#include "model/NumberText.h"
-#include "model/SharedState.h"
 #include "document/MapContent.h"
 #include "document/MapEntries.h"
+#include "export/ObjectsByType.h"
+#include "export/TownSectionWriter.h"
+#include "files/FileReplacement.h"
+#include "model/NumberText.h"
+#include "model/ObjectKinds.h"
+#include "model/SharedState.h"
+#include "script/MapName.h"
+#include "script/ScriptLayout.h"
+#include "script/ScriptLines.h"
+#include "script/ScriptStatement.h"
+#include "statements/VillagerStatement.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,9 +25,6 @@ namespace {
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(ScriptWriter)
 };
-
-constexpr QStringView kNameKey = u"name";
-constexpr QStringView kMessageKey = u"message";
 
 void addAll(ScriptLines& lines, const auto& fixedLines)
 {
@@ -74,7 +71,7 @@ QString positionOf(const SharedState& state, int index)
 QStringView statementOf(const MapEntries::Section& entries, const SharedState& state, int index,
                         const KindStatement& statement, const ObjectsByType& objects, QString& changed)
 {
-    const ObjectRecord& record = state.objects[index];
+    const ObjectRecord& record = state.objects()[index];
     QStringView text = entries.view(statement.key);
     if (text.isEmpty())
         return text;
@@ -82,7 +79,7 @@ QStringView statementOf(const MapEntries::Section& entries, const SharedState& s
         text = changed = placedAt(text.toString(), statement.position, positionOf(state, index));
     if (statement.hutPosition >= 0 && objects.hutMoved()) {
         const int hut = objects.names().lastNamed(chosenHutName(entries.view(u"c2")));
-        if (hut != 0 && state.objects[hut].moved)
+        if (hut != 0 && state.objects()[hut].moved)
             text = changed = placedAt(text.toString(), statement.hutPosition, positionOf(state, hut));
     }
     return text;
@@ -100,7 +97,7 @@ void addStatements(ScriptLines& lines, const ObjectsByType& objects, const Share
             objects.section(indices[i + 4]).prefetch();
         if (i + 2 < indices.size())
             objects.section(indices[i + 2]).prefetchTexts();
-        const QString& name = state.objects[index].name;
+        const QString& name = state.objects()[index].name;
         const MapEntries::Section& section = objects.section(index);
         QString changed;
         const QStringView text = statementOf(section, state, index, statement, objects, changed);
@@ -126,7 +123,7 @@ void addMapLines(ScriptLines& lines, const QString& landscape, const QString& na
     addAll(lines, kHeadBeforeLandscape);
     addLandscape(lines, landscape);
     addAll(lines, kHeadAfterLandscape);
-    lines.add(kMapNameLine.before, name, kMapNameLine.after, {kMapSection, kNameKey});
+    lines.add(kMapNameLine.before, name, kMapNameLine.after, {kMapSection, kMapNameKey});
     lines.add(kMessageLine.before, message, kMessageLine.after, {kMapSection, kMessageKey});
 }
 
@@ -134,7 +131,7 @@ void addScriptLines(ScriptLines& lines, const ObjectsByType& byType, const MapEn
                     const SharedState& state, const KeptLines& keptLines, const std::function<void(int)>& visit,
                     StatementLines* statementLines)
 {
-    addMapLines(lines, entries.read(kMapSection, kLandscapeKey), entries.read(kMapSection, kNameKey),
+    addMapLines(lines, entries.read(kMapSection, kLandscapeKey), entries.read(kMapSection, kMapNameKey),
                 entries.read(kMapSection, kMessageKey));
 
     for (int block = 0; block < kScriptBlockCount; ++block) {
@@ -157,7 +154,7 @@ void addScriptLines(ScriptLines& lines, const ObjectsByType& byType, const MapEn
 ComposedScript composeScript(const MapEntries& entries, const SharedState& state, const KeptLines& keptLines,
                              bool collectProblems)
 {
-    return composeScript(ObjectsByType(state.objects, entries), entries, state, keptLines, collectProblems);
+    return composeScript(ObjectsByType(state.objects(), entries), entries, state, keptLines, collectProblems);
 }
 
 ComposedScript composeScript(const ObjectsByType& objects, const MapEntries& entries, const SharedState& state,
@@ -180,16 +177,16 @@ int statementLine(const MapEntries& entries, const SharedState& state, int index
 {
     // The kept lines stand after every object's.
     ScriptLines lines(true);
-    StatementLines found(state.objects.co());
-    addScriptLines(lines, ObjectsByType(state.objects, entries), entries, state, {}, {}, &found);
-    const std::optional<TypeKey> type = state.objects[index].type;
+    StatementLines found(state.objects().count());
+    addScriptLines(lines, ObjectsByType(state.objects(), entries), entries, state, {}, {}, &found);
+    const std::optional<TypeKey> type = state.objects()[index].type;
     return type ? found.line(index, *type, key) : 0;
 }
 
 WriteResult writeScript(const MapEntries& entries, const SharedState& state, const QString& folder,
                         const KeptLines& keptLines)
 {
-    const QString name = entries.read(kMapSection, kNameKey);
+    const QString name = entries.read(kMapSection, kMapNameKey);
     const QString path = scriptPath(entries, folder);
     // A name stored before names were checked is refused here as well.
     if (const QString refusal = mapNameRefusal(name); !refusal.isEmpty())
@@ -211,5 +208,5 @@ bool loadsLandscape(QStringView chosen)
 
 QString scriptPath(const MapEntries& entries, const QString& folder)
 {
-    return QDir(folder).filePath(entries.read(kMapSection, kNameKey) + QStringLiteral(".txt"));
+    return QDir(folder).filePath(entries.read(kMapSection, kMapNameKey) + QStringLiteral(".txt"));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "document/KeptLines.h"
-#include "export/ScriptLines.h"
 #include "export/StatementLines.h"
+#include "script/ScriptLines.h"
 #include "store/StoreBatch.h"
 
 #include <QByteArray>

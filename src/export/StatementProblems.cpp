@@ -1,12 +1,13 @@
 #include "export/StatementProblems.h"
 
+#include "document/MapContent.h"
 #include "document/MapEntries.h"
-#include "export/MapName.h"
 #include "export/ScriptLineRule.h"
-#include "export/ScriptStatement.h"
 #include "export/ScriptWriter.h"
 #include "model/NameIndex.h"
 #include "model/ObjectTable.h"
+#include "script/MapName.h"
+#include "script/ScriptStatement.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -111,7 +112,7 @@ std::optional<BoxProblem> firstListed(const std::vector<BoxProblem>& problems)
 QString mapTextSentence(const QString& key, const QString& what)
 {
     return Texts::tr("%1 enthält %2.")
-        .arg(key == u"name" ? Texts::tr("Der Kartenname") : Texts::tr("Die Startnachricht"), what);
+        .arg(key == kMapNameKey ? Texts::tr("Der Kartenname") : Texts::tr("Die Startnachricht"), what);
 }
 
 MapTextProblems mapTextProblems(const QString& landscape, const QString& name, const QString& message)
@@ -124,7 +125,7 @@ MapTextProblems mapTextProblems(const QString& landscape, const QString& name, c
         ofName.push_back({Severity::Warning, reservedNameWarning(name)});
     const ComposedScript lines = composeMapLines(landscape, name, message);
     for (const ScriptLines::Problem& problem : lines.problems) {
-        (problem.key == u"name" ? ofName : ofMessage)
+        (problem.key == kMapNameKey ? ofName : ofMessage)
             .push_back({Severity::Error, mapTextSentence(problem.key, problem.what)});
     }
     // The two texts' lines are the last ones, each left out when it cannot stand there.

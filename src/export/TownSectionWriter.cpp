@@ -1,6 +1,6 @@
 #include "export/TownSectionWriter.h"
 
-#include "export/ScriptLines.h"
+#include "script/ScriptLines.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editors/CitadelStatements.h"
 #include "import/PositionReading.h"
 #include "import/ScriptItem.h"
+#include "statements/CitadelStatements.h"
 
 #include <optional>
 

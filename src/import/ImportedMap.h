@@ -1,7 +1,7 @@
 #pragma once
 
+#include "document/ImportNotes.h"
 #include "document/MapContent.h"
-#include "import/ImportNotes.h"
 #include "import/PositionReading.h"
 #include "store/StoreBatch.h"
 

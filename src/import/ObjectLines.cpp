@@ -1,13 +1,13 @@
 #include "import/ObjectLines.h"
 
-#include "editors/AbodeStatement.h"
-#include "editors/CentreChoice.h"
-#include "editors/SceneryStatement.h"
-#include "editors/StockStatement.h"
 #include "model/NameTable.h"
 #include "model/NumberReading.h"
 #include "model/ObjectKinds.h"
 #include "model/TribeTable.h"
+#include "statements/AbodeStatement.h"
+#include "statements/CentreChoice.h"
+#include "statements/SceneryStatement.h"
+#include "statements/StockStatement.h"
 
 #include <QHash>
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editors/Confirmation.h"
 #include "import/PositionReading.h"
 #include "import/ScriptItem.h"
 #include "model/TypeKey.h"
+#include "statements/Confirmation.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,10 +1,6 @@
 #include "import/ScriptImport.h"
 
-#include "document/FileReading.h"
-#include "editors/CentreChoice.h"
-#include "editors/EditorMemory.h"
-#include "export/MapName.h"
-#include "export/ScriptLayout.h"
+#include "files/FileReading.h"
 #include "import/CitadelLines.h"
 #include "import/ImportedMap.h"
 #include "import/ObjectLines.h"
@@ -15,6 +11,10 @@
 #include "import/VillagerLine.h"
 #include "model/NumberText.h"
 #include "model/ObjectKinds.h"
+#include "script/MapName.h"
+#include "script/ScriptLayout.h"
+#include "statements/CentreChoice.h"
+#include "statements/EditorMemory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -259,13 +259,13 @@ void Importer::finishMapOptions()
     putEntry(sections, kMapSection, kLandscapeKey, landscape_.value_or(QString()));
     const struct {
         const std::optional<QString>& text;
-        const char* key;
+        const QString& key;
         const char* box;
-    } options[] = {{mapName_, "name", "name_karte"}, {message_, "message", "startnachricht_karte"}};
+    } options[] = {{mapName_, kMapNameKey, "name_karte"}, {message_, kMessageKey, "startnachricht_karte"}};
     for (const auto& option : options) {
         if (!option.text)
             continue;
-        putEntry(sections, kMapSection, QString::fromLatin1(option.key), *option.text);
+        putEntry(sections, kMapSection, option.key, *option.text);
         map_.carry({{carriedText::mapOptionsBox(QString::fromLatin1(option.box)), *option.text}});
     }
 }

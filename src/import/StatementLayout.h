@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/ScriptStatement.h"
+#include "script/ScriptStatement.h"
 
 #include <QStringView>
 #include <initializer_list>

@@ -1,10 +1,10 @@
 #include "import/TownSection.h"
 
-#include "editors/Owners.h"
 #include "import/StatementLayout.h"
 #include "model/NumberReading.h"
 #include "model/SpellTable.h"
 #include "model/TribeTable.h"
+#include "statements/Owners.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editors/TownStatements.h"
 #include "import/PositionReading.h"
 #include "import/ScriptItem.h"
+#include "statements/TownStatements.h"
 
 #include <functional>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "import/VillagerLine.h"
 
-#include "editors/ProfessionTable.h"
 #include "model/TribeTable.h"
+#include "statements/ProfessionTable.h"
 
 #include <cmath>
 

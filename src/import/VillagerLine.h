@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editors/VillagerStatement.h"
 #include "import/PositionReading.h"
 #include "import/ScriptItem.h"
+#include "statements/VillagerStatement.h"
 
 #include <optional>
 

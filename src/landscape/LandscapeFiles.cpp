@@ -1,6 +1,6 @@
 #include "landscape/LandscapeFiles.h"
 
-#include "export/ScriptLayout.h"
+#include "script/ScriptLayout.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/FileReading.h"
+#include "files/FileReading.h"
 #include "landscape/Ground.h"
 
 #include <QImage>

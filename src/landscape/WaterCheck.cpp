@@ -6,7 +6,7 @@
 
 bool standsInWater(const Ground& ground, const SharedState& state, int index)
 {
-    if (!state.objects.contains(index) || state.objects[index].deleted)
+    if (!state.objects().contains(index) || state.objects()[index].deleted)
         return false;
     const float x = state.pictureX(index);
     const float y = state.pictureY(index);

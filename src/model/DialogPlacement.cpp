@@ -6,10 +6,10 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 } // namespace
 
-QPoint dialogBesideMouse(QPoint viewOrigin, qint16 mousex, qint16 mousey)
+QPoint dialogBesideMouse(QPoint viewOrigin, qint16 mouseX, qint16 mouseY)
 {
-    const double left = mousex * kTwipsPerPixel + 2500;
-    const double top = mousey * kTwipsPerPixel + 1500;
+    const double left = mouseX * kTwipsPerPixel + 2500;
+    const double top = mouseY * kTwipsPerPixel + 1500;
     return viewOrigin + QPoint(qRound(left / kTwipsPerPixel), qRound(top / kTwipsPerPixel));
 }
 

@@ -15,14 +15,14 @@ NameIndex::NameIndex(const ObjectTable& table)
     : table_(table)
 {
     std::size_t size = 16;
-    while (size < std::size_t(table.co()) * 2)
+    while (size < std::size_t(table.count()) * 2)
         size *= 2;
     slots_.resize(size);
     mask_ = size - 1;
     // The names lie all over memory: each is fetched a few records ahead of its hashing.
     constexpr int kAhead = 8;
-    for (int index = 1; index <= table.co(); ++index) {
-        if (index + kAhead <= table.co())
+    for (int index = 1; index <= table.count(); ++index) {
+        if (index + kAhead <= table.count())
             __builtin_prefetch(table[index + kAhead].name.constData());
         const QString& name = table[index].name;
         const std::uint32_t hash = hashOf(name);

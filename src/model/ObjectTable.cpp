@@ -43,13 +43,13 @@ const ObjectRecord& ObjectTable::append(float x, float y, QString name)
 {
     const std::optional<TypeKey> type = typeOfName(name);
     records_.push_back({x, y, std::move(name), qint16(records_.size() + 1), false, false, type});
-    cells_[cellOf(x, y)].push_back(co());
+    cells_[cellOf(x, y)].push_back(count());
     return records_.back();
 }
 
 void ObjectTable::removeLast()
 {
-    removeFromCell(co());
+    removeFromCell(count());
     records_.pop_back();
 }
 

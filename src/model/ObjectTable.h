@@ -26,12 +26,12 @@ struct ObjectRecord {
 // grid of them so the first record under the mouse is found without visiting every record.
 class ObjectTable {
 public:
-    // `co` is a 16-bit count: the table never holds more.
+    // The count is 16-bit: the table never holds more.
     static constexpr int kCapacity = 32767;
 
-    int co() const { return int(records_.size()); }
-    bool isFull() const { return co() >= kCapacity; }
-    bool contains(int index) const { return index >= 1 && index <= co(); }
+    int count() const { return int(records_.size()); }
+    bool isFull() const { return count() >= kCapacity; }
+    bool contains(int index) const { return index >= 1 && index <= count(); }
     const ObjectRecord& operator[](int index) const { return records_[std::size_t(index - 1)]; }
 
     // Appends a record with the next index; the caller checks isFull() first.

@@ -9,23 +9,29 @@
 
 // The state of the map being edited, shared by the map view, the action dialog and
 // every property editor: the object table and its counters, and where the user is
-// (mouse, current object, scroll values). The table changes only through the map
-// document, whose steps use the operations below.
+// (mouse, current object, scroll values). Windows read the table; only the map
+// document's steps change it, with the operations below.
 class SharedState {
 public:
-    ObjectTable objects;
-    bool clickedflag = false; // placement armed: a palette node was expanded
-    qint16 curindex = 0;      // the record the dialog and the editors work on; 0 for none
-    qint16 mousex = 0;        // last recorded mouse position
-    qint16 mousey = 0;
-    bool placedflag = false;  // a placement happened and "Eigenschaften" has not run since
-    QString curtype;          // type key last derived by the editor dispatch
-    qint16 lasth = 0;         // scroll values that the record positions account for
-    qint16 lastv = 0;
-    KindLayers layers;        // hidden kinds are not hit
+    bool placementArmed = false; // a palette node was expanded
+    qint16 currentIndex = 0;     // the record the dialog and the editors work on; 0 for none
+    qint16 mouseX = 0;           // last recorded mouse position
+    qint16 mouseY = 0;
+    bool justPlaced = false;     // a placement happened and "Eigenschaften" has not run since
+    QString derivedTypeKey;      // type key last derived by the editor dispatch
+    KindLayers layers;           // hidden kinds are not hit
 
-    int co() const { return objects.co(); }
+    SharedState() = default;
+    // A copy reads a map as it was; nothing takes the place of the document's own.
+    SharedState(const SharedState&) = default;
+    SharedState& operator=(const SharedState&) = delete;
+
+    const ObjectTable& objects() const { return objects_; }
+    int count() const { return objects_.count(); }
     qint16 counter(TypeKey key) const { return counters_[std::size_t(key)]; }
+    // The scroll values that the record positions account for.
+    qint16 scrollX() const { return scrollX_; }
+    qint16 scrollY() const { return scrollY_; }
 
     // The records whose hit box holds the last mouse position: the first one becomes
     // current. Returns whether one was found.
@@ -34,10 +40,6 @@ public:
     // let the user select; 0 for none.
     int firstShownHit() const;
     int firstSelectableHit() const;
-
-    // Scroll handlers: shift every record, deleted ones too, by the change of the value.
-    void scrollHorizontally(qint16 value);
-    void scrollVertically(qint16 value);
 
     // Game coordinates of a record under the current scroll values.
     float gameX(int index) const;
@@ -49,8 +51,15 @@ public:
     const ObjectRecord* current() const;
 
     // Picture pixels of a record: its map-view position plus the scroll values.
-    float pictureX(int index) const { return objects[index].x + float(lasth); }
-    float pictureY(int index) const { return objects[index].y + float(lastv); }
+    float pictureX(int index) const { return objects_[index].x + float(scrollX_); }
+    float pictureY(int index) const { return objects_[index].y + float(scrollY_); }
+
+private:
+    friend class MapDocument;
+
+    // Scroll handlers: shift every record, deleted ones too, by the change of the value.
+    void scrollHorizontally(qint16 value);
+    void scrollVertically(qint16 value);
 
     // The operations of the document's steps. A new record is named after its type and
     // the type's raised counter; taking the last record away lowers that counter again.
@@ -59,9 +68,13 @@ public:
     int appendRecord(TypeKey key, float pictureX, float pictureY, const QString& name);
     void removeLastRecord();
     void putRecord(int index, float pictureX, float pictureY, bool deleted, bool moved);
+    void setFlags(int index, bool deleted, bool moved);
+    void reserve(int count);
     // Empties the table and the counters, and forgets the current object.
     void clearMap();
 
-private:
+    ObjectTable objects_;
+    qint16 scrollX_ = 0;
+    qint16 scrollY_ = 0;
     std::array<qint16, kTypeKeyCount> counters_{};
 };

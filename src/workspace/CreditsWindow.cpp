@@ -1,7 +1,7 @@
 #include "workspace/CreditsWindow.h"
 
-#include "workspace/Controls.h"
-#include "workspace/WindowActivation.h"
+#include "widgets/Controls.h"
+#include "widgets/WindowActivation.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "workspace/LandscapeWindow.h"
 
-#include "export/ScriptLayout.h"
-#include "workspace/Controls.h"
-#include "workspace/WindowActivation.h"
+#include "script/ScriptLayout.h"
+#include "widgets/Controls.h"
+#include "widgets/WindowActivation.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,24 +1,24 @@
 #include "workspace/MainWindow.h"
 
+#include "clipboard/ObjectPaste.h"
 #include "document/MapDocument.h"
-#include "editors/ObjectPaste.h"
 #include "landscape/GroundText.h"
 #include "landscape/WaterCheck.h"
 #include "model/Coordinates.h"
 #include "model/DialogPlacement.h"
 #include "model/DragShift.h"
+#include "model/ObjectKinds.h"
 #include "model/ObjectReveal.h"
 #include "model/SnapGrid.h"
-#include "model/ObjectKinds.h"
 #include "model/ViewZoom.h"
-#include "workspace/LandscapeBackdrop.h"
+#include "widgets/LandscapeBackdrop.h"
+#include "widgets/Pictures.h"
+#include "widgets/Reporter.h"
+#include "widgets/WindowActivation.h"
 #include "workspace/LayersWindow.h"
 #include "workspace/MapStatusBar.h"
 #include "workspace/MapView.h"
 #include "workspace/Palette.h"
-#include "workspace/Pictures.h"
-#include "workspace/Reporter.h"
-#include "workspace/WindowActivation.h"
 
 #include <QClipboard>
 #include <QActionGroup>
@@ -108,29 +108,29 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter, LandscapeBackd
     // A choice made with the keyboard shows as well.
     connect(palette_, &QTreeWidget::itemSelectionChanged, this, showChoice);
     connect(palette_, &QTreeWidget::itemSelectionChanged, this, [this] { Q_EMIT brushChosen(brushing()); });
-    connect(palette_, &QTreeWidget::itemExpanded, this, [this] { document_.state().clickedflag = true; });
+    connect(palette_, &QTreeWidget::itemExpanded, this, [this] { document_.state().placementArmed = true; });
     connect(hscroll_, &QScrollBar::valueChanged, this, [this] { scrolled(hscroll_); });
     connect(vscroll_, &QScrollBar::valueChanged, this, [this] { scrolled(vscroll_); });
     connect(view_, &MapView::mouseMoved, this, [this](QPointF position) {
         SharedState& state = document_.state();
         mouseOverMap_ = true;
-        state.mousex = recordedMouseAt(position.x(), view_->zoom());
-        state.mousey = recordedMouseAt(position.y(), view_->zoom());
+        state.mouseX = recordedMouseAt(position.x(), view_->zoom());
+        state.mouseY = recordedMouseAt(position.y(), view_->zoom());
         // Where an object placed here would stand in the game, and on what.
         const int h = hscroll_->value();
         const int v = vscroll_->value();
         const Ground* ground = backdrop_.ground();
-        statusBar_->showMouse(state.mousex, state.mousey, h, v,
-                              ground ? groundText(*ground, worldx(state.mousex, h), worldy(state.mousey, v)) : QString());
+        statusBar_->showMouse(state.mouseX, state.mouseY, h, v,
+                              ground ? groundText(*ground, worldx(state.mouseX, h), worldy(state.mouseY, v)) : QString());
         if (dragStart_)
-            dragTo(QPoint(state.mousex, state.mousey));
+            dragTo(QPoint(state.mouseX, state.mouseY));
         if (stroke_)
-            strewTo(QPoint(state.mousex, state.mousey));
+            strewTo(QPoint(state.mouseX, state.mouseY));
         if (bandStart_) {
             const auto shown = [this](QPoint point) {
                 return QPoint(int(shownAt(float(point.x()), view_->zoom())), int(shownAt(float(point.y()), view_->zoom())));
             };
-            view_->showBand(spanning(shown(*bandStart_), shown(QPoint(state.mousex, state.mousey))));
+            view_->showBand(spanning(shown(*bandStart_), shown(QPoint(state.mouseX, state.mouseY))));
         }
     });
     connect(view_, &MapView::leftPressed, this, [this](Qt::KeyboardModifiers modifiers) {
@@ -144,7 +144,7 @@ MainWindow::MainWindow(MapDocument& document, Reporter& reporter, LandscapeBackd
             const BrushChoice choice = brush_();
             strewing_ = choice.kind;
             stroke_.emplace(choice.settings, unsigned(strokeSeeds_()));
-            strewTo(QPoint(document_.state().mousex, document_.state().mousey));
+            strewTo(QPoint(document_.state().mouseX, document_.state().mouseY));
         } else if (selecting()) {
             startSelecting(modifiers);
         }
@@ -371,7 +371,7 @@ void MainWindow::addPane(QDockWidget* pane, Qt::DockWidgetArea area)
 std::optional<QPoint> MainWindow::revealObject(int index)
 {
     SharedState& state = document_.state();
-    if (!state.objects.contains(index) || state.objects[index].deleted)
+    if (!state.objects().contains(index) || state.objects()[index].deleted)
         return std::nullopt;
     const QPoint scroll = scrollShowing(state.pictureX(index), state.pictureY(index),
                                        view_->landscapeSize(), QPoint(hscroll_->value(), vscroll_->value()));
@@ -379,17 +379,17 @@ std::optional<QPoint> MainWindow::revealObject(int index)
     vscroll_->setValue(scroll.y());
     // The objects at once, not with the timer's next pass.
     iconPass(15);
-    const std::optional<QPoint> point = pointOpening(state.objects, index);
-    if (!point || !state.layers.shows(state.objects[index])) {
+    const std::optional<QPoint> point = pointOpening(state.objects(), index);
+    if (!point || !state.layers.shows(state.objects()[index])) {
         // Hidden under older objects everywhere, or of a kind the layers hide: it is
         // current, but cannot be opened, as no right click reaches it.
-        state.curindex = qint16(index);
+        state.currentIndex = qint16(index);
         markCurrent();
         return std::nullopt;
     }
-    state.mousex = qint16(point->x());
-    state.mousey = qint16(point->y());
-    state.curindex = qint16(index);
+    state.mouseX = qint16(point->x());
+    state.mouseY = qint16(point->y());
+    state.currentIndex = qint16(index);
     const std::optional<QPoint> position = opening();
     markCurrent();
     return position;
@@ -451,7 +451,7 @@ void MainWindow::checkAllWater()
 {
     inWater_.clear();
     if (const Ground* ground = backdrop_.ground()) {
-        for (int index = 1; index <= document_.state().co(); ++index) {
+        for (int index = 1; index <= document_.state().count(); ++index) {
             if (standsInWater(*ground, document_.state(), index))
                 inWater_.insert(index);
         }
@@ -501,8 +501,8 @@ void MainWindow::strewTo(QPoint mouse)
     const SharedState& state = document_.state();
     const QImage& picture = pictures_->scaled(typeOfEditor(strewing_), view_->shownSize(15));
     // Shown at once; placed when the button comes up.
-    for (const StrewnObject& object : stroke_->brushTo(mouse + QPoint(state.lasth, state.lastv)))
-        view_->paintPicture(picture, float(object.picture.x() - state.lasth), float(object.picture.y() - state.lastv));
+    for (const StrewnObject& object : stroke_->brushTo(mouse + QPoint(state.scrollX(), state.scrollY())))
+        view_->paintPicture(picture, float(object.picture.x() - state.scrollX()), float(object.picture.y() - state.scrollY()));
 }
 
 void MainWindow::finishStroke()
@@ -517,7 +517,7 @@ void MainWindow::finishStroke()
 
 bool MainWindow::selecting() const
 {
-    return palette_->selectedIndex() <= 3;
+    return !palette_->kindOrToolSelected();
 }
 
 void MainWindow::startSelecting(Qt::KeyboardModifiers modifiers)
@@ -526,7 +526,7 @@ void MainWindow::startSelecting(Qt::KeyboardModifiers modifiers)
     const bool toggles = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
     const int hit = state.firstSelectableHit();
     if (hit == 0) {
-        bandStart_ = QPoint(state.mousex, state.mousey);
+        bandStart_ = QPoint(state.mouseX, state.mouseY);
         bandAdds_ = toggles;
         if (!toggles)
             selection_.clear();
@@ -535,7 +535,7 @@ void MainWindow::startSelecting(Qt::KeyboardModifiers modifiers)
     } else {
         if (!selection_.contains(hit))
             selection_.set({hit});
-        dragStart_ = QPoint(state.mousex + state.lasth, state.mousey + state.lastv);
+        dragStart_ = QPoint(state.mouseX + state.scrollX(), state.mouseY + state.scrollY());
         dragShift_ = {};
         dragAnchor_ = hit;
     }
@@ -578,7 +578,7 @@ bool MainWindow::selectionKey(QKeyCombination keys)
 void MainWindow::dragTo(QPoint mouse)
 {
     const SharedState& state = document_.state();
-    QPoint wanted = mouse + QPoint(state.lasth, state.lastv) - *dragStart_;
+    QPoint wanted = mouse + QPoint(state.scrollX(), state.scrollY()) - *dragStart_;
     if (snapping()) {
         const QPoint corner(qRound(state.pictureX(dragAnchor_)), qRound(state.pictureY(dragAnchor_)));
         wanted = snappedShift(corner, wanted);
@@ -644,7 +644,7 @@ void MainWindow::pasteClipboard()
     // At the landscape pixel under the mouse, or in the middle of what the view shows.
     const SharedState& state = document_.state();
     const QSize seen = view_->landscapeSize();
-    const QPoint landing = mouseOverMap_ ? QPoint(state.mousex + state.lasth, state.mousey + state.lastv)
+    const QPoint landing = mouseOverMap_ ? QPoint(state.mouseX + state.scrollX(), state.mouseY + state.scrollY())
                                          : QPoint(hscroll_->value() + seen.width() / 2, vscroll_->value() + seen.height() / 2);
     pasteCopies(*read.objects, shiftTo(*read.objects, landing), StepKind::Paste);
 }
@@ -664,10 +664,10 @@ void MainWindow::pasteCopies(const CopiedObjects& copies, QPoint shift, StepKind
                             .arg(ObjectTable::kCapacity));
         return;
     }
-    const int first = document_.state().co() + 1;
+    const int first = document_.state().count() + 1;
     if (!reporter_.tell(document_.paste(*pasted, kind)))
         return;
-    std::vector<int> indices(std::size_t(document_.state().co() - first + 1));
+    std::vector<int> indices(std::size_t(document_.state().count() - first + 1));
     std::iota(indices.begin(), indices.end(), first);
     select(std::move(indices));
     repaintMap();
@@ -685,9 +685,9 @@ void MainWindow::finishSelecting()
     if (!bandStart_)
         return;
     const SharedState& state = document_.state();
-    const QRect band = spanning(*bandStart_, QPoint(state.mousex, state.mousey));
+    const QRect band = spanning(*bandStart_, QPoint(state.mouseX, state.mouseY));
     const std::vector<int> touched = state.layers.selectable(
-        state.objects, state.objects.touching(float(band.left()), float(band.top()), float(band.right()),
+        state.objects(), state.objects().touching(float(band.left()), float(band.top()), float(band.right()),
                                               float(band.bottom())));
     if (bandAdds_)
         selection_.add(touched);
@@ -829,31 +829,31 @@ void MainWindow::mouseButton(Qt::MouseButton button)
         return;
     const SharedState& state = document_.state();
     const bool allowed = key == QLatin1String("Zitadelle") || state.counter(TypeKey::Zitadelle) > 0;
-    if (state.clickedflag && allowed && button == Qt::LeftButton && palette_->selectedIndex() > 3 && !brushing())
-        placeobject();
+    if (state.placementArmed && allowed && button == Qt::LeftButton && palette_->kindOrToolSelected() && !brushing())
+        placeSelectedKind();
     if (button == Qt::RightButton && allowed && state.firstShownHit() != 0)
-        openobject();
+        openObjectUnderMouse();
     markCurrent();
 }
 
-void MainWindow::placeobject()
+void MainWindow::placeSelectedKind()
 {
     SharedState& state = document_.state();
     const std::optional<TypeKey> type = typeKeyFromText(palette_->selectedKey());
     if (!type)
         return;
-    if (state.objects.isFull()) {
+    if (state.objects().isFull()) {
         reporter_.error(tr("Die Karte ist voll: Sie kann höchstens %1 Objekte aufnehmen. "
                            "Das Objekt wurde nicht gesetzt.")
                             .arg(ObjectTable::kCapacity));
         return;
     }
     if (snapping()) {
-        const QPoint corner = snappedToGrid(QPoint(state.mousex + state.lasth, state.mousey + state.lastv));
-        state.mousex = qint16(corner.x() - state.lasth);
-        state.mousey = qint16(corner.y() - state.lastv);
+        const QPoint corner = snappedToGrid(QPoint(state.mouseX + state.scrollX(), state.mouseY + state.scrollY()));
+        state.mouseX = qint16(corner.x() - state.scrollX());
+        state.mouseY = qint16(corner.y() - state.scrollY());
     }
-    view_->paintPicture(pictures_->scaled(*type, view_->shownSize(5)), state.mousex, state.mousey);
+    view_->paintPicture(pictures_->scaled(*type, view_->shownSize(5)), state.mouseX, state.mouseY);
     document_.place(*type);
     state.scanFirstHit();
     if (state.current()->name == QLatin1String("Zitadelle 1"))
@@ -861,7 +861,7 @@ void MainWindow::placeobject()
     Q_EMIT objectPlaced(dialogPosition());
 }
 
-void MainWindow::openobject()
+void MainWindow::openObjectUnderMouse()
 {
     if (const std::optional<QPoint> position = opening())
         Q_EMIT objectOpened(*position);
@@ -881,7 +881,7 @@ QPoint MainWindow::dialogPosition() const
 {
     const SharedState& state = document_.state();
     // Beside the mouse as the view shows it: at 100 % the view's corner is the origin.
-    const QPoint mouse(state.mousex, state.mousey);
-    const QPoint shown(int(shownAt(state.mousex, view_->zoom())), int(shownAt(state.mousey, view_->zoom())));
-    return dialogBesideMouse(view_->mapToGlobal(shown - mouse), state.mousex, state.mousey);
+    const QPoint mouse(state.mouseX, state.mouseY);
+    const QPoint shown(int(shownAt(state.mouseX, view_->zoom())), int(shownAt(state.mouseY, view_->zoom())));
+    return dialogBesideMouse(view_->mapToGlobal(shown - mouse), state.mouseX, state.mouseY);
 }

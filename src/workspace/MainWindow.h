@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
-#include "document/ObjectClipboard.h"
+#include "clipboard/ObjectClipboard.h"
 #include "document/StepNames.h"
-#include "editors/StrewnScenery.h"
+#include "language/ProgramLanguage.h"
 #include "model/Selection.h"
-#include "workspace/ProgramLanguage.h"
+#include "statements/StrewnScenery.h"
 
 #include <QPoint>
 #include <QRect>
@@ -127,8 +127,8 @@ private:
     // Shows the map at `percent`, keeping what lies under `anchor` (view pixels) in place.
     void zoomTo(int percent, QPointF anchor);
     void mouseButton(Qt::MouseButton button);
-    void placeobject();
-    void openobject();
+    void placeSelectedKind();
+    void openObjectUnderMouse();
     // The first-hit scan of an opening: where the current object's dialog opens, if it does.
     std::optional<QPoint> opening();
     QPoint dialogPosition() const;

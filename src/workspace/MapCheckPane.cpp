@@ -1,6 +1,6 @@
 #include "workspace/MapCheckPane.h"
 
-#include "workspace/EnterOpens.h"
+#include "widgets/EnterOpens.h"
 #include "workspace/ProblemList.h"
 
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/MapProblem.h"
+#include "script/MapProblem.h"
 
 #include <QDockWidget>
 #include <vector>

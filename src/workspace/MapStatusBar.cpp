@@ -2,7 +2,7 @@
 
 #include "document/MapDocument.h"
 #include "model/StatusTexts.h"
-#include "workspace/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QDir>
 #include <QLabel>
@@ -47,7 +47,7 @@ MapStatusBar::MapStatusBar(QWidget* parent, const MapDocument& document) : QStat
     // record is not deleted, and the last one is taken away only after its deletion was.
     // Sized by the table, which a map being replaced empties before it says so.
     const auto sized = [this] {
-        deletedFlags_.resize(std::size_t(document_.objects().co()), false);
+        deletedFlags_.resize(std::size_t(document_.objects().count()), false);
         showCount();
     };
     connect(&document_, &MapDocument::objectAdded, this, sized);
@@ -55,7 +55,7 @@ MapStatusBar::MapStatusBar(QWidget* parent, const MapDocument& document) : QStat
     // One object at a time: a step over thousands of objects counts each once.
     connect(&document_, &MapDocument::objectChanged, this, [this](int index) {
         const bool deleted = document_.objects()[index].deleted;
-        deletedFlags_.resize(std::size_t(document_.objects().co()), false);
+        deletedFlags_.resize(std::size_t(document_.objects().count()), false);
         auto flag = deletedFlags_[std::size_t(index - 1)];
         if (flag != deleted) {
             deleted_ += deleted ? 1 : -1;
@@ -111,7 +111,7 @@ void MapStatusBar::showBackupProblem(const QString& reason)
 void MapStatusBar::countDeleted()
 {
     deletedFlags_.clear();
-    deletedFlags_.reserve(std::size_t(document_.objects().co()));
+    deletedFlags_.reserve(std::size_t(document_.objects().count()));
     for (const ObjectRecord& record : document_.objects())
         deletedFlags_.push_back(record.deleted);
     deleted_ = int(std::count(deletedFlags_.begin(), deletedFlags_.end(), true));
@@ -120,7 +120,7 @@ void MapStatusBar::countDeleted()
 
 void MapStatusBar::showCount()
 {
-    count_->setText(objectCountText(document_.objects().co(), deleted_));
+    count_->setText(objectCountText(document_.objects().count(), deleted_));
 }
 
 void MapStatusBar::showNote(const QString& text)

@@ -5,7 +5,7 @@
 #include "model/SnapGrid.h"
 #include "model/TypeKey.h"
 #include "model/ViewZoom.h"
-#include "workspace/Pictures.h"
+#include "widgets/Pictures.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

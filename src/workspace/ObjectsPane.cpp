@@ -2,7 +2,7 @@
 
 #include "document/ObjectList.h"
 #include "model/ObjectKinds.h"
-#include "workspace/EnterOpens.h"
+#include "widgets/EnterOpens.h"
 
 #include <QComboBox>
 #include <QItemSelection>

@@ -2,7 +2,7 @@
 
 #include "document/MapDocument.h"
 #include "model/ObjectKinds.h"
-#include "workspace/LandscapeBackdrop.h"
+#include "widgets/LandscapeBackdrop.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -96,7 +96,7 @@ void OverviewPane::showVisiblePart(QRect part)
 void OverviewPane::putObject(int index)
 {
     const SharedState& state = document_.state();
-    const ObjectRecord& record = state.objects[index];
+    const ObjectRecord& record = state.objects()[index];
     const std::optional<TypeKey> type = typeOfName(record.name);
     if (!type)
         return;
@@ -114,7 +114,7 @@ void OverviewPane::putAll()
 {
     cells_.clear();
     dots_.fill(Qt::transparent);
-    for (int index = 1; index <= document_.state().co(); ++index)
+    for (int index = 1; index <= document_.state().count(); ++index)
         putObject(index);
 }
 

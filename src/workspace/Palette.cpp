@@ -1,7 +1,7 @@
 #include "workspace/Palette.h"
 
 #include "model/ObjectKinds.h"
-#include "workspace/Pictures.h"
+#include "widgets/Pictures.h"
 
 #include <QHeaderView>
 #include <QList>
@@ -69,8 +69,8 @@ QString Palette::selectedKey() const
     return items.isEmpty() ? QString() : items.first()->data(0, kKeyRole).toString();
 }
 
-int Palette::selectedIndex() const
+bool Palette::kindOrToolSelected() const
 {
     const QList<QTreeWidgetItem*> items = selectedItems();
-    return items.isEmpty() ? 0 : items.first()->data(0, kIndexRole).toInt();
+    return !items.isEmpty() && items.first()->data(0, kIndexRole).toInt() > int(paletteGroups().size());
 }

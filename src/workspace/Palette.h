@@ -21,7 +21,9 @@ public:
     // The node of a key; nullptr for a key that is none of the palette's.
     QTreeWidgetItem* node(const QString& key);
 
-    // The selected node's key and index; index 0 when no node is selected.
+    // The selected node's key; empty when no node is selected.
     QString selectedKey() const;
-    int selectedIndex() const;
+    // Whether the selected node is a kind or a tool, which come after the groups: a click
+    // on the map then places or strews; with a group or nothing selected it selects.
+    bool kindOrToolSelected() const;
 };

@@ -1,8 +1,8 @@
 #include "workspace/StrewPanel.h"
 
-#include "editors/SceneryUnits.h"
 #include "model/NameTable.h"
-#include "workspace/Controls.h"
+#include "statements/SceneryUnits.h"
+#include "widgets/Controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>

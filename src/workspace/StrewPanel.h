@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/StrewnScenery.h"
+#include "statements/StrewnScenery.h"
 
 #include <QDockWidget>
 

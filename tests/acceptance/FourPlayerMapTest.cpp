@@ -1,11 +1,11 @@
 #include "actions/ActionDialog.h"
 #include "document/MapDocument.h"
-#include "export/MapCheck.h"
 #include "editors/EditorWindow.h"
+#include "export/MapCheck.h"
+#include "language/ProgramLanguage.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapView.h"
-#include "workspace/ProgramLanguage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -623,7 +623,7 @@ TEST_F(FourPlayerMapTest, ItsScriptImportedIsTheMapAgain)
     const QByteArray script = create();
     ASSERT_NO_FATAL_FAILURE(expectImportWritesAgain(kMapName, script));
     // The objects are there with what their windows showed.
-    const ObjectTable& objects = program->state().objects;
+    const ObjectTable& objects = program->state().objects();
     const std::pair<const char*, std::vector<std::pair<const char*, QString>>> editors[] = {
         {"Lager 2", {{"Combo1", "Dorfzentrum  4"}, {"holz_lager", "1000"}, {"gerueste_lager", "400"}}},
         {"DorfB 5", {{"Combo1", "Dorfzentrum  1"}, {"Combo2", "Hütte  1"}, {"stamm", "Kelten"}, {"beruf", "Hausfrau"}}},
@@ -682,7 +682,7 @@ TEST_F(FourPlayerMapTest, ADeletedObjectMovedBackIsWrittenAtItsNewPlace)
     QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(300, 250));
     ASSERT_TRUE(waitActive(form1));
 
-    const ObjectRecord& centre = program->state().objects[2];
+    const ObjectRecord& centre = program->state().objects()[2];
     EXPECT_FALSE(centre.deleted);
     EXPECT_EQ(program->state().pictureX(2), 300.0f);
     EXPECT_EQ(program->state().pictureY(2), 250.0f);
@@ -694,7 +694,7 @@ TEST_F(FourPlayerMapTest, ADeletedObjectMovedBackIsWrittenAtItsNewPlace)
     EXPECT_EQ(read("DorfZ 1", "Zeile"), statement);
     // A right click on its new place opens it again.
     openDialogAt(305, 255);
-    EXPECT_EQ(program->state().curindex, 2);
+    EXPECT_EQ(program->state().currentIndex, 2);
 
     // One step undoes both: deleted again at its old place, and out of the script.
     EXPECT_EQ(program->document().undoText(), "DorfZ 1 verschieben");
@@ -727,7 +727,7 @@ protected:
             EditorWindow* editor = openEditor(index);
             if (!editor)
                 return texts;
-            texts << editor->objectName() + " " + program->state().objects[index].name;
+            texts << editor->objectName() + " " + program->state().objects()[index].name;
             for (QComboBox* box : editor->findChildren<QComboBox*>())
                 texts << box->objectName() + "=" + box->currentText();
             for (QLineEdit* box : editor->findChildren<QLineEdit*>())
@@ -767,7 +767,7 @@ TEST_F(SavedMapTest, OpensElsewhereWithTheSameScriptAndTheSameEditors)
     ASSERT_TRUE(QFile::exists(mapFile));
     const QStringList names = [&] {
         QStringList list;
-        for (const ObjectRecord& record : program->state().objects)
+        for (const ObjectRecord& record : program->state().objects())
             list << record.name;
         return list;
     }();

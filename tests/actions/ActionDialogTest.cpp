@@ -2,9 +2,9 @@
 #include "editors/EditorWindow.h"
 #include "model/SharedState.h"
 #include "support/MapFixture.h"
+#include "widgets/Pictures.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapView.h"
-#include "workspace/Pictures.h"
 
 #include <QPushButton>
 
@@ -55,15 +55,15 @@ TEST_F(ActionDialogTest, DeleteMovesTheRecordAwayAndKeepsEverythingElse)
     click(button("Command2"));
 
     EXPECT_TRUE(dialogShown()); // the dialog stays open
-    EXPECT_EQ(state().objects[2].name, "Hütte 1");
-    EXPECT_EQ(state().objects[2].index, 2);
-    EXPECT_EQ(state().objects[2].x, 100000.0f);
-    EXPECT_EQ(state().objects[2].y, 100000.0f);
+    EXPECT_EQ(state().objects()[2].name, "Hütte 1");
+    EXPECT_EQ(state().objects()[2].index, 2);
+    EXPECT_EQ(state().objects()[2].x, 100000.0f);
+    EXPECT_EQ(state().objects()[2].y, 100000.0f);
     EXPECT_EQ(read("Hütte 1", "homezeile"), "stored");
 
     // Once more without moving: nothing is under the mouse, the deleted one stays deleted.
     click(button("Command2"));
-    EXPECT_EQ(state().objects[2].x, 100000.0f);
+    EXPECT_EQ(state().objects()[2].x, 100000.0f);
 
     dialog()->hide();
     program->showMainWindow();
@@ -73,7 +73,7 @@ TEST_F(ActionDialogTest, DeleteMovesTheRecordAwayAndKeepsEverythingElse)
     EXPECT_FALSE(dialogShown());
 
     placeAt("Hütte", 300, 300);
-    EXPECT_EQ(state().objects[3].name, "Hütte 2");
+    EXPECT_EQ(state().objects()[3].name, "Hütte 2");
 }
 
 TEST_F(ActionDialogTest, DeleteAfterScrollingStillFindsTheObject)
@@ -85,9 +85,9 @@ TEST_F(ActionDialogTest, DeleteAfterScrollingStillFindsTheObject)
     dialog()->hide();
     rightClick(105, 105);
     click(button("Command2"));
-    EXPECT_EQ(state().objects[2].x, 100000.0f);
+    EXPECT_EQ(state().objects()[2].x, 100000.0f);
     scrollTo(hscroll(), 0);
-    EXPECT_EQ(state().objects[2].x, 100490.0f); // deleted records scroll like the others
+    EXPECT_EQ(state().objects()[2].x, 100490.0f); // deleted records scroll like the others
 }
 
 TEST_F(ActionDialogTest, PropertiesAfterAPlacementThenUnderTheMouse)
@@ -105,7 +105,7 @@ TEST_F(ActionDialogTest, PropertiesAfterAPlacementThenUnderTheMouse)
     click(button("Command1"));
     EXPECT_TRUE(hutEditor->isVisible());
     EXPECT_EQ(hutEditor->objectIndex(), 3);
-    EXPECT_FALSE(state().placedflag);
+    EXPECT_FALSE(state().justPlaced);
     EXPECT_FALSE(dialogShown());
 
     // Later: the object under the mouse.

@@ -20,7 +20,7 @@ TEST_F(EditorDispatchTest, TypesWithoutEditorAreRemovedAgainWithTheNotice)
         reporter.boxes.clear();
         for (int serial = 1; serial <= 11; ++serial) {
             placeAt(key, 300, 300);
-            const ObjectRecord& record = state().objects[state().co()];
+            const ObjectRecord& record = state().objects()[state().count()];
             ASSERT_EQ(record.name, key + " " + QString::number(serial));
             EXPECT_EQ(record.x, 100000.0f) << record.name.toStdString();
             EXPECT_EQ(record.y, 100000.0f) << record.name.toStdString();
@@ -48,7 +48,7 @@ TEST_F(EditorDispatchTest, EveryTypeWithAnEditorOpensItsWindowAlsoAtSerialTen)
         EditorWindow* editor = program->editor(*typeKeyFromText(key));
         EXPECT_EQ(editor->objectName(), window);
         EXPECT_TRUE(editor->isVisible()) << window.toStdString();
-        EXPECT_EQ(state().objects[editor->objectIndex()].name.section(' ', 1), key == "Zitadelle" ? "11" : "10");
+        EXPECT_EQ(state().objects()[editor->objectIndex()].name.section(' ', 1), key == "Zitadelle" ? "11" : "10");
         editor->hide();
     }
     EXPECT_TRUE(reporter.boxes.isEmpty());
@@ -61,10 +61,10 @@ TEST_F(EditorDispatchTest, NoObjectUnderTheMouseReopensTheLastType)
     EditorWindow* editor = program->editor(TypeKey::DorfZ);
     editor->hide();
     moveMouse(500, 500);
-    dialog()->eigenwahl();
+    dialog()->openEditorUnderMouse();
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->objectIndex(), 2);
-    EXPECT_EQ(state().curtype, "DorfZ");
+    EXPECT_EQ(state().derivedTypeKey, "DorfZ");
 }
 
 TEST_F(EditorDispatchTest, NoObjectUnderTheMouseOpensTheCurrentObjectsOwnEditor)
@@ -95,7 +95,7 @@ TEST_F(EditorDispatchTest, TheFirstCitadelNeverOpensAnEditor)
     // is still open from the placement.
     select("Nichts");
     rightClick(15, 15);
-    EXPECT_EQ(state().curindex, 1);
+    EXPECT_EQ(state().currentIndex, 1);
     click(control<QPushButton>(dialog(), "Command1"));
     EXPECT_FALSE(program->editor(TypeKey::Zitadelle)->isVisible());
     EXPECT_FALSE(program->editor(TypeKey::Huette)->isVisible());

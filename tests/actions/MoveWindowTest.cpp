@@ -1,12 +1,12 @@
 #include "actions/ActionDialog.h"
 #include "actions/MoveWindow.h"
 #include "editors/EditorWindow.h"
-#include "model/TypeKey.h"
 #include "model/SharedState.h"
+#include "model/TypeKey.h"
 #include "support/MapFixture.h"
+#include "widgets/LandscapeBackdrop.h"
+#include "widgets/Pictures.h"
 #include "workspace/MainWindow.h"
-#include "workspace/Pictures.h"
-#include "workspace/LandscapeBackdrop.h"
 
 #include <QPushButton>
 #include <QScrollArea>
@@ -49,7 +49,7 @@ TEST_F(MoveWindowTest, PickedPicturePositionBecomesTheRecordPosition)
     placeAt("Hütte", 200, 150);
     for (const auto& c : cases) {
         scrollTo(hscroll(), c.scroll);
-        const ObjectRecord& hut = state().objects[2];
+        const ObjectRecord& hut = state().objects()[2];
         QWidget* window = startMove(int(hut.x) + 1, int(hut.y) + 1);
         EXPECT_EQ(window->windowTitle(), "Verschiebefenster");
         // The map stays in sight behind it.
@@ -89,8 +89,8 @@ TEST_F(MoveWindowTest, ClosingWithoutAPickLeavesTheObjectAndShowsTheMap)
     QWidget* window = startMove(201, 151);
     window->close();
     EXPECT_TRUE(form1->isVisible());
-    EXPECT_EQ(state().objects[2].x, 200.0f);
-    EXPECT_EQ(state().objects[2].y, 150.0f);
+    EXPECT_EQ(state().objects()[2].x, 200.0f);
+    EXPECT_EQ(state().objects()[2].y, 150.0f);
 }
 
 TEST_F(MoveWindowTest, TheMapAndTheWindowsAboveItComeBackWhereTheyWere)

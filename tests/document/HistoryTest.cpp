@@ -74,8 +74,8 @@ protected:
 
     int place(TypeKey type, qint16 x, qint16 y)
     {
-        document->state().mousex = x;
-        document->state().mousey = y;
+        document->state().mouseX = x;
+        document->state().mouseY = y;
         return document->place(type);
     }
 
@@ -83,7 +83,7 @@ protected:
     bool randomStep(std::mt19937& random)
     {
         auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
-        const int co = document->state().co();
+        const int co = document->state().count();
         switch (below(co == 0 ? 1 : 6)) {
         case 0:
             return place(allTypeKeys()[std::size_t(below(kTypeKeyCount))], qint16(below(720) - 20),
@@ -177,7 +177,7 @@ TEST_F(HistoryTest, UndoingAPlacementGivesItsNameToTheNextOne)
     place(TypeKey::Huette, 100, 100);
     place(TypeKey::Huette, 200, 100);
     ASSERT_TRUE(document->undo().ok());
-    EXPECT_EQ(document->state().co(), 2);
+    EXPECT_EQ(document->state().count(), 2);
     EXPECT_EQ(document->state().counter(TypeKey::Huette), 1);
     place(TypeKey::Huette, 300, 100);
     EXPECT_EQ(document->objects()[3].name, "Hütte 2");

@@ -1,16 +1,16 @@
 #include "document/MapDocument.h"
 #include "document/ObjectList.h"
-#include "support/ProgramFixture.h"
+#include "support/DocumentFixture.h"
 
 #include <QAbstractItemModelTester>
 
 namespace {
 
-// The list over the program's document, watched by Qt's model tester, which fails the
+// The list over a map's document, watched by Qt's model tester, which fails the
 // test on any signal that does not fit the rows.
-class ObjectListTest : public ProgramFixture {
+class ObjectListTest : public DocumentFixture {
 protected:
-    ObjectListTest() : list(program->document()), tester(&list, QAbstractItemModelTester::FailureReportingMode::Fatal)
+    ObjectListTest() : list(document), tester(&list, QAbstractItemModelTester::FailureReportingMode::Fatal)
     {
     }
 
@@ -32,7 +32,7 @@ protected:
     {
         StoreBatch batch(section);
         batch.set("homezeile", "CREATE_ABODE(0)");
-        ASSERT_TRUE(program->document().confirm(section, batch, {}).ok());
+        ASSERT_TRUE(document.confirm(section, batch, {}).ok());
     }
 
     ObjectList list;
@@ -55,7 +55,7 @@ TEST_F(ObjectListTest, ListsEveryObjectWithTypePositionAndState)
     EXPECT_EQ(list.index(1, 0).data(ObjectList::kIndexRole).toInt(), 2);
 
     // Scrolling moves no object in the game.
-    program->document().scrollHorizontally(490);
+    document.scrollHorizontally(490);
     EXPECT_EQ(row(1)[ObjectList::Position], "1754.28,3191.23");
 }
 
@@ -63,7 +63,6 @@ TEST_F(ObjectListTest, FollowsConfirmationsDeletionsMovesAndUndo)
 {
     place(TypeKey::Zitadelle, 0, 0);
     place(TypeKey::Huette, 100, 100);
-    MapDocument& document = program->document();
 
     confirm("Hütte 1");
     EXPECT_EQ(row(1)[ObjectList::State], "bestätigt");
@@ -106,9 +105,9 @@ TEST_F(ObjectListTest, FilterShowsOneType)
     EXPECT_EQ(list.rowCount(), 3);
     confirm("Hütte 3");
     EXPECT_EQ(row(2)[ObjectList::State], "bestätigt");
-    ASSERT_TRUE(program->document().undo().ok());
-    ASSERT_TRUE(program->document().undo().ok()); // the hut's placement
-    ASSERT_TRUE(program->document().undo().ok()); // the field's: not in the list
+    ASSERT_TRUE(document.undo().ok());
+    ASSERT_TRUE(document.undo().ok()); // the hut's placement
+    ASSERT_TRUE(document.undo().ok()); // the field's: not in the list
     EXPECT_EQ(list.rowCount(), 2);
 
     list.setTypeFilter(std::nullopt);
@@ -121,25 +120,25 @@ TEST_F(ObjectListTest, AnotherMapTakesThePlaceOfTheRows)
     MapContent content;
     content.objects = {{"Zitadelle 1", 10, 10}, {"Lager 1", 50, 60}, {"Lager 2", 0, 0, true}};
     putEntry(content.sections, "Lager 1", "Zeile", "CREATE_ABODE(1)");
-    program->document().replace(content, {}, false);
+    document.replace(content, {}, false);
     EXPECT_EQ(rows(), (QList<QStringList>{{"Zitadelle 1", "Zitadelle", "nie bestätigt", "1664.28,3281.23"},
                                           {"Lager 1", "Lager", "bestätigt", "1704.28,3231.23"},
                                           {"Lager 2", "Lager", "gelöscht", ""}}));
 }
 
 // Without the tester, which reads every row at every change.
-class FullObjectListTest : public ProgramFixture {
+class FullObjectListTest : public DocumentFixture {
 protected:
-    ObjectList list{program->document()};
+    ObjectList list{document};
 };
 
 TEST_F(FullObjectListTest, AFullTableStaysAList)
 {
     place(TypeKey::Zitadelle, 0, 0);
-    SharedState& state = program->state();
-    while (!state.objects.isFull()) {
-        state.mousex = qint16(state.co() % 600);
-        program->document().place(state.co() % 2 ? TypeKey::Huette : TypeKey::GrHuette);
+    SharedState& state = document.state();
+    while (!state.objects().isFull()) {
+        state.mouseX = qint16(state.count() % 600);
+        document.place(state.count() % 2 ? TypeKey::Huette : TypeKey::GrHuette);
     }
     EXPECT_EQ(list.rowCount(), ObjectTable::kCapacity);
     EXPECT_EQ(list.index(32766, ObjectList::Name).data().toString(), "GrHütte 16383");

@@ -4,9 +4,9 @@
 //                           once its recovery file is written
 //   TOLMARIX_CHILD=restore  presses "Wiederherstellen" when asked, and waits to be killed
 //   TOLMARIX_CHILD=restore-and-place  does so and places one more object
+#include "app/Program.h"
+#include "app/Startup.h"
 #include "document/MapDocument.h"
-#include "workspace/Program.h"
-#include "workspace/Startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -53,10 +53,10 @@ Q_COREAPP_STARTUP_FUNCTION(answerTheQuestion)
 void makeChanges(MapDocument& document)
 {
     (void)document.setLandscape(QStringLiteral("TwoGods"));
-    document.state().mousex = 40;
-    document.state().mousey = 50;
+    document.state().mouseX = 40;
+    document.state().mouseY = 50;
     document.place(TypeKey::Zitadelle);
-    document.state().mousex = 200;
+    document.state().mouseX = 200;
     document.place(TypeKey::Huette);
     StoreBatch batch(QStringLiteral("Hütte 1"));
     batch.set(QStringLiteral("homezeile"), QStringLiteral("CREATE_ABODE(0, \"1854.28,3241.23\", \"NORSE_ABODE_A\", 0, 1000, 0, 0)"));
@@ -75,7 +75,7 @@ int main(int argc, char** argv)
         if (restoring()) {
             say("restored");
             if (mode == "restore-and-place") {
-                document.state().mousex = 300;
+                document.state().mouseX = 300;
                 document.place(TypeKey::Huette);
                 say("placed");
             }

@@ -1,8 +1,8 @@
+#include "app/MapFiles.h"
 #include "document/Autosave.h"
 #include "document/MapDocument.h"
 #include "document/RecoveryFile.h"
 #include "support/ProgramFixture.h"
-#include "workspace/MapFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -94,7 +94,7 @@ TEST_F(RecoveryTest, AKilledRunIsOfferedAndRestoredAsUnsaved)
     EXPECT_EQ(reporter.questionButtons[0], (QStringList{"Wiederherstellen", "Verwerfen"}));
 
     const MapDocument& document = program->document();
-    ASSERT_EQ(document.state().co(), 2);
+    ASSERT_EQ(document.state().count(), 2);
     EXPECT_EQ(document.objects()[2].name, "Hütte 1");
     EXPECT_EQ(document.objects()[2].x, 200);
     EXPECT_EQ(document.entries().read(u"Hütte 1", u"homezeile"),
@@ -159,7 +159,7 @@ TEST_F(RecoveryTest, DroppedWorkIsGoneAndANormalEndLeavesNothing)
     reporter.answers = {"Verwerfen"};
     EXPECT_FALSE(program->files().offerLeftWork(folder));
     EXPECT_TRUE(recoveryFiles().isEmpty());
-    EXPECT_EQ(program->document().state().co(), 0);
+    EXPECT_EQ(program->document().state().count(), 0);
 
     auto ended = startRun("end");
     ASSERT_TRUE(ended->waitForFinished(20000));

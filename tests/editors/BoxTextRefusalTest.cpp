@@ -1,5 +1,5 @@
 #include "editors/EditorWindow.h"
-#include "export/MapOptionsWindow.h"
+#include "editors/MapOptionsWindow.h"
 #include "model/TypeKey.h"
 #include "support/ProgramFixture.h"
 

@@ -382,8 +382,8 @@ TEST_F(BuildingEditorWindowsTest, AbodeFamilyWindows)
     ASSERT_TRUE(store->write("DorfZ 1", "Rasse", "INDIAN").ok());
     ASSERT_TRUE(store->write("DorfZ 2", "Rasse", "NORSE").ok());
     // The first centre is deleted: still listed, still found, still of its tribe.
-    program->state().mousex = 305;
-    program->state().mousey = 205;
+    program->state().mouseX = 305;
+    program->state().mouseY = 205;
     deleteCurrent();
     const struct {
         TypeKey key;

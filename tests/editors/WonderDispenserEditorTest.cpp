@@ -70,8 +70,8 @@ TEST_F(WonderDispenserEditorTest, ListComesFromTheCentreCounter)
     const int village = place(TypeKey::DorfZ, 0, 0);
     place(TypeKey::DorfZ, 50, 0);
     place(TypeKey::DorfZ, 100, 0);
-    program->state().mousex = 52;
-    program->state().mousey = 2;
+    program->state().mouseX = 52;
+    program->state().mouseY = 2;
     deleteCurrent(); // deleted centres keep their entry
     typeInto(centre(), "anders");
     // Over to another window of the program and back.

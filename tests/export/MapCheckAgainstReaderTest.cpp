@@ -208,12 +208,12 @@ TEST(MapCheckAgainstReaderTest, TheCheckLearnsTheLineOfEveryStatement)
     int begun = 0; // statements seen beginning their line
     for (quint32 seed = 1; seed <= 200; ++seed) {
         document.replace(RandomMap(seed).make(), {}, false);
-        StatementLines learnt(document.state().co());
+        StatementLines learnt(document.state().count());
         checkMap(MapToCheck{document.state(), document.entries(), document.keptLines(), document.importNotes(),
                             nullptr, &learnt});
         const ComposedScript script = composeScript(document.entries(), document.state(), document.keptLines(), true);
         const QList<QByteArray> lines = script.bytes.split('\n');
-        for (int index = 1; index <= document.state().co(); ++index) {
+        for (int index = 1; index <= document.state().count(); ++index) {
             const ObjectRecord& record = document.objects()[index];
             for (const KindStatement& statement : objectKind(*record.type).statements) {
                 const int line = learnt.line(index, *record.type, statement.key);

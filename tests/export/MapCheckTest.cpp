@@ -399,7 +399,7 @@ TEST_F(MapCheckTest, NamesObjectsStandingInTheSea)
         {"outside the picture", 1700, 1091, "Warnung: Feld 1: Das Objekt liegt außerhalb der Landschaft (Bildpunkt 1700, 1091)."},
     };
     // The sound map's objects onto the land.
-    for (int index = 1; index <= state().co(); ++index)
+    for (int index = 1; index <= state().count(); ++index)
         document->moveObject(index, qint16(300 + 20 * index), 1000);
     const int field = place(TypeKey::Feld);
     set("Feld 1", "homezeile", R"(CREATE_FIELD("1734.28,3271.23", 0))");

@@ -1,9 +1,9 @@
 #include "ScriptFixture.h"
 
 #include "document/MapFile.h"
-#include "editors/AbodeStatement.h"
-#include "editors/SceneryStatement.h"
 #include "export/ScriptWriter.h"
+#include "statements/AbodeStatement.h"
+#include "statements/SceneryStatement.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ protected:
     void confirm(int index, const Confirmation& confirmation)
     {
         ASSERT_FALSE(confirmation.refused()) << confirmation.refusal.toStdString();
-        const WriteResult result = document->confirm(state().objects[index].name, confirmation.batch, {});
+        const WriteResult result = document->confirm(state().objects()[index].name, confirmation.batch, {});
         ASSERT_TRUE(result.ok()) << result.error.toStdString();
     }
     QByteArray script()
@@ -36,7 +36,7 @@ TEST_F(SavedMapScriptTest, WondersCrechesTreesAndRocksComeBackFromTheMapFile)
     for (const AbodeKind kind : {AbodeKind::Wonder, AbodeKind::Creche}) {
         const int index = place(kind == AbodeKind::Wonder ? TypeKey::WWunder : TypeKey::KGarten);
         const auto [x, z] = at(index);
-        confirm(index, confirmAbode(kind, state().objects[index].name, "Dorfzentrum 1", x, z, document->objects(),
+        confirm(index, confirmAbode(kind, state().objects()[index].name, "Dorfzentrum 1", x, z, document->objects(),
                                     document->entries()));
     }
     const struct {
@@ -51,7 +51,7 @@ TEST_F(SavedMapScriptTest, WondersCrechesTreesAndRocksComeBackFromTheMapFile)
     for (const auto& s : scenery) {
         const int index = place(s.type);
         const auto [x, z] = at(index);
-        confirm(index, confirmScenery(s.kind, state().objects[index].name, s.boxes, x, z));
+        confirm(index, confirmScenery(s.kind, state().objects()[index].name, s.boxes, x, z));
     }
     deleteObject(centre + 1); // the wonder: deleted, so no line, but its entries stay
     const QByteArray before = script();

@@ -27,19 +27,19 @@ void ScriptFixture::nextRun()
 int ScriptFixture::place(TypeKey key)
 {
     SharedState& state = this->state();
-    state.mousex = qint16(20 * (state.co() + 1));
-    state.mousey = 20;
+    state.mouseX = qint16(20 * (state.count() + 1));
+    state.mouseY = 20;
     return document->place(key);
 }
 
 void ScriptFixture::deleteObject(int index)
 {
     SharedState& state = this->state();
-    state.mousex = qint16(state.objects[index].x + 5);
-    state.mousey = qint16(state.objects[index].y + 5);
+    state.mouseX = qint16(state.objects()[index].x + 5);
+    state.mouseY = qint16(state.objects()[index].y + 5);
     state.scanFirstHit();
-    document->deleteObject(state.curindex);
-    ASSERT_EQ(state.objects[index].x, SharedState::kDeletedPosition);
+    document->deleteObject(state.currentIndex);
+    ASSERT_EQ(state.objects()[index].x, SharedState::kDeletedPosition);
 }
 
 QByteArray ScriptFixture::exported()

@@ -1,6 +1,6 @@
 #include "ScriptFixture.h"
-#include "export/MapName.h"
 #include "export/ScriptWriter.h"
+#include "script/MapName.h"
 
 #include <QDir>
 #include <QFile>
@@ -374,8 +374,8 @@ TEST_F(ScriptWriterTest, RunsAgainWithTheSameResultAndChangesNothing)
     writeFile("Zweimal.txt", "older and longer than nothing"); // replaced without a question
     EXPECT_EQ(exported(), first);
     EXPECT_EQ(store->size(), entries);
-    EXPECT_EQ(state().co(), 2);
-    EXPECT_EQ(state().objects[2].name, "Lager 1");
+    EXPECT_EQ(state().count(), 2);
+    EXPECT_EQ(state().objects()[2].name, "Lager 1");
 }
 
 TEST_F(ScriptWriterTest, MapNameWithFolderNamesAFileInThatFolder)

@@ -1,4 +1,4 @@
-#include "import/ImportNotes.h"
+#include "document/ImportNotes.h"
 #include "support/QtPrinting.h"
 
 #include <gtest/gtest.h>

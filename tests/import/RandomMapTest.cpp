@@ -1,19 +1,8 @@
 // Maps made by random confirmations of every editor, with the odd texts users type among
 // the choices, objects moved, deleted and confirmed again, and objects never confirmed:
 // importing the script of each gives a map that writes that script again.
+#include "document/MapDocument.h"
 #include "document/MapEntries.h"
-#include "editors/AbodeStatement.h"
-#include "editors/CentreChoice.h"
-#include "editors/CitadelStatements.h"
-#include "editors/DispenserStatement.h"
-#include "editors/EditorMemory.h"
-#include "editors/Owners.h"
-#include "editors/ProfessionTable.h"
-#include "editors/SceneryKinds.h"
-#include "editors/SceneryStatement.h"
-#include "editors/StockStatement.h"
-#include "editors/TownStatements.h"
-#include "editors/VillagerStatement.h"
 #include "export/ScriptWriter.h"
 #include "import/ScriptImport.h"
 #include "model/NameTable.h"
@@ -21,6 +10,18 @@
 #include "model/SharedState.h"
 #include "model/SpellTable.h"
 #include "model/TribeTable.h"
+#include "statements/AbodeStatement.h"
+#include "statements/CentreChoice.h"
+#include "statements/CitadelStatements.h"
+#include "statements/DispenserStatement.h"
+#include "statements/EditorMemory.h"
+#include "statements/Owners.h"
+#include "statements/ProfessionTable.h"
+#include "statements/SceneryKinds.h"
+#include "statements/SceneryStatement.h"
+#include "statements/StockStatement.h"
+#include "statements/TownStatements.h"
+#include "statements/VillagerStatement.h"
 #include "store/SettingsStore.h"
 #include "support/QtPrinting.h"
 #include "support/ScriptRoundTrip.h"
@@ -35,25 +36,26 @@ namespace {
 const QStringList kOddTexts = {"", " ", "x", "Übung", "1,5", "\"", "a)b", " 7 ", "-0", "0,5", "€", "1e5",
                                "99999999999999999999", "-5", ".5"};
 
-// The editors' confirmations, as the windows call them, on a map held in memory.
+// The editors' confirmations, as the windows call them, on entries held in memory; the
+// objects are placed, moved and deleted by a map document's steps.
 class RandomMap {
 public:
-    RandomMap(SettingsStore& store, unsigned seed) : entries_(store, {}), rng_(seed) {}
+    RandomMap(SettingsStore& store, unsigned seed) : document_(store), entries_(store, {}), rng_(seed) {}
 
     void build(int steps)
     {
         for (int step = 0; step < steps; ++step) {
             const int choice = below(20);
-            if (choice < 7 || state_.co() == 0)
+            if (choice < 7 || state_.count() == 0)
                 place();
             else if (choice < 16)
-                confirm(1 + below(state_.co()));
+                confirm(1 + below(state_.count()));
             else if (choice == 16)
-                move(1 + below(state_.co()));
+                move(1 + below(state_.count()));
             else if (choice == 17)
-                remove(1 + below(state_.co()));
+                remove(1 + below(state_.count()));
             else if (choice == 18)
-                state_.scrollHorizontally(qint16(below(1000))), state_.scrollVertically(qint16(below(1000)));
+                document_.scrollHorizontally(qint16(below(1000))), document_.scrollVertically(qint16(below(1000)));
             else
                 mapOptions();
         }
@@ -74,21 +76,22 @@ private:
 
     void place()
     {
-        if (state_.objects.isFull())
+        if (state_.objects().isFull())
             return;
         const TypeKey type = allTypeKeys()[std::size_t(below(kTypeKeyCount))];
-        state_.appendRecord(type, float(state_.lasth + below(700)), float(state_.lastv + below(600)));
+        document_.state().mouseX = qint16(below(700));
+        document_.state().mouseY = qint16(below(600));
+        document_.place(type);
     }
 
     void move(int index)
     {
-        state_.putRecord(index, float(below(1676)), float(below(1521)), state_.objects[index].deleted, true);
+        document_.moveObject(index, qint16(below(1676)), qint16(below(1521)));
     }
 
     void remove(int index)
     {
-        state_.putRecord(index, SharedState::kDeletedPosition + float(state_.lasth),
-                         SharedState::kDeletedPosition + float(state_.lastv), true, state_.objects[index].moved);
+        document_.deleteObject(index);
     }
 
     void mapOptions()
@@ -118,7 +121,7 @@ private:
 
     void confirm(int index)
     {
-        const QString name = state_.objects[index].name;
+        const QString name = state_.objects()[index].name;
         const float x = state_.gameX(index);
         const float z = state_.gameZ(index);
         const TypeKey type = *typeOfName(name);
@@ -163,7 +166,7 @@ private:
                     const DispenserTexts texts{text(spellList()), text(centres(CentreEntryStyle::OneBlank)),
                                                text({"600"})};
                     const DispenserConfirmation done = confirmDispenser(texts, dispenserMemory(carried_), name, x,
-                                                                        z, state_.objects, entries_);
+                                                                        z, state_.objects(), entries_);
                     return done.refused() ? void() : store(done.batch, carried(done.memory));
                 },
                 [&](SceneryKind kind) {
@@ -175,14 +178,15 @@ private:
                 },
                 [&](AbodeKind kind) {
                     const Confirmation done = confirmAbode(kind, name, text(centres(CentreEntryStyle::OneBlank)),
-                                                           x, z, state_.objects, entries_);
+                                                           x, z, state_.objects(), entries_);
                     return done.refused() ? void() : store(done.batch, {});
                 },
             },
             objectKind(type).editor);
     }
 
-    SharedState state_;
+    MapDocument document_;
+    const SharedState& state_ = document_.state();
     MapEntries entries_;
     CarriedValues carried_;
     std::mt19937 rng_;
@@ -231,7 +235,7 @@ TEST_F(RandomMapTest, EveryScriptOfTheProgramIsWrittenAgainAfterItsImport)
         // Each statement in the script made one object, except the dispensers', which the
         // script leaves out, as it leaves out deleted objects.
         std::vector<PlacedObject> original;
-        for (const ObjectRecord& record : map.state().objects) {
+        for (const ObjectRecord& record : map.state().objects()) {
             if (!record.deleted)
                 original.push_back({record.name, 0, 0, false, false});
         }

@@ -8,7 +8,7 @@ TEST(DialogPlacement, OffsetsInTwipsFromTheViewsCorner)
 {
     const struct {
         QPoint origin;
-        qint16 mousex, mousey;
+        qint16 mouseX, mouseY;
         QPoint expected;
     } cases[] = {
         // 300 x 15 + 2500 = 7000 twips, 466.67 pixels; 200 x 15 + 1500 = 4500 twips, 300 pixels.
@@ -20,7 +20,7 @@ TEST(DialogPlacement, OffsetsInTwipsFromTheViewsCorner)
         {{10, 10}, 112, 112, {10 + 279, 10 + 212}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(dialogBesideMouse(c.origin, c.mousex, c.mousey), c.expected) << c.mousex << "," << c.mousey;
+        EXPECT_EQ(dialogBesideMouse(c.origin, c.mouseX, c.mouseY), c.expected) << c.mouseX << "," << c.mouseY;
 }
 
 TEST(DialogPlacement, KeptInsideTheScreen)

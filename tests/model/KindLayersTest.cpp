@@ -19,15 +19,15 @@ protected:
     }
     void place(TypeKey type, qint16 x, qint16 y)
     {
-        state().mousex = x;
-        state().mousey = y;
+        state().mouseX = x;
+        state().mouseY = y;
         document_.place(type);
     }
     SharedState& state() { return document_.state(); }
     int hitAt(qint16 x, qint16 y)
     {
-        state().mousex = x;
-        state().mousey = y;
+        state().mouseX = x;
+        state().mouseY = y;
         return state().firstShownHit();
     }
 
@@ -60,22 +60,22 @@ TEST_F(KindLayersTest, HiddenKindsAreNotHitAndLockedOnesAreNotSelected)
         EXPECT_EQ(hitAt(112, 112), c.hitAt112);
         EXPECT_EQ(hitAt(107, 107), c.hitAt107);
         for (int index = 1; index <= 3; ++index) {
-            EXPECT_EQ(layers.selects(state().objects[index]), c.selects[std::size_t(index - 1)]) << index;
-            EXPECT_EQ(layers.shows(state().objects[index]), !layers.isHidden(*typeOfName(state().objects[index].name)));
+            EXPECT_EQ(layers.selects(state().objects()[index]), c.selects[std::size_t(index - 1)]) << index;
+            EXPECT_EQ(layers.shows(state().objects()[index]), !layers.isHidden(*typeOfName(state().objects()[index].name)));
         }
         std::vector<int> selectable;
         for (int index = 1; index <= 3; ++index) {
             if (c.selects[std::size_t(index - 1)])
                 selectable.push_back(index);
         }
-        EXPECT_EQ(layers.selectable(state().objects, {1, 2, 3}), selectable);
+        EXPECT_EQ(layers.selectable(state().objects(), {1, 2, 3}), selectable);
         // The first-hit scan of a right click or a placement skips hidden kinds too.
-        state().curindex = 0;
-        state().mousex = 112;
-        state().mousey = 112;
+        state().currentIndex = 0;
+        state().mouseX = 112;
+        state().mouseY = 112;
         EXPECT_EQ(state().firstSelectableHit(), selectable.empty() ? 0 : selectable.front());
         EXPECT_EQ(state().scanFirstHit(), c.hitAt112 != 0);
-        EXPECT_EQ(state().curindex, c.hitAt112);
+        EXPECT_EQ(state().currentIndex, c.hitAt112);
     }
 }
 

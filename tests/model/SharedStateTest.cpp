@@ -26,8 +26,8 @@ private:
 
 int place(MapState& map, TypeKey key, qint16 x = 0, qint16 y = 0)
 {
-    map.state().mousex = x;
-    map.state().mousey = y;
+    map.state().mouseX = x;
+    map.state().mouseY = y;
     return map.document().place(key);
 }
 
@@ -36,14 +36,14 @@ TEST(RecordCreation, FirstPlacementIsTheFirstCitadel)
     MapState map;
     SharedState& state = map.state();
     ASSERT_EQ(place(map, TypeKey::Zitadelle, 100, 120), 1);
-    const ObjectRecord& record = state.objects[1];
+    const ObjectRecord& record = state.objects()[1];
     EXPECT_EQ(record.name, "Zitadelle 1");
     EXPECT_EQ(record.index, 1);
     EXPECT_EQ(record.x, 100.0f);
     EXPECT_EQ(record.y, 120.0f);
     EXPECT_EQ(state.counter(TypeKey::Zitadelle), 1);
-    EXPECT_EQ(state.curindex, 1);
-    EXPECT_TRUE(state.placedflag);
+    EXPECT_EQ(state.currentIndex, 1);
+    EXPECT_TRUE(state.justPlaced);
 }
 
 TEST(RecordCreation, SerialsCountPerTypeInPlacementOrder)
@@ -55,10 +55,10 @@ TEST(RecordCreation, SerialsCountPerTypeInPlacementOrder)
     for (TypeKey key : order)
         place(map, key);
     const QStringList expected = {"Zitadelle 1", "DorfZ 1", "DorfZ 2", "DorfZ 3", "Hütte 1", "DorfZ 4", "GrHütte 1"};
-    ASSERT_EQ(state.co(), expected.size());
-    for (int i = 1; i <= state.co(); ++i) {
-        EXPECT_EQ(state.objects[i].name, expected[i - 1]);
-        EXPECT_EQ(state.objects[i].index, i);
+    ASSERT_EQ(state.count(), expected.size());
+    for (int i = 1; i <= state.count(); ++i) {
+        EXPECT_EQ(state.objects()[i].name, expected[i - 1]);
+        EXPECT_EQ(state.objects()[i].index, i);
     }
     EXPECT_EQ(state.counter(TypeKey::DorfZ), 4);
     EXPECT_EQ(state.counter(TypeKey::Baum), 0);
@@ -71,15 +71,15 @@ TEST(RecordCreation, DeletedObjectsKeepTheirSerial)
     place(map, TypeKey::Zitadelle);
     for (int i = 0; i < 9; ++i)
         place(map, TypeKey::Huette, 200, 150);
-    state.mousex = 201;
-    state.mousey = 151;
+    state.mouseX = 201;
+    state.mouseY = 151;
     state.scanFirstHit();
-    map.document().deleteObject(state.curindex);
-    EXPECT_EQ(state.objects[2].x, SharedState::kDeletedPosition);
-    EXPECT_EQ(state.objects[2].name, "Hütte 1");
-    EXPECT_TRUE(state.objects[2].deleted);
+    map.document().deleteObject(state.currentIndex);
+    EXPECT_EQ(state.objects()[2].x, SharedState::kDeletedPosition);
+    EXPECT_EQ(state.objects()[2].name, "Hütte 1");
+    EXPECT_TRUE(state.objects()[2].deleted);
     place(map, TypeKey::Huette);
-    EXPECT_EQ(state.objects[state.co()].name, "Hütte 10");
+    EXPECT_EQ(state.objects()[state.count()].name, "Hütte 10");
     EXPECT_EQ(state.counter(TypeKey::Huette), 10);
 }
 
@@ -89,15 +89,15 @@ TEST(RecordCreation, FullTableRefusesAndChangesNothing)
     SharedState& state = map.state();
     for (int i = 0; i < ObjectTable::kCapacity; ++i)
         ASSERT_NE(place(map, i == 0 ? TypeKey::Zitadelle : TypeKey::Baum), 0);
-    state.curindex = 5;
-    state.placedflag = false;
+    state.currentIndex = 5;
+    state.justPlaced = false;
 
     EXPECT_EQ(place(map, TypeKey::Baum), 0);
-    EXPECT_EQ(state.co(), 32767);
+    EXPECT_EQ(state.count(), 32767);
     EXPECT_EQ(state.counter(TypeKey::Baum), 32766);
-    EXPECT_EQ(state.curindex, 5);
-    EXPECT_FALSE(state.placedflag);
-    EXPECT_EQ(state.objects[32767].name, "Baum 32766");
+    EXPECT_EQ(state.currentIndex, 5);
+    EXPECT_FALSE(state.justPlaced);
+    EXPECT_EQ(state.objects()[32767].name, "Baum 32766");
 }
 
 TEST(TypeKeyOfName, IsTheTextBeforeTheLastBlank)
@@ -133,15 +133,15 @@ TEST(HitBox, FirstHitTakesTheLowestIndex)
     place(map, TypeKey::Huette, 100, 100);
     place(map, TypeKey::Feld, 300, 300);
     place(map, TypeKey::Lager, 105, 105);
-    state.mousex = 110;
-    state.mousey = 110;
-    state.curindex = 0;
+    state.mouseX = 110;
+    state.mouseY = 110;
+    state.currentIndex = 0;
     EXPECT_TRUE(state.scanFirstHit());
-    EXPECT_EQ(state.curindex, 3);
+    EXPECT_EQ(state.currentIndex, 3);
 
-    state.mousex = 600;
+    state.mouseX = 600;
     EXPECT_FALSE(state.scanFirstHit());
-    EXPECT_EQ(state.curindex, 3);
+    EXPECT_EQ(state.currentIndex, 3);
 }
 
 TEST(HitBox, FirstHitAgreesWithAScanOfEveryRecord)
@@ -151,15 +151,15 @@ TEST(HitBox, FirstHitAgreesWithAScanOfEveryRecord)
     MapState map;
     SharedState& state = map.state();
     auto scan = [&] {
-        for (const ObjectRecord& record : state.objects) {
-            if (inHitBox(record, state.mousex, state.mousey))
+        for (const ObjectRecord& record : state.objects()) {
+            if (inHitBox(record, state.mouseX, state.mouseY))
                 return int(record.index);
         }
         return 0;
     };
     for (int step = 0; step < 3000; ++step) {
-        state.mousex = qint16(coordinate(random));
-        state.mousey = qint16(coordinate(random));
+        state.mouseX = qint16(coordinate(random));
+        state.mouseY = qint16(coordinate(random));
         switch (step % 5) {
         case 0:
         case 1:
@@ -172,10 +172,10 @@ TEST(HitBox, FirstHitAgreesWithAScanOfEveryRecord)
             map.document().scrollVertically(qint16(coordinate(random) + 40));
             break;
         case 4:
-            map.document().moveObject(1 + step % state.co(), qint16(coordinate(random)), qint16(coordinate(random)));
+            map.document().moveObject(1 + step % state.count(), qint16(coordinate(random)), qint16(coordinate(random)));
             break;
         }
-        ASSERT_EQ(state.objects.firstHit(state.mousex, state.mousey), scan()) << "step " << step;
+        ASSERT_EQ(state.objects().firstHit(state.mouseX, state.mouseY), scan()) << "step " << step;
     }
 }
 
@@ -185,22 +185,22 @@ TEST(Scrolling, ShiftsEveryRecordAndComesBack)
     SharedState& state = map.state();
     place(map, TypeKey::Zitadelle, 100, 100);
     place(map, TypeKey::Huette, 600, 50);
-    state.objects.moveTo(2, SharedState::kDeletedPosition, 600);
+    map.document().deleteObject(2);
 
-    state.scrollHorizontally(490);
-    EXPECT_EQ(state.objects[1].x, -390.0f);
-    EXPECT_EQ(state.objects[2].x, 100000.0f - 490.0f);
-    EXPECT_EQ(state.objects[2].y, 600.0f);
+    map.document().scrollHorizontally(490);
+    EXPECT_EQ(state.objects()[1].x, -390.0f);
+    EXPECT_EQ(state.objects()[2].x, 100000.0f - 490.0f);
+    EXPECT_EQ(state.objects()[2].y, 100000.0f);
     EXPECT_EQ(state.gameX(1), worldx(100, 0));
 
-    state.scrollHorizontally(980);
-    state.scrollHorizontally(0);
-    state.scrollVertically(944);
-    EXPECT_EQ(state.objects[1].y, 100.0f - 944.0f);
+    map.document().scrollHorizontally(980);
+    map.document().scrollHorizontally(0);
+    map.document().scrollVertically(944);
+    EXPECT_EQ(state.objects()[1].y, 100.0f - 944.0f);
     EXPECT_EQ(state.gameZ(1), worldy(100, 0));
-    state.scrollVertically(0);
-    EXPECT_EQ(state.objects[1].x, 100.0f);
-    EXPECT_EQ(state.objects[1].y, 100.0f);
+    map.document().scrollVertically(0);
+    EXPECT_EQ(state.objects()[1].x, 100.0f);
+    EXPECT_EQ(state.objects()[1].y, 100.0f);
 }
 
 TEST(MovePick, ConvertsPicturePixelsToTheView)
@@ -211,9 +211,9 @@ TEST(MovePick, ConvertsPicturePixelsToTheView)
     place(map, TypeKey::Huette, 20, 20);
     map.document().scrollHorizontally(490);
     map.document().moveObject(2, 600, 250);
-    EXPECT_EQ(state.objects[2].x, 110.0f);
-    EXPECT_EQ(state.objects[2].y, 250.0f);
-    EXPECT_TRUE(state.objects[2].moved);
+    EXPECT_EQ(state.objects()[2].x, 110.0f);
+    EXPECT_EQ(state.objects()[2].y, 250.0f);
+    EXPECT_TRUE(state.objects()[2].moved);
 }
 
 } // namespace

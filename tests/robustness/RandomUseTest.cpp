@@ -9,21 +9,21 @@
 
 #include "actions/ActionDialog.h"
 #include "actions/MoveWindow.h"
+#include "app/MapFiles.h"
 #include "document/MapDocument.h"
 #include "document/MapFile.h"
 #include "editors/EditorWindow.h"
-#include "editors/TextRules.h"
-#include "export/MapOptionsWindow.h"
+#include "editors/MapOptionsWindow.h"
 #include "export/MapCheck.h"
 #include "export/ScriptPreview.h"
 #include "export/ScriptWriter.h"
 #include "model/SharedState.h"
+#include "script/TextRules.h"
 #include "support/MapFixture.h"
 #include "support/ScriptRoundTrip.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapChoiceWindow.h"
 #include "workspace/MapView.h"
-#include "workspace/MapFiles.h"
 #include "workspace/Palette.h"
 #include "workspace/ScriptPreviewPane.h"
 
@@ -261,7 +261,7 @@ void RandomUseTest::run(unsigned seed, int steps)
         checkImport(last.bytes);
     std::printf("seed %u: %d actions, %d records, %d of %d confirmations refused, %d of %d exports refused, "
                 "%d histories undone and done again\n",
-                seed, steps, state().co(), refusedConfirmations_, confirmations_, refusedExports_, exports_,
+                seed, steps, state().count(), refusedConfirmations_, confirmations_, refusedExports_, exports_,
                 historyChecks_);
     std::fflush(stdout);
 }
@@ -384,10 +384,10 @@ void RandomUseTest::act()
 // After every action: the table, the names, the counters and the messages.
 void RandomUseTest::check()
 {
-    const ObjectTable& objects = state().objects;
+    const ObjectTable& objects = state().objects();
     QSet<QString> names;
     QHash<QString, int> perType;
-    for (int i = 1; i <= objects.co(); ++i) {
+    for (int i = 1; i <= objects.count(); ++i) {
         const ObjectRecord& record = objects[i];
         if (record.index != i)
             fail(QStringLiteral("record %1 has index %2").arg(i).arg(record.index));
@@ -396,7 +396,7 @@ void RandomUseTest::check()
         names.insert(record.name);
         ++perType[typeKeyOfName(record.name)];
     }
-    if (objects.co() > 0 && objects[1].name != "Zitadelle 1")
+    if (objects.count() > 0 && objects[1].name != "Zitadelle 1")
         fail("record 1 is " + shown(objects[1].name));
     int typed = 0;
     for (TypeKey type : allTypeKeys()) {
@@ -411,11 +411,11 @@ void RandomUseTest::check()
                 fail(QStringLiteral("no object is named %1 %2").arg(key).arg(serial));
         }
     }
-    if (typed != objects.co())
+    if (typed != objects.count())
         fail("a name has no type key");
     // The map draws a record where it stands and the script leaves out the deleted ones:
     // the two agree only while deleted means far outside the landscape.
-    for (int i = 1; i <= objects.co(); ++i) {
+    for (int i = 1; i <= objects.count(); ++i) {
         if (objects[i].deleted != (state().pictureX(i) > SharedState::kDeletedPosition / 2))
             fail(QStringLiteral("record %1 is %2 but stands at (%3, %4)")
                      .arg(i)
@@ -518,10 +518,10 @@ QString RandomUseTest::mapName()
 // Anywhere on the map view, often at its edges or at the edges of an object's hit box.
 QPoint RandomUseTest::mapPoint()
 {
-    const ObjectTable& objects = state().objects;
+    const ObjectTable& objects = state().objects();
     const int kind = below(10);
-    if (kind < 4 && objects.co() > 0) {
-        const ObjectRecord& record = objects[1 + below(objects.co())];
+    if (kind < 4 && objects.count() > 0) {
+        const ObjectRecord& record = objects[1 + below(objects.count())];
         const QPoint near(int(record.x) - 1 + below(18), int(record.y) - 1 + below(18));
         if (QRect(0, 0, MapView::kWidth, MapView::kHeight).contains(near))
             return near;
@@ -535,10 +535,10 @@ QPoint RandomUseTest::mapPoint()
 // The first record, in table order, whose open 15 x 15 box holds the point.
 int RandomUseTest::firstUnder(QPoint point) const
 {
-    const ObjectTable& objects = program->state().objects;
+    const ObjectTable& objects = program->state().objects();
     const float mx = float(point.x());
     const float my = float(point.y());
-    for (int i = 1; i <= objects.co(); ++i) {
+    for (int i = 1; i <= objects.count(); ++i) {
         const ObjectRecord& r = objects[i];
         if (r.x < mx && mx < r.x + 15.0f && r.y < my && my < r.y + 15.0f)
             return i;
@@ -644,12 +644,12 @@ void RandomUseTest::clickMap(Qt::MouseButton button)
                   .arg(point.x())
                   .arg(point.y())
                   .arg(shown(key)));
-    const int co = state().co();
-    const qint16 current = state().curindex;
+    const int co = state().count();
+    const qint16 current = state().currentIndex;
     // Until the first citadel stands, only a citadel can be placed or opened.
     const bool allowed = !key.isEmpty() && (key == "Zitadelle" || state().counter(TypeKey::Zitadelle) > 0);
     // The brush is a leaf that places no object of its own key.
-    const bool places = button == Qt::LeftButton && allowed && leaf && state().clickedflag && key != "Streuen";
+    const bool places = button == Qt::LeftButton && allowed && leaf && state().placementArmed && key != "Streuen";
     const int serial = places ? state().counter(*typeKeyFromText(key)) + 1 : 0;
     const int under = firstUnder(point);
 
@@ -663,21 +663,21 @@ void RandomUseTest::clickMap(Qt::MouseButton button)
         // A click is a stroke of one dab: the brush's three trees, the current object kept;
         // none when the store refused them (and said so).
         const bool refused = !newBoxes().isEmpty() && newBoxes().last().isError;
-        if (state().co() != co + (allowed && !refused ? 3 : 0))
-            fail(QStringLiteral("%1 records before, %2 after a stroke").arg(co).arg(state().co()));
-        if (state().curindex != current)
+        if (state().count() != co + (allowed && !refused ? 3 : 0))
+            fail(QStringLiteral("%1 records before, %2 after a stroke").arg(co).arg(state().count()));
+        if (state().currentIndex != current)
             fail("the current object changed with a stroke of the brush");
         return;
     }
-    if (state().co() != co + (places ? 1 : 0))
-        fail(QStringLiteral("%1 records before, %2 after").arg(co).arg(state().co()));
-    if (state().co() == co && (button == Qt::LeftButton || !allowed || under == 0)) {
-        if (state().curindex != current)
+    if (state().count() != co + (places ? 1 : 0))
+        fail(QStringLiteral("%1 records before, %2 after").arg(co).arg(state().count()));
+    if (state().count() == co && (button == Qt::LeftButton || !allowed || under == 0)) {
+        if (state().currentIndex != current)
             fail("the current object changed without a placement or a hit");
         return;
     }
     if (places) {
-        const ObjectRecord& placed = state().objects[co + 1];
+        const ObjectRecord& placed = state().objects()[co + 1];
         // A type without editor is removed again at once.
         const bool removed = !kEditorWindows.contains(key) && placed.x == SharedState::kDeletedPosition;
         if (placed.name != key + QLatin1Char(' ') + QString::number(serial)
@@ -685,9 +685,9 @@ void RandomUseTest::clickMap(Qt::MouseButton button)
             fail(QStringLiteral("placed %1 at (%2, %3)").arg(shown(placed.name)).arg(placed.x).arg(placed.y));
     }
     const int expected = under != 0 ? under : co + 1;
-    if (state().curindex != expected)
-        return fail(QStringLiteral("current object %1, expected %2").arg(state().curindex).arg(expected));
-    const ObjectRecord& target = state().objects[expected];
+    if (state().currentIndex != expected)
+        return fail(QStringLiteral("current object %1, expected %2").arg(state().currentIndex).arg(expected));
+    const ObjectRecord& target = state().objects()[expected];
     if (target.name == "Zitadelle 1")
         return;
     if (!program->dialog().isVisible())
@@ -723,7 +723,7 @@ void RandomUseTest::doubleClickMap()
 {
     const QPoint point = mapPoint();
     describe(QStringLiteral("double click at (%1, %2)").arg(point.x()).arg(point.y()));
-    const int co = state().co();
+    const int co = state().count();
     activate(form1);
     moveMouse(point.x(), point.y());
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
@@ -732,15 +732,15 @@ void RandomUseTest::doubleClickMap()
     // The brush strews its three trees once.
     const QList<QTreeWidgetItem*> chosen = palette->selectedItems();
     const bool brush = !chosen.isEmpty() && chosen.first()->data(0, Palette::kKeyRole).toString() == "Streuen";
-    if (state().co() > co + (brush ? 3 : 1))
-        fail(QStringLiteral("%1 records before, %2 after").arg(co).arg(state().co()));
+    if (state().count() > co + (brush ? 3 : 1))
+        fail(QStringLiteral("%1 records before, %2 after").arg(co).arg(state().count()));
 }
 
 void RandomUseTest::scroll()
 {
     QScrollBar* bar = below(2) == 0 ? hscroll() : vscroll();
     QList<QPointF> before; // picture positions: scrolling must not change them
-    for (const ObjectRecord& record : state().objects)
+    for (const ObjectRecord& record : state().objects())
         before << QPointF(double(record.x) + hscroll()->value(), double(record.y) + vscroll()->value());
     activate(form1);
     if (below(2) == 0) {
@@ -757,8 +757,8 @@ void RandomUseTest::scroll()
         describe(QStringLiteral("step %1 by action %2").arg(bar->objectName()).arg(int(step)));
         bar->triggerAction(step);
     }
-    for (int i = 1; i <= state().co(); ++i) {
-        const ObjectRecord& record = state().objects[i];
+    for (int i = 1; i <= state().count(); ++i) {
+        const ObjectRecord& record = state().objects()[i];
         const QPointF now(double(record.x) + hscroll()->value(), double(record.y) + vscroll()->value());
         if (now != before[i - 1])
             return fail(QStringLiteral("record %1 moved on the landscape by scrolling").arg(i));
@@ -770,16 +770,16 @@ void RandomUseTest::pressDialogButton()
     const QString name = oneOf(QStringList{"CancelButton", "Command1", "Command2", "Command3", "Escape"});
     describe("press " + name + " in the action dialog");
     QWidget* dialog = program->dialog().window();
-    const int under = firstUnder(QPoint(state().mousex, state().mousey));
-    const int current = under != 0 ? under : state().curindex;
+    const int under = firstUnder(QPoint(state().mouseX, state().mouseY));
+    const int current = under != 0 ? under : state().currentIndex;
     activate(dialog);
     if (name == "Escape")
         QTest::keyClick(dialog, Qt::Key_Escape);
     else
         click(control<QPushButton>(dialog, name));
     if (name == "Command2") {
-        const ObjectRecord& deleted = state().objects[current];
-        if (state().curindex != current || deleted.x != SharedState::kDeletedPosition
+        const ObjectRecord& deleted = state().objects()[current];
+        if (state().currentIndex != current || deleted.x != SharedState::kDeletedPosition
             || deleted.y != SharedState::kDeletedPosition)
             fail(QStringLiteral("record %1 was not removed").arg(current));
         if (!dialog->isVisible())
@@ -799,17 +799,17 @@ void RandomUseTest::deleteThenMove()
     QWidget* dialog = program->dialog().window();
     activate(dialog);
     click(control<QPushButton>(dialog, "Command2"));
-    const int current = state().curindex;
-    if (current == 0 || !state().objects[current].deleted)
+    const int current = state().currentIndex;
+    if (current == 0 || !state().objects()[current].deleted)
         return fail("Löschen deleted nothing");
     click(control<QPushButton>(dialog, "Command3"));
     if (!program->moveWindow().isVisible())
         return fail("the move window did not open");
     // Verschieben takes the first object under the mouse: another one standing where the
     // deleted one stood is moved instead, and the deleted one stays deleted.
-    const int moving = state().curindex;
+    const int moving = state().currentIndex;
     pickInMoveWindow();
-    if (moving == current && state().objects[current].deleted)
+    if (moving == current && state().objects()[current].deleted)
         fail(QStringLiteral("record %1 was moved back but stays deleted").arg(current));
 }
 
@@ -819,14 +819,14 @@ void RandomUseTest::pickInMoveWindow()
     auto* picture = control<QWidget>(window, "picIcon");
     const QPoint point(below(picture->width()), below(picture->height()));
     describe(QStringLiteral("pick (%1, %2) in the move window").arg(point.x()).arg(point.y()));
-    const int current = state().curindex;
+    const int current = state().currentIndex;
     activate(window);
     window->findChild<QScrollArea*>()->ensureVisible(point.x(), point.y());
     mouseEvent(picture, QEvent::MouseMove, Qt::NoButton, point + QPoint(1, 0));
     mouseEvent(picture, QEvent::MouseMove, Qt::NoButton, point);
     mouseEvent(picture, QEvent::MouseButtonPress, Qt::LeftButton, point);
     mouseEvent(picture, QEvent::MouseButtonRelease, Qt::LeftButton, point);
-    const ObjectRecord& moved = state().objects[current];
+    const ObjectRecord& moved = state().objects()[current];
     if (moved.x != float(point.x() - hscroll()->value()) || moved.y != float(point.y() - vscroll()->value()))
         fail(QStringLiteral("record %1 is at (%2, %3)").arg(current).arg(moved.x).arg(moved.y));
     if (window->isVisible() || !form1->isVisible())
@@ -933,7 +933,7 @@ void RandomUseTest::pressOk(QWidget* window)
         return fail("a text the store cannot hold as shown was confirmed");
     if (!stores || window->isVisible())
         return;
-    const QString section = editor ? state().objects[editor->objectIndex()].name : QStringLiteral("mapoption");
+    const QString section = editor ? state().objects()[editor->objectIndex()].name : QStringLiteral("mapoption");
     for (auto it = shownTexts.cbegin(); it != shownTexts.cend(); ++it) {
         // The wonder dispenser keeps spell and recharge time in its window only.
         const bool kept = window->objectName() == "AForm11" && it.key() != "Combo1";
@@ -1225,16 +1225,16 @@ void RandomUseTest::newMap()
     if (!waitActive(choice))
         return fail("the map choice did not open");
     typeInto(control<QComboBox>(choice, "Combo1"), oneOf(QStringList{"FourGods", "TwoGods", "ThreeGods"}));
-    const int co = state().co();
+    const int co = state().count();
     click(control<QPushButton>(choice, "cmdOK"));
     if (!newBoxes().isEmpty() && newBoxes().last().isError) {
         // The store refused the landscape: the map stays as it was, the choice open.
-        if (state().co() != co || !choice->isVisible())
+        if (state().count() != co || !choice->isVisible())
             fail("a refused new map changed the map");
         click(control<QPushButton>(choice, "cmdCancel"));
         return;
     }
-    if (state().co() != 0 || program->document().isModified() || !form1->isVisible())
+    if (state().count() != 0 || program->document().isModified() || !form1->isVisible())
         fail("the new map is not empty and unchanged");
     mark_ = {};
 }
@@ -1290,7 +1290,7 @@ void RandomUseTest::checkStoredOnDisk()
 {
     const std::unique_ptr<SettingsStore> nextRun = reopenStore();
     QStringList sections = {"mapoption"};
-    for (const ObjectRecord& record : state().objects)
+    for (const ObjectRecord& record : state().objects())
         sections << record.name;
     for (const QString& section : sections) {
         for (const QString& key : kStoredKeys) {

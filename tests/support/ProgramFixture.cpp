@@ -7,50 +7,21 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
-#include <sqlite3.h>
 
-ProgramFixture::ProgramFixture()
-{
-    // Landscape pictures are kept with the test's files, not in the user's cache.
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.file("cache")));
-    SettingsStore::Opened opened = SettingsStore::open(dir.file("kavrel/kavrel.sqlite3"));
-    store = std::move(opened.store);
-    program = std::make_unique<Program>(*store, reporter);
-}
+ProgramFixture::ProgramFixture() : program(std::make_unique<Program>(*store, reporter)) {}
 
 ProgramFixture::~ProgramFixture()
 {
     program.reset();
 }
 
-int ProgramFixture::place(TypeKey key, qint16 x, qint16 y)
-{
-    SharedState& state = program->state();
-    state.mousex = x;
-    state.mousey = y;
-    return program->document().place(key);
-}
-
-void ProgramFixture::deleteCurrent()
-{
-    SharedState& state = program->state();
-    state.scanFirstHit();
-    program->document().deleteObject(state.curindex);
-}
-
-std::unique_ptr<SettingsStore> ProgramFixture::reopenStore() const
-{
-    return SettingsStore::open(store->path()).store;
-}
-
 EditorWindow* ProgramFixture::openEditor(int index)
 {
-    const auto key = typeKeyFromText(typeKeyOfName(program->state().objects[index].name));
+    const auto key = typeKeyFromText(typeKeyOfName(program->state().objects()[index].name));
     EditorWindow* editor = key ? program->editor(*key) : nullptr;
     EXPECT_NE(editor, nullptr);
     if (!editor)
@@ -58,28 +29,6 @@ EditorWindow* ProgramFixture::openEditor(int index)
     editor->openFor(index);
     EXPECT_TRUE(waitActive(editor));
     return editor;
-}
-
-void ProgramFixture::refuseStoreWrites()
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(store->path().toUtf8().constData(), &db), SQLITE_OK);
-    const char* sql = "CREATE TRIGGER full_insert BEFORE INSERT ON entries "
-                      "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;"
-                      "CREATE TRIGGER full_update BEFORE UPDATE ON entries "
-                      "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;";
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
-
-void ProgramFixture::allowStoreWrites()
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(store->path().toUtf8().constData(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, "DROP TRIGGER full_insert; DROP TRIGGER full_update;", nullptr, nullptr, nullptr),
-              SQLITE_OK)
-        << sqlite3_errmsg(db);
-    sqlite3_close(db);
 }
 
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "store/SettingsStore.h"
+#include "app/Program.h"
+#include "document/MapDocument.h"
+#include "support/DocumentFixture.h"
 #include "support/QtPrinting.h"
 #include "support/RecordingReporter.h"
-#include "support/TempDir.h"
-#include "workspace/Program.h"
 
 #include <QEvent>
 #include <QPoint>
@@ -19,28 +19,16 @@ class EditorWindow;
 
 // A fresh program per test: its own store file, a reporter in place of the message
 // boxes, an empty object table.
-class ProgramFixture : public ::testing::Test {
+class ProgramFixture : public StoreFixture {
 protected:
     ProgramFixture();
     ~ProgramFixture() override;
 
-    // Creates the record of a new object at map-view position (x, y), as a placement does.
-    int place(TypeKey key, qint16 x, qint16 y);
-    // "Löschen" in the action dialog: the object under the last mouse position, or else
-    // the current one, goes far outside the landscape.
-    void deleteCurrent();
-    // Reopens the store file, as a new run of the program would find it.
-    std::unique_ptr<SettingsStore> reopenStore() const;
-    QString read(const QString& section, const QString& key) { return store->read(section, key); }
+    int place(TypeKey key, qint16 x, qint16 y) { return placeObject(program->document(), key, x, y); }
+    void deleteCurrent() { deleteCurrentObject(program->document()); }
     // Opens the editor of the object at `index`, as the dispatch does, and waits until it is active.
     EditorWindow* openEditor(int index);
-    // From now on every write to the store file fails, as on a full disk.
-    void refuseStoreWrites();
-    // Takes refuseStoreWrites() back: the disk has room again.
-    void allowStoreWrites();
 
-    TempDir dir;
-    std::unique_ptr<SettingsStore> store;
     RecordingReporter reporter;
     std::unique_ptr<Program> program;
 };

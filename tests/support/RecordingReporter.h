@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workspace/Reporter.h"
+#include "widgets/Reporter.h"
 
 #include <QStringList>
 

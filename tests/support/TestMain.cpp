@@ -1,4 +1,4 @@
-#include "workspace/QtGerman.h"
+#include "language/QtGerman.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

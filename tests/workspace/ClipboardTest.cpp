@@ -1,9 +1,9 @@
+#include "clipboard/ObjectClipboard.h"
 #include "document/MapDocument.h"
-#include "document/ObjectClipboard.h"
-#include "editors/AbodeStatement.h"
-#include "editors/TownStatements.h"
 #include "export/ScriptWriter.h"
 #include "model/SharedState.h"
+#include "statements/AbodeStatement.h"
+#include "statements/TownStatements.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapView.h"
@@ -33,7 +33,7 @@ protected:
         ASSERT_TRUE(document.confirm("DorfZ 1", confirmTown(texts, {}, "DorfZ 1", state().gameX(centre),
                                                             state().gameZ(centre)).batch, {}).ok());
         ASSERT_TRUE(document.confirm("Hütte 1", confirmAbode(AbodeKind::Hut, "Hütte 1", "Dorfzentrum 1",
-                                                             state().gameX(hut), state().gameZ(hut), state().objects,
+                                                             state().gameX(hut), state().gameZ(hut), state().objects(),
                                                              document.entries()).batch, {}).ok());
         expand("Geb");
         select("Nichts");
@@ -70,9 +70,9 @@ TEST_F(ClipboardTest, CopyAndPasteAtTheMouseAsOneStep)
 
     moveMouse(400, 300);
     keys(Qt::Key_V);
-    ASSERT_EQ(state().co(), 5);
-    EXPECT_EQ(state().objects[4].name, "DorfZ 2");
-    EXPECT_EQ(state().objects[5].name, "Hütte 2");
+    ASSERT_EQ(state().count(), 5);
+    EXPECT_EQ(state().objects()[4].name, "DorfZ 2");
+    EXPECT_EQ(state().objects()[5].name, "Hütte 2");
     // The group's top-left corner at the mouse, its layout kept.
     EXPECT_EQ(state().pictureX(4), 400.0f);
     EXPECT_EQ(state().pictureY(4), 300.0f);
@@ -84,7 +84,7 @@ TEST_F(ClipboardTest, CopyAndPasteAtTheMouseAsOneStep)
     EXPECT_EQ(entry("BearbeitenRueckgaengig")->text(), "Rückgängig: 2 Objekte einfügen");
 
     keys(Qt::Key_Z);
-    EXPECT_EQ(state().co(), 3);
+    EXPECT_EQ(state().count(), 3);
     EXPECT_EQ(entry("Hütte 2", "homezeile"), QString());
     EXPECT_EQ(script(), before);
 }
@@ -93,8 +93,8 @@ TEST_F(ClipboardTest, TheMenuCutsAndPastesAndDuplicates)
 {
     selectVillage();
     entry("BearbeitenAusschneiden")->trigger();
-    EXPECT_TRUE(state().objects[2].deleted);
-    EXPECT_TRUE(state().objects[3].deleted);
+    EXPECT_TRUE(state().objects()[2].deleted);
+    EXPECT_TRUE(state().objects()[3].deleted);
     EXPECT_TRUE(selected().empty());
     EXPECT_EQ(document().undoText(), "2 Objekte ausschneiden");
 
@@ -102,15 +102,15 @@ TEST_F(ClipboardTest, TheMenuCutsAndPastesAndDuplicates)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(pic1, &leave);
     entry("BearbeitenEinfuegen")->trigger();
-    ASSERT_EQ(state().co(), 5);
+    ASSERT_EQ(state().count(), 5);
     const QSize seen = pic1->landscapeSize();
     EXPECT_EQ(state().pictureX(4), float(seen.width() / 2));
     EXPECT_EQ(state().pictureY(4), float(seen.height() / 2));
     EXPECT_EQ(entry("Hütte 2", "c1"), "Dorfzentrum 2");
 
     entry("BearbeitenDuplizieren")->trigger();
-    ASSERT_EQ(state().co(), 7);
-    EXPECT_EQ(state().objects[6].name, "DorfZ 3");
+    ASSERT_EQ(state().count(), 7);
+    EXPECT_EQ(state().objects()[6].name, "DorfZ 3");
     EXPECT_EQ(state().pictureX(6), state().pictureX(4) + 20);
     EXPECT_EQ(state().pictureY(6), state().pictureY(4) + 20);
     EXPECT_EQ(entry("Hütte 3", "c1"), "Dorfzentrum 3");
@@ -118,7 +118,7 @@ TEST_F(ClipboardTest, TheMenuCutsAndPastesAndDuplicates)
     EXPECT_EQ(document().undoText(), "2 Objekte duplizieren");
 
     keys(Qt::Key_D);
-    EXPECT_EQ(state().objects[8].name, "DorfZ 4");
+    EXPECT_EQ(state().objects()[8].name, "DorfZ 4");
     EXPECT_EQ(state().pictureX(8), state().pictureX(6) + 20);
 }
 
@@ -129,7 +129,7 @@ TEST_F(ClipboardTest, TextOfAnotherProgramPastesNothingAndSaysSo)
         const int steps = document().historySize();
         moveMouse(400, 300);
         keys(Qt::Key_V);
-        EXPECT_EQ(state().co(), 3);
+        EXPECT_EQ(state().count(), 3);
         EXPECT_EQ(document().historySize(), steps);
         EXPECT_EQ(form1->statusBar()->currentMessage(),
                   "Die Zwischenablage enthält keine Tolmarix-Objekte; es wurde nichts eingefügt.");
@@ -141,7 +141,7 @@ TEST_F(ClipboardTest, TextOfAnotherProgramPastesNothingAndSaysSo)
                                     "        }\n    ],\n    \"version\": 1\n}\n");
     QApplication::clipboard()->setMimeData(data);
     keys(Qt::Key_V);
-    EXPECT_EQ(state().co(), 3);
+    EXPECT_EQ(state().count(), 3);
     EXPECT_EQ(form1->statusBar()->currentMessage(),
               "Die Objekte in der Zwischenablage sind beschädigt; es wurde nichts eingefügt.");
 }
@@ -153,7 +153,7 @@ TEST_F(ClipboardTest, NothingSelectedCopiesNothing)
     EXPECT_EQ(QApplication::clipboard()->text(), "Hallo");
     EXPECT_EQ(form1->statusBar()->currentMessage(), "Es ist nichts ausgewählt; es wurde nichts kopiert.");
     keys(Qt::Key_D);
-    EXPECT_EQ(state().co(), 3);
+    EXPECT_EQ(state().count(), 3);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
+#include "app/CommandLine.h"
 #include "support/QtPrinting.h"
-#include "workspace/CommandLine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "workspace/DisplayCheck.h"
+#include "app/DisplayCheck.h"
 
 #include <QDir>
 #include <QFile>

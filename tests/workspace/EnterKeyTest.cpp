@@ -33,7 +33,7 @@ TEST_F(EnterKeyTest, InTheObjectListItOpensTheChosenObject)
     dialog()->hide();
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         QTest::keyClick(list, key);
-        EXPECT_EQ(program->state().curindex, 2);
+        EXPECT_EQ(program->state().currentIndex, 2);
         EXPECT_TRUE(dialogShown());
         dialog()->hide();
         list->setFocus();

@@ -1,4 +1,4 @@
-#include "workspace/FileArguments.h"
+#include "app/FileArguments.h"
 
 #include "document/MapFile.h"
 #include "support/TempDir.h"

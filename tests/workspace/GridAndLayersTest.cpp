@@ -1,11 +1,11 @@
 #include "actions/ActionDialog.h"
+#include "app/ViewSettings.h"
 #include "document/MapDocument.h"
 #include "model/SharedState.h"
 #include "support/MapFixture.h"
+#include "widgets/Pictures.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapView.h"
-#include "workspace/Pictures.h"
-#include "workspace/ViewSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,11 +82,11 @@ TEST_F(GridAndLayersTest, PlacingSnapsToTheGridOnlyWithRasterOn)
         scrollTo(hscroll(), c.scroll);
         placeAt(index == 0 ? "Zitadelle" : "Baum", c.click.x(), c.click.y());
         ++index;
-        ASSERT_EQ(state().co(), index);
+        ASSERT_EQ(state().count(), index);
         EXPECT_EQ(picturePlace(index), c.placed) << c.click.x() << "," << c.click.y();
         // The placed object is the current one, framed where it stands.
-        EXPECT_EQ(state().curindex, index);
-        EXPECT_EQ(pic1->marked(), QPointF(state().objects[index].x, state().objects[index].y));
+        EXPECT_EQ(state().currentIndex, index);
+        EXPECT_EQ(pic1->marked(), QPointF(state().objects()[index].x, state().objects()[index].y));
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(GridAndLayersTest, HiddenKindsAreNeitherDrawnNorHit)
     EXPECT_FALSE(dialogShown());
     rightClick(310, 310); // the hut under the tree opens
     EXPECT_TRUE(dialogShown());
-    EXPECT_EQ(state().curindex, 3);
+    EXPECT_EQ(state().currentIndex, 3);
     dialog()->hide();
 
     leftClick(302, 302);
@@ -163,7 +163,7 @@ TEST_F(GridAndLayersTest, HiddenKindsAreNeitherDrawnNorHit)
     EXPECT_EQ(selected(), (std::vector<int>{1, 3}));
     // Chosen in the Objekte pane, a hidden object becomes current but opens nothing.
     EXPECT_EQ(form1->revealObject(2), std::nullopt);
-    EXPECT_EQ(state().curindex, 2);
+    EXPECT_EQ(state().currentIndex, 2);
     EXPECT_EQ(pic1->marked(), std::nullopt);
 }
 

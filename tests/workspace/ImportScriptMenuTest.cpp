@@ -1,10 +1,10 @@
+#include "app/MapFiles.h"
 #include "document/MapDocument.h"
 #include "editors/EditorWindow.h"
-#include "export/MapOptionsWindow.h"
+#include "editors/MapOptionsWindow.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapChoiceWindow.h"
-#include "workspace/MapFiles.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -46,7 +46,7 @@ TEST_F(ImportScriptMenuTest, AScriptBecomesANewUnsavedMapAsTheEditorsLeftIt)
     ASSERT_EQ(reporter.fileDialogs.size(), 1);
     EXPECT_EQ(reporter.fileDialogs[0].kind, Reporter::FileChoice::ImportScript);
     EXPECT_EQ(reporter.errors(), QStringList());
-    EXPECT_EQ(document().state().co(), 31);
+    EXPECT_EQ(document().state().count(), 31);
     EXPECT_TRUE(document().isModified());
     EXPECT_EQ(document().filePath(), QString());
     EXPECT_EQ(form1->windowTitle(), "Unbenannt* – Tolmarix        V 0.9b");
@@ -73,7 +73,7 @@ TEST_F(ImportScriptMenuTest, AScriptBecomesANewUnsavedMapAsTheEditorsLeftIt)
                 shown = line->text();
             else
                 shown = QString::number(qobject_cast<QSlider*>(box)->value());
-            EXPECT_EQ(shown, text) << program->state().objects[index].name.toStdString() << " " << name;
+            EXPECT_EQ(shown, text) << program->state().objects()[index].name.toStdString() << " " << name;
         }
         editor->hide();
     }
@@ -90,12 +90,12 @@ TEST_F(ImportScriptMenuTest, UnsavedChangesAreAskedAboutFirst)
     importFile(script);
     EXPECT_EQ(reporter.questions.size(), 1);
     EXPECT_TRUE(reporter.fileDialogs.isEmpty());
-    EXPECT_EQ(document().state().co(), 1);
+    EXPECT_EQ(document().state().count(), 1);
 
     reporter.answers = {"Verwerfen"};
     importFile(script);
     EXPECT_EQ(reporter.questions.size(), 2);
-    EXPECT_EQ(document().state().co(), 31);
+    EXPECT_EQ(document().state().count(), 31);
 }
 
 TEST_F(ImportScriptMenuTest, AFileThatIsNoScriptIsNamedAndTheMapStaysUntouched)
@@ -109,7 +109,7 @@ TEST_F(ImportScriptMenuTest, AFileThatIsNoScriptIsNamedAndTheMapStaysUntouched)
                                     "Binärdaten (Nullbytes); sie ist kein Skript. Die Karte, die offen ist, bleibt "
                                     "unverändert.");
     EXPECT_TRUE(document().isModified());
-    EXPECT_EQ(document().state().co(), 1);
+    EXPECT_EQ(document().state().count(), 1);
 }
 
 TEST_F(ImportScriptMenuTest, TheMapKeepsTheOtherLinesAndTheNotesOfItsReading)
@@ -131,7 +131,7 @@ TEST_F(ImportScriptMenuTest, StartingWithAScriptSkipsTheMapChoice)
     program->startWithScript(script);
     EXPECT_FALSE(program->mapChoice().isVisible());
     EXPECT_TRUE(waitActive(&program->mainWindow()));
-    EXPECT_EQ(document().state().co(), 31);
+    EXPECT_EQ(document().state().count(), 31);
 
     // A script that makes no map is named, and the map choice follows.
     program = std::make_unique<Program>(*store, reporter);

@@ -8,12 +8,12 @@
 #include "model/Coordinates.h"
 #include "support/MapFixture.h"
 #include "support/SampleGround.h"
-#include "workspace/LandscapeBackdrop.h"
+#include "widgets/LandscapeBackdrop.h"
+#include "widgets/Pictures.h"
 #include "workspace/LandscapeWindow.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapChoiceWindow.h"
 #include "workspace/MapView.h"
-#include "workspace/Pictures.h"
 
 #include <QAction>
 #include <QComboBox>

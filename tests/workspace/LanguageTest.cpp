@@ -1,9 +1,9 @@
+#include "app/ViewSettings.h"
 #include "export/MapCheck.h"
+#include "language/ProgramLanguage.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
 #include "workspace/Palette.h"
-#include "workspace/ProgramLanguage.h"
-#include "workspace/ViewSettings.h"
 
 #include <QAction>
 #include <QApplication>

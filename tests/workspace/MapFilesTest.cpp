@@ -1,11 +1,11 @@
+#include "app/MapFiles.h"
 #include "document/MapDocument.h"
 #include "document/MapFile.h"
 #include "editors/EditorWindow.h"
-#include "export/MapOptionsWindow.h"
+#include "editors/MapOptionsWindow.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapChoiceWindow.h"
-#include "workspace/MapFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -115,7 +115,7 @@ TEST_F(MapFilesTest, EveryWayOutAsksAboutUnsavedChanges)
             if (answer == "Abbrechen") {
                 EXPECT_FALSE(ended);
                 EXPECT_TRUE(document().isModified()) << "everything as it was";
-                EXPECT_EQ(document().state().co(), 1);
+                EXPECT_EQ(document().state().count(), 1);
                 EXPECT_FALSE(program->mapChoice().isVisible());
                 EXPECT_TRUE(form1->isVisible());
                 continue;
@@ -168,7 +168,7 @@ TEST_F(MapFilesTest, CancellingTheLandscapeOfANewMapKeepsTheMap)
     ASSERT_TRUE(waitActive(choice));
     EXPECT_FALSE(endsTheRun([&] { click(control<QPushButton>(choice, "cmdCancel")); }));
     EXPECT_FALSE(choice->isVisible());
-    EXPECT_EQ(document().state().co(), 1);
+    EXPECT_EQ(document().state().count(), 1);
 }
 
 TEST_F(MapFilesTest, ABadFileIsNamedAndTheMapStaysUntouched)
@@ -185,7 +185,7 @@ TEST_F(MapFilesTest, ABadFileIsNamedAndTheMapStaysUntouched)
     ASSERT_EQ(reporter.errors().size(), 1);
     EXPECT_TRUE(reporter.errors()[0].startsWith("Die Karte „" + bad + "“ wurde nicht geöffnet.")) << reporter.errors()[0].toStdString();
     EXPECT_TRUE(document().isModified());
-    EXPECT_EQ(document().state().co(), 1);
+    EXPECT_EQ(document().state().count(), 1);
     EXPECT_EQ(document().filePath(), QString());
 }
 

@@ -1,13 +1,13 @@
-#include "document/MapDocument.h"
 #include "actions/ActionDialog.h"
+#include "document/MapDocument.h"
 #include "editors/EditorWindow.h"
 #include "export/ScriptWriter.h"
 #include "model/SharedState.h"
 #include "model/ViewZoom.h"
 #include "support/MapFixture.h"
+#include "widgets/Pictures.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapView.h"
-#include "workspace/Pictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -94,7 +94,7 @@ TEST_F(MapViewTest, TheViewFillsTheWindowAndTheBarsFollowIt)
         EXPECT_EQ(state().pictureY(2), 500.0f);
         EXPECT_EQ(composeScript(program->document().entries(), state()).bytes, script);
         form1->iconPass(15);
-        const ObjectRecord& field = state().objects[2];
+        const ObjectRecord& field = state().objects()[2];
         if (field.x >= 0 && field.y >= 0 && field.x + 15 <= float(view.width()) && field.y + 15 <= float(view.height())) {
             EXPECT_TRUE(showsAt(pictures().scaled(TypeKey::Feld, 15), int(field.x), int(field.y)));
         }
@@ -194,9 +194,9 @@ TEST_F(MapViewTest, ClicksOnTheSameLandscapePixelsWriteTheSameScriptAtAnyZoom)
     const QByteArray script = composeScript(program->document().entries(), state()).bytes;
     ASSERT_TRUE(script.contains("CREATE_TREE")) << script.constData();
     for (const int zoom : kZoomSteps) {
-        while (state().co() > 1)
+        while (state().count() > 1)
             ASSERT_TRUE(program->document().undo().ok());
-        ASSERT_EQ(state().co(), 1);
+        ASSERT_EQ(state().count(), 1);
         while (pic1->zoom() != zoom)
             QTest::keyClick(pic1, pic1->zoom() < zoom ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
         scrollTo(hscroll(), 0);
@@ -223,8 +223,8 @@ TEST_F(MapViewTest, ScrollingShowsBareLandscapeAndShiftsEveryRecord)
     hscroll()->triggerAction(QScrollBar::SliderPageStepAdd);
     ASSERT_EQ(hscroll()->value(), 490);
     EXPECT_TRUE(showsLandscape());
-    EXPECT_EQ(state().objects[1].x, -390.0f);
-    EXPECT_EQ(state().objects[2].x, 110.0f);
+    EXPECT_EQ(state().objects()[1].x, -390.0f);
+    EXPECT_EQ(state().objects()[2].x, 110.0f);
     form1->iconPass(15);
     EXPECT_TRUE(showsAt(pictures().scaled(TypeKey::Feld, 15), 110, 300));
 
@@ -232,9 +232,9 @@ TEST_F(MapViewTest, ScrollingShowsBareLandscapeAndShiftsEveryRecord)
     scrollTo(hscroll(), 0);
     scrollTo(vscroll(), 944);
     scrollTo(vscroll(), 0);
-    EXPECT_EQ(state().objects[1].x, 100.0f);
-    EXPECT_EQ(state().objects[1].y, 100.0f);
-    EXPECT_EQ(state().objects[2].x, 600.0f);
+    EXPECT_EQ(state().objects()[1].x, 100.0f);
+    EXPECT_EQ(state().objects()[1].y, 100.0f);
+    EXPECT_EQ(state().objects()[2].x, 600.0f);
     form1->iconPass(15);
     EXPECT_TRUE(showsAt(pictures().scaled(TypeKey::Zitadelle, 15), 100, 100));
 }
@@ -267,8 +267,8 @@ TEST_F(MapViewTest, TheWheelScrollsByTheSmallStep)
         EXPECT_EQ(hscroll()->value(), t.h) << t.delta.x() << "," << t.delta.y();
         EXPECT_EQ(vscroll()->value(), t.v) << t.delta.x() << "," << t.delta.y();
         // As the bars' own handler does: the records follow, the landscape is painted anew.
-        EXPECT_EQ(state().objects[1].x, 100.0f - float(t.h));
-        EXPECT_EQ(state().objects[1].y, 100.0f - float(t.v));
+        EXPECT_EQ(state().objects()[1].x, 100.0f - float(t.h));
+        EXPECT_EQ(state().objects()[1].y, 100.0f - float(t.v));
         EXPECT_TRUE(showsLandscape());
     }
 }
@@ -315,16 +315,16 @@ TEST_F(MapViewTest, EveryRecordIsDrawnWhateverItsSerial)
 {
     placeAt("Zitadelle", 5, 5);
     for (int i = 1; i <= 1200; ++i) {
-        state().mousex = qint16(i == 1100 ? 300 : -50); // only the 1100th hut lies in the view
-        state().mousey = 300;
+        state().mouseX = qint16(i == 1100 ? 300 : -50); // only the 1100th hut lies in the view
+        state().mouseY = 300;
         program->document().place(i <= 1100 ? TypeKey::Huette : TypeKey::GrHuette);
     }
-    state().mousex = 400;
-    state().mousey = 400;
+    state().mouseX = 400;
+    state().mouseY = 400;
     program->document().place(TypeKey::DorfZ);
-    ASSERT_EQ(state().objects[1101].name, "Hütte 1100");
+    ASSERT_EQ(state().objects()[1101].name, "Hütte 1100");
     form1->iconPass(15);
-    const ObjectRecord& hut = state().objects[1101];
+    const ObjectRecord& hut = state().objects()[1101];
     EXPECT_TRUE(showsAt(pictures().scaled(TypeKey::Huette, 15), int(hut.x), int(hut.y)));
     EXPECT_TRUE(showsAt(pictures().scaled(TypeKey::DorfZ, 15), 400, 400));
 }
@@ -332,8 +332,8 @@ TEST_F(MapViewTest, EveryRecordIsDrawnWhateverItsSerial)
 TEST_F(MapViewTest, PicturesAreCutAtTheEdges)
 {
     placeAt("Zitadelle", 690, 570);
-    state().mousex = -20;
-    state().mousey = 100;
+    state().mouseX = -20;
+    state().mouseY = 100;
     program->document().place(TypeKey::Stein);
     form1->iconPass(15);
     const QImage citadel = pictures().scaled(TypeKey::Zitadelle, 15);

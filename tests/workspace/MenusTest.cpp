@@ -1,4 +1,4 @@
-#include "export/MapOptionsWindow.h"
+#include "editors/MapOptionsWindow.h"
 #include "support/MapFixture.h"
 #include "workspace/CreditsWindow.h"
 #include "workspace/MainWindow.h"

@@ -63,26 +63,26 @@ TEST_F(ObjectsPaneTest, ChoosingAnObjectScrollsToItAndOpensItsDialog)
     dialog()->hide();
     scrollTo(hscroll(), 980);
     scrollTo(vscroll(), 944);
-    ASSERT_LT(state().objects[2].x, 0.0f); // out of sight
+    ASSERT_LT(state().objects()[2].x, 0.0f); // out of sight
 
     clickRow("Hütte 1");
     // In the middle of the view, as near as the landscape allows.
     EXPECT_EQ(hscroll()->value(), 600 + 8 - MapView::kWidth / 2);
     EXPECT_EQ(vscroll()->value(), 500 + 8 - MapView::kHeight / 2);
-    const ObjectRecord& hut = state().objects[2];
-    EXPECT_EQ(state().curindex, 2);
+    const ObjectRecord& hut = state().objects()[2];
+    EXPECT_EQ(state().currentIndex, 2);
     EXPECT_TRUE(dialogShown());
     // As a right click on the hut would: the mouse stands in its box, the dialog beside it.
-    EXPECT_EQ(state().objects.firstHit(state().mousex, state().mousey), 2);
+    EXPECT_EQ(state().objects().firstHit(state().mouseX, state().mouseY), 2);
     EXPECT_EQ(dialog()->pos(), keptInside(form1->screen()->availableGeometry(),
-                                          dialogBesideMouse(pic1->mapToGlobal(QPoint(0, 0)), state().mousex,
-                                                            state().mousey),
+                                          dialogBesideMouse(pic1->mapToGlobal(QPoint(0, 0)), state().mouseX,
+                                                            state().mouseY),
                                           dialog()->frameGeometry().size()));
     EXPECT_EQ(pic1->marked(), QPointF(hut.x, hut.y));
 
     // "Löschen" in the dialog works on the chosen object.
     click(control<QPushButton>(dialog(), "Command2"));
-    EXPECT_TRUE(state().objects[2].deleted);
+    EXPECT_TRUE(state().objects()[2].deleted);
 }
 
 TEST_F(ObjectsPaneTest, AnObjectCoveredByAnOlderOneIsStillTheOneChosen)
@@ -92,8 +92,8 @@ TEST_F(ObjectsPaneTest, AnObjectCoveredByAnOlderOneIsStillTheOneChosen)
     placeAt("Feld", 203, 203); // opens the hut, whose box holds the click
     dialog()->hide();
     clickRow("Feld 1");
-    EXPECT_EQ(state().curindex, 3);
-    EXPECT_EQ(state().objects.firstHit(state().mousex, state().mousey), 3);
+    EXPECT_EQ(state().currentIndex, 3);
+    EXPECT_EQ(state().objects().firstHit(state().mouseX, state().mouseY), 3);
     EXPECT_TRUE(dialogShown());
 }
 
@@ -108,7 +108,7 @@ TEST_F(ObjectsPaneTest, TheFirstCitadelAndDeletedObjectsOpenNothing)
     dialog()->hide();
 
     clickRow("Zitadelle 1");
-    EXPECT_EQ(state().curindex, 1);
+    EXPECT_EQ(state().currentIndex, 1);
     EXPECT_FALSE(dialogShown());
     clickRow("Hütte 1");
     EXPECT_FALSE(dialogShown());
@@ -134,10 +134,10 @@ TEST_F(ObjectsPaneTest, TheKeyboardWalksThroughTheListAndTheFilterCutsItDown)
     EXPECT_FALSE(dialogShown());
     QTest::keyClick(table, Qt::Key_Down);
     EXPECT_EQ(table->currentIndex().data().toString(), "Hütte 2");
-    EXPECT_EQ(state().curindex, 4);
+    EXPECT_EQ(state().currentIndex, 4);
     EXPECT_TRUE(dialogShown());
     QTest::keyClick(table, Qt::Key_Up);
-    EXPECT_EQ(state().curindex, 2);
+    EXPECT_EQ(state().currentIndex, 2);
 }
 
 } // namespace

@@ -107,7 +107,7 @@ TEST_F(OverviewTest, PressingAndDraggingCentresTheViewThere)
             expected = scrollCentring(e.at * 8);
         EXPECT_EQ(scroll(), expected) << e.at.x() << "," << e.at.y();
         // The records follow the bars as with scrolling.
-        EXPECT_EQ(state().lasth, hscroll()->value());
+        EXPECT_EQ(state().scrollX(), hscroll()->value());
         EXPECT_EQ(pane->frame().topLeft(), QPoint(scroll().x() / 8, scroll().y() / 8));
     }
     EXPECT_EQ(scroll(), scrollCentring(QPoint(16, 24)));

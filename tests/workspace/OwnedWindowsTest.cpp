@@ -1,13 +1,13 @@
 #include "actions/ActionDialog.h"
 #include "actions/MoveWindow.h"
 #include "editors/EditorWindow.h"
-#include "export/MapOptionsWindow.h"
+#include "editors/MapOptionsWindow.h"
 #include "model/TypeKey.h"
 #include "support/MapFixture.h"
+#include "widgets/WholeTitle.h"
 #include "workspace/CreditsWindow.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapChoiceWindow.h"
-#include "workspace/WholeTitle.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -64,11 +64,11 @@ TEST_F(PaletteTest, ClickShowsTheKeyAndExpansionArmsPlacement)
 {
     auto* label = control<QLabel>(form1, "Label1");
     EXPECT_EQ(label->text(), "Label1");
-    EXPECT_FALSE(program->state().clickedflag);
+    EXPECT_FALSE(program->state().placementArmed);
 
     select("GrHütte");
     EXPECT_EQ(label->text(), "Sie setzen nun einen GrHütte");
-    EXPECT_TRUE(program->state().clickedflag);
+    EXPECT_TRUE(program->state().placementArmed);
     select("Nichts");
     EXPECT_EQ(label->text(), "Sie setzen nun einen Nichts");
 }

@@ -29,19 +29,19 @@ TEST_F(PlacementTest, NothingButACitadelComesFirst)
 {
     placeAt("DorfZ", 100, 100);
     placeAt("Hütte", 100, 100);
-    EXPECT_EQ(state().co(), 0);
+    EXPECT_EQ(state().count(), 0);
 
     placeAt("Zitadelle", 100, 100);
-    ASSERT_EQ(state().co(), 1);
-    EXPECT_EQ(state().objects[1].name, "Zitadelle 1");
-    EXPECT_EQ(state().objects[1].x, 100.0f);
-    EXPECT_EQ(state().objects[1].y, 100.0f);
-    EXPECT_EQ(state().curindex, 1);
+    ASSERT_EQ(state().count(), 1);
+    EXPECT_EQ(state().objects()[1].name, "Zitadelle 1");
+    EXPECT_EQ(state().objects()[1].x, 100.0f);
+    EXPECT_EQ(state().objects()[1].y, 100.0f);
+    EXPECT_EQ(state().currentIndex, 1);
     EXPECT_FALSE(dialogShown()); // the first citadel opens nothing
     EXPECT_FALSE(editorOf(TypeKey::Zitadelle)->isVisible());
 
     placeAt("DorfZ", 300, 100);
-    EXPECT_EQ(state().objects[2].name, "DorfZ 1");
+    EXPECT_EQ(state().objects()[2].name, "DorfZ 1");
 }
 
 TEST_F(PlacementTest, DoubleClickPlacesOneObject)
@@ -51,8 +51,8 @@ TEST_F(PlacementTest, DoubleClickPlacesOneObject)
     moveMouse(200, 150);
     // Through the window system, which turns the second press into a double click.
     QTest::mouseDClick(form1->windowHandle(), Qt::LeftButton, {}, pic1->mapTo(form1, QPoint(200, 150)));
-    ASSERT_EQ(state().co(), 2);
-    EXPECT_EQ(state().objects[2].name, "Hütte 1");
+    ASSERT_EQ(state().count(), 2);
+    EXPECT_EQ(state().objects()[2].name, "Hütte 1");
     EXPECT_EQ(state().counter(TypeKey::Huette), 1);
 }
 
@@ -63,10 +63,10 @@ TEST_F(PlacementTest, TopLevelNodesAndNoSelectionNeverPlace)
         placeAt(key, 300, 300);
         rightClick(11, 11);
     }
-    EXPECT_EQ(state().co(), 1);
+    EXPECT_EQ(state().count(), 1);
     palette->clearSelection();
     leftClick(200, 200);
-    EXPECT_EQ(state().co(), 1);
+    EXPECT_EQ(state().count(), 1);
 }
 
 TEST_F(PlacementTest, SecondCitadelOpensTheDialogBesideTheMouseAndItsEditor)
@@ -74,7 +74,7 @@ TEST_F(PlacementTest, SecondCitadelOpensTheDialogBesideTheMouseAndItsEditor)
     viewAtScreenCorner();
     placeAt("Zitadelle", 100, 100);
     placeAt("Zitadelle", 300, 200);
-    EXPECT_EQ(state().objects[2].name, "Zitadelle 2");
+    EXPECT_EQ(state().objects()[2].name, "Zitadelle 2");
     ASSERT_TRUE(dialogShown());
     // 300 x 15 + 2500 = 7000 twips and 200 x 15 + 1500 = 4500 twips, at 15 twips a pixel,
     // from the map view's top-left corner, on the screen.
@@ -91,9 +91,9 @@ TEST_F(PlacementTest, PlacingInsideAnOlderBoxOpensTheOlderObject)
     placeAt("Zitadelle", 10, 10);
     placeAt("DorfZ", 200, 200);
     placeAt("Hütte", 205, 205);
-    ASSERT_EQ(state().co(), 3);
-    EXPECT_EQ(state().objects[3].name, "Hütte 1");
-    EXPECT_EQ(state().curindex, 2);
+    ASSERT_EQ(state().count(), 3);
+    EXPECT_EQ(state().objects()[3].name, "Hütte 1");
+    EXPECT_EQ(state().currentIndex, 2);
     EXPECT_EQ(editorOf(TypeKey::DorfZ)->objectIndex(), 2);
     EXPECT_FALSE(editorOf(TypeKey::Huette)->isVisible());
 
@@ -101,7 +101,7 @@ TEST_F(PlacementTest, PlacingInsideAnOlderBoxOpensTheOlderObject)
     dialog()->hide();
     editorOf(TypeKey::DorfZ)->hide();
     placeAt("Feld", 12, 12);
-    EXPECT_EQ(state().objects[4].name, "Feld 1");
+    EXPECT_EQ(state().objects()[4].name, "Feld 1");
     EXPECT_FALSE(dialogShown());
     EXPECT_FALSE(editorOf(TypeKey::Feld)->isVisible());
 }
@@ -117,10 +117,10 @@ TEST_F(PlacementTest, RightClickOpensOnlyInsideTheOpenBox)
     select("Nichts");
     for (const auto& c : clicks) {
         dialog()->hide();
-        state().curindex = 1;
+        state().currentIndex = 1;
         rightClick(c.x, c.y);
         EXPECT_EQ(dialogShown(), c.opens) << c.x << "," << c.y;
-        EXPECT_EQ(state().curindex, c.opens ? 2 : 1) << c.x << "," << c.y;
+        EXPECT_EQ(state().currentIndex, c.opens ? 2 : 1) << c.x << "," << c.y;
     }
     dialog()->hide();
     rightClick(11, 11); // the first citadel's box
@@ -139,7 +139,7 @@ TEST_F(PlacementTest, OverlappingBoxesOpenTheLowerIndex)
     dialog()->hide();
     rightClick(112, 112);
     EXPECT_TRUE(dialogShown());
-    EXPECT_EQ(state().curindex, 3);
+    EXPECT_EQ(state().currentIndex, 3);
     EXPECT_EQ(dialog()->pos(), viewCorner() + QPoint(112 + 167, 112 + 100));
 }
 
@@ -159,11 +159,11 @@ TEST_F(PlacementTest, TheDialogStaysOnTheScreen)
 TEST_F(PlacementTest, FullTableRefusesWithAMessage)
 {
     placeAt("Zitadelle", 10, 10);
-    while (!state().objects.isFull())
+    while (!state().objects().isFull())
         program->document().place(TypeKey::Stein);
     const qint16 huts = state().counter(TypeKey::Huette);
     placeAt("Hütte", 300, 300);
-    EXPECT_EQ(state().co(), 32767);
+    EXPECT_EQ(state().count(), 32767);
     EXPECT_EQ(state().counter(TypeKey::Huette), huts);
     ASSERT_EQ(reporter.errors().size(), 1);
     EXPECT_TRUE(reporter.errors().first().contains("32767"));
@@ -173,10 +173,10 @@ TEST_F(PlacementTest, FullTableRefusesWithAMessage)
 TEST_F(PlacementTest, MouseIsRecordedFromMovesOnly)
 {
     moveMouse(10, 20);
-    EXPECT_EQ(state().mousex, 10);
-    EXPECT_EQ(state().mousey, 20);
+    EXPECT_EQ(state().mouseX, 10);
+    EXPECT_EQ(state().mouseY, 20);
     placeAt("Zitadelle", 50, 60);
-    EXPECT_EQ(state().objects[1].x, 50.0f);
+    EXPECT_EQ(state().objects()[1].x, 50.0f);
 }
 
 } // namespace

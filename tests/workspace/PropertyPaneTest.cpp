@@ -57,7 +57,7 @@ protected:
     // Makes the object current, as the small window's object.
     void makeCurrent(int index)
     {
-        program->state().curindex = qint16(index);
+        program->state().currentIndex = qint16(index);
         program->mainWindow().repaintMap();
     }
     // An entry taken back by an undo stays as the empty text, which reads alike.

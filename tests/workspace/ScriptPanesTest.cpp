@@ -81,7 +81,7 @@ TEST_F(ScriptPanesTest, TheCheckListsProblemsAndOpensTheEditorOfOne)
     EditorWindow* editor = program->editor(TypeKey::Huette);
     ASSERT_TRUE(waitActive(editor));
     EXPECT_EQ(editor->objectIndex(), 3);
-    EXPECT_EQ(program->state().curindex, 3);
+    EXPECT_EQ(program->state().currentIndex, 3);
 }
 
 TEST_F(ScriptPanesTest, ErstellenAsksWhenTheMapHasErrors)
@@ -179,11 +179,11 @@ TEST_F(ScriptPanesTest, ThePreviewFollowsTheMapAndMarksTheCurrentObject)
     rightClick(205, 205);
     EXPECT_TRUE(preview.data(preview.index(citadel), ScriptPreview::kMarkedRole).toBool());
     EXPECT_FALSE(preview.data(preview.index(0), ScriptPreview::kMarkedRole).toBool());
-    program->state().curindex = 1;
+    program->state().currentIndex = 1;
     auto* view = control<QListView>(pane("Skriptvorschau"), "Skriptzeilen");
     view->scrollTo(preview.index(citadel));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(preview.index(citadel)).center());
-    EXPECT_EQ(program->state().curindex, 2);
+    EXPECT_EQ(program->state().currentIndex, 2);
 }
 
 TEST_F(ScriptPanesTest, ThePreviewStaysWhereTheUserScrolledUntilTheCurrentObjectChanges)

@@ -1,12 +1,12 @@
-#include "document/MapDocument.h"
 #include "document/MapContent.h"
+#include "document/MapDocument.h"
 #include "document/ObjectList.h"
 #include "export/ScriptWriter.h"
 #include "model/SharedState.h"
 #include "support/MapFixture.h"
+#include "widgets/Pictures.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapView.h"
-#include "workspace/Pictures.h"
 
 #include <QApplication>
 #include <QDockWidget>
@@ -66,7 +66,7 @@ protected:
 
 TEST_F(SelectionTest, ClicksSelectAndModifiersAddAndRemove)
 {
-    const qint16 current = state().curindex;
+    const qint16 current = state().currentIndex;
     const QString lastStep = program->document().undoText();
     const struct {
         QPoint at;
@@ -88,11 +88,11 @@ TEST_F(SelectionTest, ClicksSelectAndModifiersAddAndRemove)
         EXPECT_EQ(selectedRows(), c.selected);
         QList<QPointF> frames;
         for (const int index : c.selected)
-            frames.append(QPointF(state().objects[index].x, state().objects[index].y));
+            frames.append(QPointF(state().objects()[index].x, state().objects()[index].y));
         EXPECT_EQ(pic1->markedSelected(), frames);
         // Selecting makes no step and leaves the current object alone.
-        EXPECT_EQ(state().curindex, current);
-        EXPECT_EQ(state().co(), 4);
+        EXPECT_EQ(state().currentIndex, current);
+        EXPECT_EQ(state().count(), 4);
         EXPECT_EQ(program->document().undoText(), lastStep);
     }
 }
@@ -121,8 +121,8 @@ TEST_F(SelectionTest, TheRubberBandSelectsWhatItTouches)
 TEST_F(SelectionTest, StrgASelectsAllAndEscClears)
 {
     // A deleted object cannot be selected.
-    state().mousex = 205;
-    state().mousey = 105;
+    state().mouseX = 205;
+    state().mouseY = 105;
     deleteCurrent();
     pic1->setFocus();
     QTest::keyClick(pic1, Qt::Key_A, Qt::ControlModifier);
@@ -162,7 +162,7 @@ TEST_F(SelectionTest, DraggingMovesTheSelectionLiveAsOneStep)
     send(QEvent::MouseButtonPress, {205, 105}, Qt::LeftButton, Qt::NoModifier);
     send(QEvent::MouseMove, {235, 145}, Qt::LeftButton, Qt::NoModifier);
     // Live: the pictures and frames moved, the records not yet.
-    EXPECT_EQ(state().objects[1].x, 100.0f);
+    EXPECT_EQ(state().objects()[1].x, 100.0f);
     EXPECT_EQ(pic1->markedSelected(), (QList<QPointF>{{130, 140}, {230, 140}}));
     form1->iconPass(15);
     const QImage hut = program->mainWindow().findChild<ImageList*>("ImageList1")->scaled(TypeKey::Huette, 15);
@@ -171,12 +171,12 @@ TEST_F(SelectionTest, DraggingMovesTheSelectionLiveAsOneStep)
     send(QEvent::MouseButtonRelease, {255, 165}, Qt::NoButton, Qt::NoModifier);
     EXPECT_EQ(state().pictureX(1), 150.0f);
     EXPECT_EQ(state().pictureY(2), 160.0f);
-    EXPECT_TRUE(state().objects[2].moved);
+    EXPECT_TRUE(state().objects()[2].moved);
     EXPECT_EQ(program->document().undoText(), "2 Objekte verschieben");
     ASSERT_TRUE(program->document().undo().ok());
     EXPECT_EQ(state().pictureX(1), 100.0f);
     EXPECT_EQ(state().pictureX(2), 200.0f);
-    EXPECT_FALSE(state().objects[2].moved);
+    EXPECT_FALSE(state().objects()[2].moved);
 
     // Back where it began: no step.
     const QString lastStep = program->document().undoText();
@@ -212,11 +212,11 @@ TEST_F(SelectionTest, ArrowsNudgeAndEntfDeletesAsOneStep)
     }
     QTest::keyClick(pic1, Qt::Key_Delete);
     for (int index = 1; index <= 4; ++index)
-        EXPECT_TRUE(state().objects[index].deleted) << index;
+        EXPECT_TRUE(state().objects()[index].deleted) << index;
     EXPECT_EQ(program->document().undoText(), "4 Objekte löschen");
     EXPECT_TRUE(selected().empty());
     ASSERT_TRUE(program->document().undo().ok());
-    EXPECT_FALSE(state().objects[3].deleted);
+    EXPECT_FALSE(state().objects()[3].deleted);
     EXPECT_EQ(state().pictureX(3), 291.0f);
 }
 
@@ -245,7 +245,7 @@ TEST_F(SelectionTest, EveryChangeUndoneGivesBackTheMap)
         case 0:
             if (!selected().empty()) {
                 // Grabbed by a selected object.
-                const ObjectRecord& grabbed = state().objects[selected().front()];
+                const ObjectRecord& grabbed = state().objects()[selected().front()];
                 const QPoint at(int(grabbed.x) + 1, int(grabbed.y) + 1);
                 drag(at, QPoint(position(rolls), position(rolls) % 540));
             }
@@ -272,7 +272,7 @@ TEST_F(SelectionTest, WithATypeChosenTheLeftButtonPlacesAsBefore)
     clickWith({105, 105}, Qt::NoModifier);
     select("Feld");
     leftClick(400, 400);
-    EXPECT_EQ(state().co(), 5);
+    EXPECT_EQ(state().count(), 5);
     EXPECT_EQ(selected(), (std::vector<int>{1}));
 }
 

@@ -1,6 +1,6 @@
 #include "actions/ActionDialog.h"
 #include "document/MapDocument.h"
-#include "export/MapOptionsWindow.h"
+#include "editors/MapOptionsWindow.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
 #include "workspace/MapView.h"

@@ -1,10 +1,10 @@
 // A device, a pipe or a folder given where a map or a script is read, under every way the
 // program reads one: each is refused at once with its reason, and nothing is read from it.
+#include "app/MapFiles.h"
 #include "document/MapDocument.h"
 #include "document/RecoveryFile.h"
 #include "support/MapFixture.h"
 #include "workspace/MainWindow.h"
-#include "workspace/MapFiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -140,7 +140,7 @@ TEST_F(StrangeFilesTest, TheWindowsRefuseThemAtOnce)
             reporter.boxes.clear();
             refusedInProgram(path, [&] { way.read(path); });
             EXPECT_EQ(reporter.errors(), QStringList{way.refusal.arg(QDir::toNativeSeparators(path), strange.why)});
-            EXPECT_EQ(program->document().state().co(), 0);
+            EXPECT_EQ(program->document().state().count(), 0);
             EXPECT_EQ(program->document().filePath(), QString());
             program->showMainWindow();
         }

@@ -1,9 +1,9 @@
 #include "document/MapDocument.h"
 #include "editors/EditorWindow.h"
-#include "editors/SceneryStatement.h"
 #include "model/NameTable.h"
 #include "model/SharedState.h"
 #include "model/StrewBrush.h"
+#include "statements/SceneryStatement.h"
 #include "support/MapFixture.h"
 #include "support/MapSnapshot.h"
 #include "workspace/MainWindow.h"
@@ -70,15 +70,15 @@ TEST_F(StrewBrushWindowTest, AStrokePlacesConfirmedObjectsAsOneStep)
     const MapSnapshot before = snapshot();
     const int history = program->document().historyIndex();
     stroke({{200, 200}, {230, 200}, {260, 210}, {300, 220}, {360, 220}});
-    const int strewn = state().co() - 2;
+    const int strewn = state().count() - 2;
     // A dab where the stroke begins and one per radius of its way.
     ASSERT_EQ(strewn, 2 * (1 + (360 - 200) / StrewStroke::kRadius - 0)) << "objects";
     EXPECT_EQ(program->document().historyIndex(), history + 1);
     EXPECT_EQ(program->document().undoText(), QString("%1 Objekte setzen").arg(strewn));
 
     const QStringList kinds = sceneryTraits(SceneryKind::Rock).kinds().names();
-    for (int index = 3; index <= state().co(); ++index) {
-        const ObjectRecord& record = state().objects[index];
+    for (int index = 3; index <= state().count(); ++index) {
+        const ObjectRecord& record = state().objects()[index];
         EXPECT_EQ(record.name, QString("Stein %1").arg(index - 2));
         // Stored exactly as the rock window's OK stores its boxes at the rock's place.
         const SceneryBoxes boxes = storedSceneryBoxes(SceneryKind::Rock, program->document().entries(), record.name);
@@ -102,7 +102,7 @@ TEST_F(StrewBrushWindowTest, AStrewnTreeConfirmedInItsWindowStaysAsItWas)
 {
     choose("Bäume", {4}, 1);
     stroke({{400, 300}});
-    ASSERT_EQ(state().co(), 3);
+    ASSERT_EQ(state().count(), 3);
     const MapSnapshot strewn = snapshot();
     EditorWindow* editor = openEditor(3);
     ASSERT_NE(editor, nullptr);
@@ -119,7 +119,7 @@ TEST_F(StrewBrushWindowTest, BeforeTheFirstCitadelItStrewsNothingAndSaysSo)
     ASSERT_TRUE(program->document().undo().ok());
     ASSERT_TRUE(program->document().undo().ok());
     stroke({{300, 300}, {400, 300}});
-    EXPECT_EQ(state().co(), 0);
+    EXPECT_EQ(state().count(), 0);
     EXPECT_EQ(form1->statusBar()->currentMessage(), "Zuerst eine Zitadelle setzen: Vorher streut der Pinsel nichts.");
 }
 
@@ -131,7 +131,7 @@ TEST_F(StrewBrushWindowTest, EveryStrokeUndoneGivesBackTheMap)
         const MapSnapshot before = snapshot();
         const QPoint from(40 + 47 * seed % 600, 30 + 31 * seed % 500);
         stroke({from, from + QPoint(60, 10), from + QPoint(90, 70)});
-        ASSERT_GT(state().co(), 2);
+        ASSERT_GT(state().count(), 2);
         ASSERT_TRUE(program->document().undo().ok());
         EXPECT_TRUE(snapshot() == before) << seed;
     }

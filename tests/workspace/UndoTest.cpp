@@ -35,18 +35,18 @@ TEST_F(UndoTest, TheEditMenuNamesTheStepAndTheKeysWork)
     form1->activateWindow();
     ASSERT_TRUE(waitActive(form1));
     QTest::keyClick(form1, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(document().state().co(), 1);
+    EXPECT_EQ(document().state().count(), 1);
     EXPECT_FALSE(hut->isVisible());
     EXPECT_FALSE(dialogShown());
     EXPECT_EQ(undoEntry()->text(), "Rückgängig: Zitadelle 1 setzen");
     EXPECT_EQ(redoEntry()->text(), "Wiederholen: Hütte 1 setzen");
 
     QTest::keyClick(form1, Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(document().state().co(), 2);
+    EXPECT_EQ(document().state().count(), 2);
     EXPECT_EQ(document().objects()[2].name, "Hütte 1");
     QTest::keyClick(form1, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(form1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(document().state().co(), 2);
+    EXPECT_EQ(document().state().count(), 2);
     EXPECT_EQ(redoEntry()->text(), "Wiederholen");
 }
 

@@ -1,5 +1,5 @@
 #include "support/ProgramFixture.h"
-#include "workspace/WindowActivation.h"
+#include "widgets/WindowActivation.h"
 
 #include <QApplication>
 #include <QDialog>

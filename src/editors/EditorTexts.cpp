@@ -1,8 +1,0 @@
-#include "editors/EditorTexts.h"
-
-#include <QCoreApplication>
-
-QString editorText(const QString& german)
-{
-    return QCoreApplication::translate("EditorTexts", german.toUtf8().constData());
-}

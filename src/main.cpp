@@ -1,6 +1,0 @@
-#include "workspace/Startup.h"
-
-int main(int argc, char** argv)
-{
-    return runEditor(argc, argv);
-}

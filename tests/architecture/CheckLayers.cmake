@@ -1,0 +1,35 @@
+cmake_minimum_required(VERSION 3.25)
+
+# Fails naming every include that runs from a folder of src to a folder at or above its
+# own layer, and every folder the list of layers does not place.
+# Called with -DSOURCE=<src> "-DLAYERS=<bottom;…;top>".
+file(GLOB folders LIST_DIRECTORIES true RELATIVE ${SOURCE} ${SOURCE}/*)
+set(faults "")
+foreach(folder IN LISTS folders)
+  if(IS_DIRECTORY ${SOURCE}/${folder} AND NOT folder IN_LIST LAYERS)
+    string(APPEND faults "\n  src/${folder} is no layer: add it to TOLMARIX_LAYERS in src/CMakeLists.txt")
+  endif()
+endforeach()
+
+foreach(folder IN LISTS LAYERS)
+  list(FIND LAYERS ${folder} level)
+  file(GLOB sources ${SOURCE}/${folder}/*.h ${SOURCE}/${folder}/*.cpp)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[^\"/]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[^\"]*\"([^\"/]+)/.*$" "\\1" target "${line}")
+      if(target STREQUAL folder)
+        continue()
+      endif()
+      list(FIND LAYERS ${target} targetLevel)
+      if(targetLevel GREATER_EQUAL level)
+        get_filename_component(name ${source} NAME)
+        string(APPEND faults "\n  src/${folder}/${name} includes ${target}/, which is not below ${folder}/")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "Includes against the layers:${faults}")
+endif()
