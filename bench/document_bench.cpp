@@ -285,7 +285,7 @@ double historyMegabytes()
     for (const auto& [fold, section] : content.sections.asKeyValueRange()) {
         StoreBatch batch(section.name);
         for (const OwnSection::Entry& entry : section.entries)
-            batch.set(entry.key, entry.value);
+            batch.set(entry.key.toString(), entry.value.toString());
         bySection.emplace(section.name, batch);
     }
     const double start = heapMegabytes();

@@ -72,7 +72,7 @@ CopiedObjects copyObjects(const MapDocument& document, const std::vector<int>& i
         // A map that reads the store keeps an entry taken back as the empty text: none.
         for (const auto& [key, value] : document.entries().entriesOf(record.name)) {
             if (!value.isEmpty())
-                copied.section.entries.push_back({folded(key), key, value});
+                copied.section.entries.push_back({key, value});
         }
     }
     return objects;

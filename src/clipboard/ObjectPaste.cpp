@@ -46,24 +46,16 @@ const QString kTribeKey = QStringLiteral("Rasse");
 
 QString entryOf(const OwnSection& section, const QString& key)
 {
-    const QString fold = folded(key);
-    for (const OwnSection::Entry& entry : section.entries) {
-        if (entry.fold == fold)
-            return entry.value;
-    }
-    return {};
+    const OwnSection::Entry* entry = section.find(key);
+    return entry ? entry->value.toString() : QString();
 }
 
 void setEntryOf(OwnSection& section, const QString& key, const QString& value)
 {
-    const QString fold = folded(key);
-    for (OwnSection::Entry& entry : section.entries) {
-        if (entry.fold == fold) {
-            entry.value = value;
-            return;
-        }
-    }
-    section.entries.push_back({fold, key, value});
+    if (OwnSection::Entry* entry = section.find(key))
+        entry->value = value;
+    else
+        section.entries.push_back({key, value});
 }
 
 // The name of the village centre that a centre text names: town N - 1 is "DorfZ N".
@@ -121,10 +113,10 @@ public:
             OwnSection section = copies_[i].section;
             section.name = names_[i];
             for (OwnSection::Entry& entry : section.entries) {
-                if (entry.fold == kCentreKey)
-                    entry.value = followedCentre(entry.value);
-                else if (entry.fold == kHutKey)
-                    entry.value = followedHut(entry.value);
+                if (caselessEqual(entry.key.view(), kCentreKey))
+                    entry.value = followedCentre(entry.value.toString());
+                else if (caselessEqual(entry.key.view(), kHutKey))
+                    entry.value = followedHut(entry.value.toString());
             }
             sections_.push_back(std::move(section));
         }
@@ -151,7 +143,7 @@ public:
         const MapEntries& entries = document_.entries();
         for (std::size_t i = 0; i < copies_.size(); ++i) {
             for (const OwnSection::Entry& entry : sections_[i].entries)
-                result_.entries.push_back({names_[i], entry.key, entry.value});
+                result_.entries.push_back({names_[i], entry.key.toString(), entry.value.toString()});
             // A map that reads the store sees what an earlier map left under the new name.
             if (entries.readsStore()) {
                 for (const auto& [key, value] : entries.entriesOf(names_[i])) {

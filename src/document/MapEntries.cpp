@@ -7,13 +7,13 @@
 
 namespace {
 
-// The stored folds are compared with the key as given: no folded copy per look-up.
+// The stored keys are compared with the key as given: no folded copy per look-up.
 const OwnSection::Entry* findEntry(const OwnSection& section, QStringView key, std::size_t* last = nullptr)
 {
     const std::vector<OwnSection::Entry>& entries = section.entries;
     std::size_t none = kNoEntry;
     const std::size_t i = findBeside(entries.size(), last ? *last : none, [&](std::size_t i) {
-        return entries[i].fold.size() == key.size() && caselessEqual(entries[i].fold, key);
+        return entries[i].key.size() == key.size() && caselessEqual(entries[i].key.view(), key);
     });
     return i < entries.size() ? &entries[i] : nullptr;
 }
@@ -76,22 +76,30 @@ void setEntry(OwnSections& sections, const QString& section, const QString& key,
         it = sections.insert(sectionFold, OwnSection{section, {}});
     }
     std::vector<OwnSection::Entry>& entries = it->entries;
-    const QString keyFold = folded(key);
-    const auto entry = std::find_if(entries.begin(), entries.end(),
-                                    [&](const OwnSection::Entry& e) { return e.fold == keyFold; });
+    OwnSection::Entry* entry = it->find(key);
     if (!value) {
-        if (entry != entries.end())
-            entries.erase(entry);
+        if (entry)
+            entries.erase(entries.begin() + (entry - entries.data()));
         if (entries.empty())
             sections.erase(it);
-    } else if (entry != entries.end()) {
+    } else if (entry) {
         entry->value = *value;
     } else {
-        entries.push_back({keyFold, key, *value});
+        entries.push_back({key, *value});
     }
 }
 
 } // namespace
+
+const OwnSection::Entry* OwnSection::find(QStringView key) const
+{
+    return findEntry(*this, key);
+}
+
+OwnSection::Entry* OwnSection::find(QStringView key)
+{
+    return const_cast<Entry*>(findEntry(*this, key));
+}
 
 const OwnSection* findOwnSection(const OwnSections& sections, QStringView name)
 {
@@ -124,7 +132,7 @@ std::optional<QString> MapEntries::find(QStringView section, QStringView key) co
         return store_->read(section, key);
     const OwnSection* found = findOwnSection(*own_, section);
     const OwnSection::Entry* entry = found ? findEntry(*found, key) : nullptr;
-    return entry ? std::optional<QString>(entry->value) : std::nullopt;
+    return entry ? std::optional<QString>(entry->value.toString()) : std::nullopt;
 }
 
 MapEntries::Section MapEntries::section(QStringView name) const
@@ -156,7 +164,7 @@ QString MapEntries::Section::read(QStringView key) const
     if (store_)
         return store_->read(key);
     const OwnSection::Entry* entry = own_ ? findEntry(*own_, key, &last_) : nullptr;
-    return entry ? entry->value : QString();
+    return entry ? entry->value.toString() : QString();
 }
 
 void MapEntries::Section::prefetch() const
@@ -172,7 +180,7 @@ void MapEntries::Section::prefetchTexts() const
     if (store_)
         store_->prefetchTexts();
     else if (own_)
-        prefetchTextsOf(own_->entries, [](const OwnSection::Entry& entry) { return entry.value.constData(); });
+        prefetchTextsOf(own_->entries, [](const OwnSection::Entry& entry) { return entry.value.data(); });
 }
 
 QStringView MapEntries::Section::view(QStringView key) const
@@ -180,7 +188,7 @@ QStringView MapEntries::Section::view(QStringView key) const
     if (store_)
         return store_->view(key);
     const OwnSection::Entry* entry = own_ ? findEntry(*own_, key, &last_) : nullptr;
-    return entry ? QStringView(entry->value) : QStringView();
+    return entry ? entry->value.view() : QStringView();
 }
 
 QList<std::pair<QString, QString>> MapEntries::entriesOf(QStringView section) const
@@ -190,7 +198,7 @@ QList<std::pair<QString, QString>> MapEntries::entriesOf(QStringView section) co
     QList<std::pair<QString, QString>> entries;
     if (const OwnSection* found = findOwnSection(*own_, section)) {
         for (const OwnSection::Entry& entry : found->entries)
-            entries.append({entry.key, entry.value});
+            entries.append({entry.key.toString(), entry.value.toString()});
     }
     return entries;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/EntryText.h"
 #include "store/SettingsStore.h"
 #include "store/StoreBatch.h"
 
@@ -21,13 +22,15 @@ struct EntryChange {
 using EntryChanges = std::vector<EntryChange>;
 
 // The entries of one section that a map holds itself: names in their stored spelling,
-// entries in the order of their first writing.
+// entries in the order of their first writing. Keys match without regard to letter case.
 struct OwnSection {
     struct Entry {
-        QString fold; // the key folded, for matching
-        QString key;
-        QString value;
+        EntryText key;
+        EntryText value;
     };
+    // The entry of `key` in any spelling; nullptr when there is none.
+    const Entry* find(QStringView key) const;
+    Entry* find(QStringView key);
     QString name;
     std::vector<Entry> entries;
 };

@@ -33,10 +33,9 @@ QJsonObject entriesObject(const OwnSection* section, QStringView leaveOut = {})
 {
     QJsonObject object;
     if (section) {
-        const QString leftOut = folded(leaveOut);
         for (const OwnSection::Entry& entry : section->entries) {
-            if (leftOut.isEmpty() || entry.fold != leftOut)
-                object.insert(entry.key, entry.value);
+            if (leaveOut.isEmpty() || !caselessEqual(entry.key.view(), leaveOut))
+                object.insert(entry.key.view(), entry.value.toString());
         }
     }
     return object;
@@ -93,15 +92,6 @@ class Reader {
 public:
     QString error;
 
-    // Most keys recur in every section of their kind: each is folded once.
-    const QString& foldedKey(const QString& key)
-    {
-        auto it = folds_.constFind(key);
-        if (it == folds_.cend())
-            it = folds_.insert(key, folded(key));
-        return *it;
-    }
-
     bool failed() const { return !error.isEmpty(); }
 
     void fail(const Place& place, const QString& expected)
@@ -155,19 +145,16 @@ public:
                 fail(place, Texts::tr("kein Text"));
                 return;
             }
-            const QString& fold = foldedKey(key);
             // Keys that differ in letter case name one entry: the last one counts.
-            const auto same = std::find_if(into.entries.begin(), into.entries.end(),
-                                           [&](const OwnSection::Entry& e) { return e.fold == fold; });
-            if (same != into.entries.end())
+            if (OwnSection::Entry* same = into.find(key))
                 same->value = it.value().toString();
             else
-                into.entries.push_back({fold, key, it.value().toString()});
+                into.entries.push_back({keys_(key), it.value().toString()});
         }
     }
 
 private:
-    QHash<QString, QString> folds_;
+    SharedKeys keys_;
 };
 
 QString parseProblem(const QByteArray& bytes, const QJsonParseError& error)
@@ -221,8 +208,8 @@ QJsonObject rootWithoutObjects(const MapContent& content)
     QString landscape;
     if (options) {
         for (const OwnSection::Entry& entry : options->entries) {
-            if (folded(entry.key) == folded(kLandscapeKey))
-                landscape = entry.value;
+            if (caselessEqual(entry.key.view(), kLandscapeKey))
+                landscape = entry.value.toString();
         }
     }
     root.insert(QStringLiteral("landscape"), landscape);
@@ -311,13 +298,13 @@ MapFile::Read MapFile::fromJson(const QJsonObject& root, std::vector<ReadObject>
     OwnSection options{kMapSection, {}};
     reader.section(reader.group(root.value(QLatin1StringView("mapOptions")), {"mapOptions"}), {"mapOptions"}, options);
     const QString landscape = reader.text(root.value(QLatin1StringView("landscape")), {"landscape"});
-    std::erase_if(options.entries, [](const OwnSection::Entry& e) { return e.fold == folded(kLandscapeKey); });
-    options.entries.push_back({folded(kLandscapeKey), kLandscapeKey, landscape});
+    std::erase_if(options.entries, [](const OwnSection::Entry& e) { return caselessEqual(e.key.view(), kLandscapeKey); });
+    options.entries.push_back({kLandscapeKey, landscape});
     content.sections.insert(folded(kMapSection), std::move(options));
 
     for (const OwnSection::Entry& entry : content.sections[folded(kMapSection)].entries) {
-        if (entry.fold == folded(kMapNameKey) && !reader.failed())
-            reader.error = mapNameEscape(entry.value);
+        if (caselessEqual(entry.key.view(), kMapNameKey) && !reader.failed())
+            reader.error = mapNameEscape(entry.value.view());
     }
 
     const QJsonObject counters = reader.group(root.value(QLatin1StringView("counters")), {"counters"});
@@ -409,7 +396,7 @@ MapFile::Read MapFile::fromJson(const QJsonObject& root, std::vector<ReadObject>
     reader.section(reader.group(root.value(QLatin1StringView("editorMemory")), {"editorMemory"}), {"editorMemory"},
                    memory);
     for (const OwnSection::Entry& entry : memory.entries)
-        content.carried.insert(entry.key, entry.value);
+        content.carried.insert(entry.key.toString(), entry.value.toString());
 
     if (reader.failed())
         return {std::nullopt, reader.error};

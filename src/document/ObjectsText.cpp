@@ -97,13 +97,13 @@ void appendEntries(std::string& out, const OwnSection& section)
     sorted.reserve(section.entries.size());
     for (const OwnSection::Entry& entry : section.entries)
         sorted.push_back(&entry);
-    std::sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return a->key < b->key; });
+    std::sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return a->key.view() < b->key.view(); });
     out += "{\n";
     for (std::size_t i = 0; i < sorted.size(); ++i) {
         out += "                ";
-        appendString(out, sorted[i]->key);
+        appendString(out, sorted[i]->key.view());
         out += ": ";
-        appendString(out, sorted[i]->value);
+        appendString(out, sorted[i]->value.view());
         out += i + 1 < sorted.size() ? ",\n" : "\n";
     }
     out += "            }";
@@ -340,7 +340,7 @@ private:
 
 // The entries of one record, keys in the order objectsText() writes them; keys that
 // differ only in letter case are left to the general reader.
-bool readEntries(ListReader& reader, OwnSection& section, QHash<QString, QString>& folds)
+bool readEntries(ListReader& reader, OwnSection& section, SharedKeys& keys)
 {
     if (!reader.take('{'))
         return false;
@@ -351,16 +351,9 @@ bool readEntries(ListReader& reader, OwnSection& section, QHash<QString, QString
         if (!key || !reader.take(':'))
             return false;
         std::optional<QString> value = reader.string();
-        if (!value || (!section.entries.empty() && !(section.entries.back().key < *key)))
+        if (!value || (!section.entries.empty() && !(section.entries.back().key.view() < *key)) || section.find(*key))
             return false;
-        auto fold = folds.constFind(*key);
-        if (fold == folds.cend())
-            fold = folds.insert(*key, folded(*key));
-        for (const OwnSection::Entry& entry : section.entries) {
-            if (entry.fold == *fold)
-                return false;
-        }
-        section.entries.push_back({*fold, std::move(*key), std::move(*value)});
+        section.entries.push_back({keys(*key), *value});
     } while (reader.take(','));
     return reader.take('}');
 }
@@ -373,7 +366,7 @@ std::optional<float> position(ListReader& reader)
     return float(*value);
 }
 
-bool readRecord(ListReader& reader, ReadObject& read, QHash<QString, QString>& folds)
+bool readRecord(ListReader& reader, ReadObject& read, SharedKeys& keys)
 {
     if (!reader.take('{'))
         return false;
@@ -398,7 +391,7 @@ bool readRecord(ListReader& reader, ReadObject& read, QHash<QString, QString>& f
             break;
         }
         case Entries:
-            good = readEntries(reader, read.section, folds);
+            good = readEntries(reader, read.section, keys);
             break;
         case Name: {
             std::optional<QString> text = reader.string();
@@ -430,11 +423,11 @@ std::optional<std::vector<ReadObject>> readObjectsText(QByteArrayView text)
     ListReader reader(text);
     std::vector<ReadObject> objects;
     objects.reserve(std::size_t(text.size() / 256));
-    QHash<QString, QString> folds; // most keys recur in every section of their kind
+    SharedKeys keys;
     if (reader.atEnd())
         return objects;
     do {
-        if (!readRecord(reader, objects.emplace_back(), folds))
+        if (!readRecord(reader, objects.emplace_back(), keys))
             return std::nullopt;
     } while (reader.take(','));
     if (!reader.atEnd())

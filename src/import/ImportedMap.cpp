@@ -87,8 +87,8 @@ int ImportedMap::append(const QString& name, PicturePoint point, bool deleted)
 void ImportedMap::store(const StoreBatch& batch)
 {
     // A confirmation writes each key of one section once: the section is made whole here,
-    // and the folded keys, the same few for every object, are shared, as are the values
-    // many objects store alike (their box texts, say).
+    // and the keys, the same few for every object, are shared, as are the values many
+    // objects store alike (their box texts, say).
     if (batch.isEmpty())
         return;
     // The section is that of the object added last, whose name is held once for both.
@@ -99,16 +99,13 @@ void ImportedMap::store(const StoreBatch& batch)
     for (const StoreBatch::Entry& entry : batch.entries()) {
         // The editors store their keys from texts made once: the same characters every time,
         // found without comparing them.
-        auto known = std::find_if(keys_.begin(), keys_.end(), [&](const OwnSection::Entry& key) {
-            return key.key.constData() == entry.key.constData();
-        });
+        auto known = std::find_if(keys_.begin(), keys_.end(),
+                                  [&](const Key& key) { return key.spelling.constData() == entry.key.constData(); });
         if (known == keys_.end())
-            known = std::find_if(keys_.begin(), keys_.end(), [&](const OwnSection::Entry& key) {
-                return key.key == entry.key;
-            });
+            known = std::find_if(keys_.begin(), keys_.end(), [&](const Key& key) { return key.spelling == entry.key; });
         if (known == keys_.end())
-            known = keys_.insert(keys_.end(), {folded(entry.key), entry.key, {}});
-        section.entries.push_back({known->fold, known->key, *values_.insert(entry.value)});
+            known = keys_.insert(keys_.end(), {entry.key, entry.key});
+        section.entries.push_back({known->text, *values_.insert(entry.value)});
     }
     content_.sections.emplace(folded(section.name), std::move(section));
 }

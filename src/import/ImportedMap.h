@@ -49,6 +49,10 @@ private:
     MapContent content_;
     ImportNotes notes_;
     QHash<quint64, int> huts_; // by position: the first hut's record
-    std::vector<OwnSection::Entry> keys_; // every key stored so far, folded once
-    QSet<QString> values_; // every value stored so far, each held once
+    struct Key {
+        QString spelling;
+        EntryText text;
+    };
+    std::vector<Key> keys_; // every key stored so far, each held once
+    QSet<EntryText> values_; // every value stored so far, each held once
 };

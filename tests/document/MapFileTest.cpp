@@ -43,7 +43,7 @@ QStringList sectionsOf(const MapContent& map)
     QStringList lines;
     for (const OwnSection& section : map.sections) {
         for (const OwnSection::Entry& entry : section.entries)
-            lines << section.name.toCaseFolded() + " | " + entry.key + " = " + entry.value;
+            lines << section.name.toCaseFolded() + " | " + entry.key.toString() + " = " + entry.value.toString();
     }
     lines.sort();
     return lines;

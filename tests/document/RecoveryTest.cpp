@@ -146,7 +146,7 @@ TEST_F(RecoveryTest, ARunThatDiesAfterRestoringLeavesTheWorkAgain)
         EXPECT_EQ(work.objects[1].name, "Hütte 1");
         const OwnSection* hut = findOwnSection(work.sections, u"Hütte 1");
         ASSERT_NE(hut, nullptr);
-        EXPECT_EQ(hut->entries.at(0).value,
+        EXPECT_EQ(hut->entries.at(0).value.toString(),
                   "CREATE_ABODE(0, \"1854.28,3241.23\", \"NORSE_ABODE_A\", 0, 1000, 0, 0)");
     }
 }

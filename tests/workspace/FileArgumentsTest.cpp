@@ -39,7 +39,7 @@ TEST_F(LatinName, TheArgumentOpensTheFile)
     ASSERT_TRUE(read.content) << read.error.toStdString();
     const OwnSection* options = findOwnSection(read.content->sections, kMapSection);
     ASSERT_NE(options, nullptr);
-    EXPECT_EQ(options->entries.at(0).value, "TwoGods");
+    EXPECT_EQ(options->entries.at(0).value.toString(), "TwoGods");
 }
 
 // The program itself, given the bytes as a shell gives them.

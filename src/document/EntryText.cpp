@@ -1,0 +1,46 @@
+#include "document/EntryText.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <new>
+
+EntryText::EntryText(QStringView text)
+{
+    if (text.isEmpty())
+        return;
+    // Map files, scripts and the store are read only up to sizes far below this.
+    Q_ASSERT(std::size_t(text.size()) <= std::numeric_limits<std::uint32_t>::max());
+    void* memory = std::malloc(sizeof(Block) + std::size_t(text.size()) * sizeof(char16_t));
+    if (!memory)
+        throw std::bad_alloc();
+    block_ = new (memory) Block{{1}, std::uint32_t(text.size())};
+    std::memcpy(static_cast<void*>(block_ + 1), text.utf16(), std::size_t(text.size()) * sizeof(char16_t));
+}
+
+EntryText& EntryText::operator=(const EntryText& other) noexcept
+{
+    other.retain();
+    release();
+    block_ = other.block_;
+    return *this;
+}
+
+EntryText& EntryText::operator=(EntryText&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        block_ = other.block_;
+        other.block_ = nullptr;
+    }
+    return *this;
+}
+
+void EntryText::release()
+{
+    if (block_ && block_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        block_->~Block();
+        std::free(block_);
+    }
+    block_ = nullptr;
+}
