@@ -282,11 +282,11 @@ double historyMegabytes()
     MapDocument document(*store);
     document.replace(MapContent(), {}, false);
     std::map<QString, StoreBatch> bySection;
-    for (const auto& [fold, section] : content.sections.asKeyValueRange()) {
-        StoreBatch batch(section.name);
+    for (const auto& [name, section] : content.sections.asKeyValueRange()) {
+        StoreBatch batch(name.name);
         for (const OwnSection::Entry& entry : section.entries)
             batch.set(entry.key.toString(), entry.value.toString());
-        bySection.emplace(section.name, batch);
+        bySection.emplace(name.name, batch);
     }
     const double start = heapMegabytes();
     for (const PlacedObject& object : content.objects) {

@@ -6,7 +6,6 @@
 #include "model/ObjectKinds.h"
 #include "model/ObjectTable.h"
 #include "script/ScriptLines.h"
-#include "store/CaseFold.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -52,7 +51,7 @@ OwnSections sectionsOf(const CopiedObjects& objects)
     sections.reserve(qsizetype(objects.size()));
     for (const ReadObject& copied : objects) {
         if (!copied.section.entries.empty())
-            sections.insert(folded(copied.object.name), copied.section);
+            sections.insert({copied.object.name}, copied.section);
     }
     return sections;
 }
@@ -68,7 +67,6 @@ CopiedObjects copyObjects(const MapDocument& document, const std::vector<int>& i
         const ObjectRecord& record = state.objects()[index];
         ReadObject& copied = objects.emplace_back();
         copied.object = {record.name, state.pictureX(index), state.pictureY(index), false, record.moved};
-        copied.section.name = record.name;
         // A map that reads the store keeps an entry taken back as the empty text: none.
         for (const auto& [key, value] : document.entries().entriesOf(record.name)) {
             if (!value.isEmpty())

@@ -111,7 +111,6 @@ public:
         sections_.reserve(copies_.size());
         for (std::size_t i = 0; i < copies_.size(); ++i) {
             OwnSection section = copies_[i].section;
-            section.name = names_[i];
             for (OwnSection::Entry& entry : section.entries) {
                 if (caselessEqual(entry.key.view(), kCentreKey))
                     entry.value = followedCentre(entry.value.toString());
@@ -126,8 +125,8 @@ public:
     void compose()
     {
         OwnSections boxes;
-        for (const OwnSection& section : sections_)
-            boxes.insert(folded(section.name), section);
+        for (std::size_t i = 0; i < sections_.size(); ++i)
+            boxes.insert({names_[i]}, sections_[i]);
         boxTexts_.emplace(document_.entries().withOwn(std::move(boxes)));
         for (const bool centres : {true, false}) {
             for (std::size_t i = 0; i < copies_.size(); ++i) {

@@ -1,6 +1,5 @@
 #include "document/MapEntries.h"
 
-#include "store/CaseFold.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -29,29 +28,28 @@ public:
             size *= 2;
         slots_.resize(size);
         mask_ = size - 1;
-        std::vector<const OwnSection*> all;
+        std::vector<std::pair<const QString*, const OwnSection*>> all;
         all.reserve(std::size_t(sections.size()));
-        for (const OwnSection& section : sections)
-            all.push_back(&section);
+        for (auto it = sections.cbegin(); it != sections.cend(); ++it)
+            all.push_back({&it.key().name, &it.value()});
         // The names lie all over memory: each is fetched a few sections ahead of its hashing.
         constexpr std::size_t kAhead = 8;
         for (std::size_t i = 0; i < all.size(); ++i) {
             if (i + kAhead < all.size())
-                __builtin_prefetch(all[i + kAhead]->name.constData());
-            const std::uint32_t hash = caselessHash(all[i]->name);
+                __builtin_prefetch(all[i + kAhead].first->constData());
+            const std::uint32_t hash = caselessHash(*all[i].first);
             std::size_t slot = hash & mask_;
             while (slots_[slot].section)
                 slot = (slot + 1) & mask_;
-            slots_[slot] = {hash, all[i]};
+            slots_[slot] = {hash, all[i].first, all[i].second};
         }
     }
 
-    // A section's name folds to its key in the QHash.
     const OwnSection* find(QStringView name) const
     {
         const std::uint32_t hash = caselessHash(name);
         for (std::size_t slot = hash & mask_; slots_[slot].section; slot = (slot + 1) & mask_) {
-            if (slots_[slot].hash == hash && caselessEqual(slots_[slot].section->name, name))
+            if (slots_[slot].hash == hash && caselessEqual(*slots_[slot].name, name))
                 return slots_[slot].section;
         }
         return nullptr;
@@ -60,6 +58,7 @@ public:
 private:
     struct Slot {
         std::uint32_t hash = 0;
+        const QString* name = nullptr;
         const OwnSection* section = nullptr;
     };
     std::vector<Slot> slots_;
@@ -68,12 +67,11 @@ private:
 
 void setEntry(OwnSections& sections, const QString& section, const QString& key, const std::optional<QString>& value)
 {
-    const QString sectionFold = folded(section);
-    auto it = sections.find(sectionFold);
+    auto it = sections.find(SectionName{section});
     if (it == sections.end()) {
         if (!value)
             return;
-        it = sections.insert(sectionFold, OwnSection{section, {}});
+        it = sections.insert(SectionName{section}, OwnSection());
     }
     std::vector<OwnSection::Entry>& entries = it->entries;
     OwnSection::Entry* entry = it->find(key);
@@ -103,12 +101,9 @@ OwnSection::Entry* OwnSection::find(QStringView key)
 
 const OwnSection* findOwnSection(const OwnSections& sections, QStringView name)
 {
-    // QHash (Qt 6.4) looks up by QString only: the folded name goes into a buffer of the
-    // thread's that keeps its capacity, so a look-up allocates nothing.
-    thread_local QString fold;
-    fold.resize(name.size());
-    foldInto(fold.data(), name);
-    const auto it = sections.constFind(fold);
+    // QHash (Qt 6.4) looks up by its key type only: a name that borrows the characters
+    // allocates nothing.
+    const auto it = sections.constFind(SectionName{QString::fromRawData(name.constData(), name.size())});
     return it == sections.cend() ? nullptr : &*it;
 }
 

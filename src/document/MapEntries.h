@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/EntryText.h"
+#include "store/CaseFold.h"
 #include "store/SettingsStore.h"
 #include "store/StoreBatch.h"
 
@@ -21,8 +22,8 @@ struct EntryChange {
 };
 using EntryChanges = std::vector<EntryChange>;
 
-// The entries of one section that a map holds itself: names in their stored spelling,
-// entries in the order of their first writing. Keys match without regard to letter case.
+// The entries of one section that a map holds itself, in the order of their first
+// writing, keys in their stored spelling. Keys match without regard to letter case.
 struct OwnSection {
     struct Entry {
         EntryText key;
@@ -31,11 +32,20 @@ struct OwnSection {
     // The entry of `key` in any spelling; nullptr when there is none.
     const Entry* find(QStringView key) const;
     Entry* find(QStringView key);
-    QString name;
+
     std::vector<Entry> entries;
 };
-// By folded section name. Copies share their data until one of them changes.
-using OwnSections = QHash<QString, OwnSection>;
+
+// A section's name in its stored spelling, matched without regard to letter case. As the
+// key of the map's sections it shares its text with the object's name.
+struct SectionName {
+    QString name;
+
+    friend bool operator==(const SectionName& a, const SectionName& b) { return caselessEqual(a.name, b.name); }
+    friend size_t qHash(const SectionName& key, size_t seed = 0) { return qHash(caselessHash(key.name), seed); }
+};
+// Copies share their data until one of them changes.
+using OwnSections = QHash<SectionName, OwnSection>;
 
 // Adds an entry to sections being built (a map file read, a snapshot taken); a key that
 // is there already in another spelling takes the new value.

@@ -295,14 +295,14 @@ MapFile::Read MapFile::fromJson(const QJsonObject& root, std::vector<ReadObject>
 
     Reader reader;
     MapContent content;
-    OwnSection options{kMapSection, {}};
+    OwnSection options;
     reader.section(reader.group(root.value(QLatin1StringView("mapOptions")), {"mapOptions"}), {"mapOptions"}, options);
     const QString landscape = reader.text(root.value(QLatin1StringView("landscape")), {"landscape"});
     std::erase_if(options.entries, [](const OwnSection::Entry& e) { return caselessEqual(e.key.view(), kLandscapeKey); });
     options.entries.push_back({kLandscapeKey, landscape});
-    content.sections.insert(folded(kMapSection), std::move(options));
+    content.sections.insert({kMapSection}, std::move(options));
 
-    for (const OwnSection::Entry& entry : content.sections[folded(kMapSection)].entries) {
+    for (const OwnSection::Entry& entry : content.sections[{kMapSection}].entries) {
         if (caselessEqual(entry.key.view(), kMapNameKey) && !reader.failed())
             reader.error = mapNameEscape(entry.value.view());
     }
@@ -339,7 +339,7 @@ MapFile::Read MapFile::fromJson(const QJsonObject& root, std::vector<ReadObject>
     };
     auto keep = [&](PlacedObject&& object, OwnSection&& section) {
         if (!section.entries.empty())
-            content.sections.emplace(folded(object.name), std::move(section));
+            content.sections.emplace(SectionName{object.name}, std::move(section));
         content.objects.push_back(std::move(object));
     };
     const QJsonArray objects = readObjects ? QJsonArray() : reader.list(root.value(QLatin1StringView("objects")), {"objects"});
@@ -367,7 +367,7 @@ MapFile::Read MapFile::fromJson(const QJsonObject& root, std::vector<ReadObject>
         object.moved = reader.flag(Reader::field(record, QLatin1StringView("moved")), at("moved"));
         if (reader.failed() || !named(i, object))
             break;
-        OwnSection section{object.name, {}};
+        OwnSection section;
         const QJsonValue entries = Reader::field(record, QLatin1StringView("entries"));
         if (!entries.isUndefined())
             reader.section(reader.group(entries, at("entries")), at("entries"), section);

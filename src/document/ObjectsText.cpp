@@ -1,6 +1,5 @@
 #include "document/ObjectsText.h"
 
-#include "store/CaseFold.h"
 
 #include <QHash>
 #include <QLocale>
@@ -397,7 +396,7 @@ bool readRecord(ListReader& reader, ReadObject& read, SharedKeys& keys)
             std::optional<QString> text = reader.string();
             good = text.has_value();
             if (good)
-                read.object.name = read.section.name = std::move(*text);
+                read.object.name = std::move(*text);
             break;
         }
         case X:

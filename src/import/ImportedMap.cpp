@@ -2,7 +2,6 @@
 
 #include "model/ObjectKinds.h"
 #include "model/ObjectTable.h"
-#include "store/CaseFold.h"
 #include "model/SharedState.h"
 
 #include <algorithm>
@@ -94,7 +93,7 @@ void ImportedMap::store(const StoreBatch& batch)
     // The section is that of the object added last, whose name is held once for both.
     const QString& object = content_.objects.back().name;
     const QString& name = batch.entries().front().section;
-    OwnSection section{name == object ? object : name, {}};
+    OwnSection section;
     section.entries.reserve(batch.entries().size());
     for (const StoreBatch::Entry& entry : batch.entries()) {
         // The editors store their keys from texts made once: the same characters every time,
@@ -107,7 +106,7 @@ void ImportedMap::store(const StoreBatch& batch)
             known = keys_.insert(keys_.end(), {entry.key, entry.key});
         section.entries.push_back({known->text, *values_.insert(entry.value)});
     }
-    content_.sections.emplace(folded(section.name), std::move(section));
+    content_.sections.emplace(SectionName{name == object ? object : name}, std::move(section));
 }
 
 void ImportedMap::carry(const CarriedValues& values)

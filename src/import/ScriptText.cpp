@@ -12,7 +12,7 @@ struct Texts {
 };
 
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
-constexpr qsizetype kPieceBytes = 1024 * 1024;
+constexpr qsizetype kPieceBytes = 256 * 1024;
 
 // The bytes of the first piece of `bytes`: about kPieceBytes, up to a line end that no
 // character or CR LF crosses.

@@ -41,9 +41,9 @@ MapContent sampleMap()
 QStringList sectionsOf(const MapContent& map)
 {
     QStringList lines;
-    for (const OwnSection& section : map.sections) {
+    for (const auto& [name, section] : map.sections.asKeyValueRange()) {
         for (const OwnSection::Entry& entry : section.entries)
-            lines << section.name.toCaseFolded() + " | " + entry.key.toString() + " = " + entry.value.toString();
+            lines << name.name.toCaseFolded() + " | " + entry.key.toString() + " = " + entry.value.toString();
     }
     lines.sort();
     return lines;
