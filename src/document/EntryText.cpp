@@ -1,5 +1,8 @@
 #include "document/EntryText.h"
 
+#include <QHash>
+#include <QMutex>
+
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -43,4 +46,16 @@ void EntryText::release()
         std::free(block_);
     }
     block_ = nullptr;
+}
+
+EntryKey::EntryKey(QStringView spelling)
+{
+    // Never let go of: what the program's windows write and what files bring.
+    static QMutex mutex;
+    static QHash<QString, EntryText> keys;
+    const QMutexLocker lock(&mutex);
+    auto known = keys.constFind(QString::fromRawData(spelling.constData(), spelling.size()));
+    if (known == keys.cend())
+        known = keys.insert(spelling.toString(), EntryText(spelling));
+    text_ = *known;
 }

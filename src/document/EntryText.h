@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QHash>
+#include <QHashFunctions>
 #include <QString>
 #include <QStringView>
 #include <atomic>
@@ -50,17 +50,18 @@ private:
     Block* block_ = nullptr;
 };
 
-// Keys read from a file, each held once: most recur in every section of their kind.
-class SharedKeys {
+// The text of an entry's key. A map's keys are few and recur in every section of their
+// kind: each spelling is held once for the whole run, so the entries of every map share
+// it and a look-up among a section's keys finds them in the cache.
+class EntryKey {
 public:
-    const EntryText& operator()(const QString& key)
-    {
-        auto it = keys_.constFind(key);
-        if (it == keys_.cend())
-            it = keys_.insert(key, EntryText(key));
-        return *it;
-    }
+    EntryKey(QStringView spelling); // NOLINT(google-explicit-constructor): a text is a key
+    EntryKey(const QString& spelling) : EntryKey(QStringView(spelling)) {} // NOLINT(google-explicit-constructor)
+
+    QStringView view() const { return text_.view(); }
+    QString toString() const { return text_.toString(); }
+    qsizetype size() const { return text_.size(); }
 
 private:
-    QHash<QString, EntryText> keys_;
+    EntryText text_;
 };

@@ -26,7 +26,7 @@ using EntryChanges = std::vector<EntryChange>;
 // writing, keys in their stored spelling. Keys match without regard to letter case.
 struct OwnSection {
     struct Entry {
-        EntryText key;
+        EntryKey key;
         EntryText value;
     };
     // The entry of `key` in any spelling; nullptr when there is none.

@@ -149,12 +149,11 @@ public:
             if (OwnSection::Entry* same = into.find(key))
                 same->value = it.value().toString();
             else
-                into.entries.push_back({keys_(key), it.value().toString()});
+                into.entries.push_back({key, it.value().toString()});
         }
     }
 
 private:
-    SharedKeys keys_;
 };
 
 QString parseProblem(const QByteArray& bytes, const QJsonParseError& error)

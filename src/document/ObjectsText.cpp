@@ -339,7 +339,7 @@ private:
 
 // The entries of one record, keys in the order objectsText() writes them; keys that
 // differ only in letter case are left to the general reader.
-bool readEntries(ListReader& reader, OwnSection& section, SharedKeys& keys)
+bool readEntries(ListReader& reader, OwnSection& section)
 {
     if (!reader.take('{'))
         return false;
@@ -352,7 +352,7 @@ bool readEntries(ListReader& reader, OwnSection& section, SharedKeys& keys)
         std::optional<QString> value = reader.string();
         if (!value || (!section.entries.empty() && !(section.entries.back().key.view() < *key)) || section.find(*key))
             return false;
-        section.entries.push_back({keys(*key), *value});
+        section.entries.push_back({*key, *value});
     } while (reader.take(','));
     return reader.take('}');
 }
@@ -365,7 +365,7 @@ std::optional<float> position(ListReader& reader)
     return float(*value);
 }
 
-bool readRecord(ListReader& reader, ReadObject& read, SharedKeys& keys)
+bool readRecord(ListReader& reader, ReadObject& read)
 {
     if (!reader.take('{'))
         return false;
@@ -390,7 +390,7 @@ bool readRecord(ListReader& reader, ReadObject& read, SharedKeys& keys)
             break;
         }
         case Entries:
-            good = readEntries(reader, read.section, keys);
+            good = readEntries(reader, read.section);
             break;
         case Name: {
             std::optional<QString> text = reader.string();
@@ -422,11 +422,10 @@ std::optional<std::vector<ReadObject>> readObjectsText(QByteArrayView text)
     ListReader reader(text);
     std::vector<ReadObject> objects;
     objects.reserve(std::size_t(text.size() / 256));
-    SharedKeys keys;
     if (reader.atEnd())
         return objects;
     do {
-        if (!readRecord(reader, objects.emplace_back(), keys))
+        if (!readRecord(reader, objects.emplace_back()))
             return std::nullopt;
     } while (reader.take(','));
     if (!reader.atEnd())

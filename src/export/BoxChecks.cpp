@@ -37,7 +37,7 @@ bool hasDecimalComma(QByteArrayView text)
     return false;
 }
 
-std::optional<BoxProblem> beliefProblem(int player, const QString& typed)
+std::optional<BoxProblem> beliefProblem(int player, QStringView typed)
 {
     const QByteArray bytes = typed.toLatin1();
     bool decimal = false;
@@ -59,7 +59,7 @@ std::optional<BoxProblem> beliefProblem(int player, const QString& typed)
                           Texts::tr("Der Glaube an Player%1 („%2“) hat ein Dezimalkomma; das Spiel liest dort "
                                     "zwei Zahlen. Bitte „%3“ schreiben.")
                               .arg(player)
-                              .arg(typed, QString(typed).replace(QLatin1Char(','), QLatin1Char('.')))};
+                              .arg(typed, typed.toString().replace(QLatin1Char(','), QLatin1Char('.')))};
     if (std::all_of(bytes.begin() + (bytes.startsWith('-') ? 1 : 0), bytes.end(),
                     [](char c) { return std::isdigit(uchar(c)); }))
         return BoxProblem{Severity::Error,
@@ -71,7 +71,7 @@ std::optional<BoxProblem> beliefProblem(int player, const QString& typed)
                       Texts::tr("Der Glaube an Player%1 („%2“) ist keine Zahl.").arg(player).arg(typed)};
 }
 
-std::optional<BoxProblem> villageSpellProblem(int slot, const QString& typed, QStringView statement)
+std::optional<BoxProblem> villageSpellProblem(int slot, QStringView typed, QStringView statement)
 {
     // Only a statement with an empty text can name no spell.
     if (std::adjacent_find(statement.begin(), statement.end(), [](QChar a, QChar b) { return a == u'"' && b == u'"'; })
@@ -88,7 +88,7 @@ std::optional<BoxProblem> villageSpellProblem(int slot, const QString& typed, QS
                           .arg(typed)};
 }
 
-std::optional<BoxProblem> creatureProblem(const QString& typed, QStringView statement)
+std::optional<BoxProblem> creatureProblem(QStringView typed, QStringView statement)
 {
     const StatementParse parse = parseStatement(statement);
     if (statement.isEmpty() || !parse.statement || parse.statement->arguments.size() < 2)
@@ -104,7 +104,7 @@ std::optional<BoxProblem> creatureProblem(const QString& typed, QStringView stat
                           .arg(typed, number)};
 }
 
-std::optional<BoxProblem> centreProblem(const ObjectTable& objects, const NameIndex& names, const QString& chosen,
+std::optional<BoxProblem> centreProblem(const ObjectTable& objects, const NameIndex& names, QStringView chosen,
                                         bool villager)
 {
     const std::optional<double> number = centreNumber(chosen);
@@ -124,7 +124,7 @@ std::optional<BoxProblem> centreProblem(const ObjectTable& objects, const NameIn
                           .arg(chosen, name, what)};
 }
 
-std::optional<BoxProblem> hutProblem(const ObjectTable& objects, const NameIndex& names, const QString& typed)
+std::optional<BoxProblem> hutProblem(const ObjectTable& objects, const NameIndex& names, QStringView typed)
 {
     const int found = names.lastNamed(chosenHutName(typed));
     if (found == 0)

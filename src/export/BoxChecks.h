@@ -22,15 +22,15 @@ struct BoxProblem {
 bool hasDecimalComma(QByteArrayView text);
 
 // A village centre's belief in `player` (1 to 4), as typed.
-std::optional<BoxProblem> beliefProblem(int player, const QString& typed);
+std::optional<BoxProblem> beliefProblem(int player, QStringView typed);
 // A village centre's spell `slot` (1 to 6) as typed, with the statement its slot gets.
-std::optional<BoxProblem> villageSpellProblem(int slot, const QString& typed, QStringView statement);
+std::optional<BoxProblem> villageSpellProblem(int slot, QStringView typed, QStringView statement);
 // A citadel's creature as typed, with the creature statement it gets.
-std::optional<BoxProblem> creatureProblem(const QString& typed, QStringView statement);
+std::optional<BoxProblem> creatureProblem(QStringView typed, QStringView statement);
 // The village centre box of a building or villager. A building's statement then names a
 // town the script never makes (an error); a villager's names none, so only its hut counts
 // (a warning).
-std::optional<BoxProblem> centreProblem(const ObjectTable& objects, const NameIndex& names, const QString& chosen,
+std::optional<BoxProblem> centreProblem(const ObjectTable& objects, const NameIndex& names, QStringView chosen,
                                         bool villager);
 // A villager's hut box.
-std::optional<BoxProblem> hutProblem(const ObjectTable& objects, const NameIndex& names, const QString& typed);
+std::optional<BoxProblem> hutProblem(const ObjectTable& objects, const NameIndex& names, QStringView typed);

@@ -118,7 +118,7 @@ private:
         if (problem)
             add(problem->severity, index, problem->text);
     }
-    QString read(int index, QStringView key) const { return objects_.section(index).read(key); }
+    QStringView view(int index, QStringView key) const { return objects_.section(index).view(key); }
 
     // What is wrong with an object itself, looked at once.
     void object(int index)
@@ -278,16 +278,16 @@ private:
         for (std::size_t player = 0; player < believed.size(); ++player)
             believed[player] = !section.view(beliefCodes[player]).isEmpty();
         for (std::size_t slot = 0; slot < statements.size(); ++slot)
-            add(index, villageSpellProblem(int(slot) + 1, section.read(spells[slot]), statements[slot]));
+            add(index, villageSpellProblem(int(slot) + 1, section.view(spells[slot]), statements[slot]));
         for (std::size_t player = 0; player < believed.size(); ++player) {
             if (believed[player])
-                add(index, beliefProblem(int(player) + 1, section.read(beliefs[player])));
+                add(index, beliefProblem(int(player) + 1, section.view(beliefs[player])));
         }
     }
 
     void creature(int index)
     {
-        add(index, creatureProblem(read(index, u"creature"), read(index, u"Zeile")));
+        add(index, creatureProblem(view(index, u"creature"), view(index, u"Zeile")));
     }
 
     // Buildings and villagers belong to a village centre, a villager lives in a hut. A
@@ -300,7 +300,7 @@ private:
         if (!stated
             || !(villager || std::holds_alternative<AbodeKind>(editor) || std::holds_alternative<StockKind>(editor)))
             return;
-        if (const auto problem = centreProblem(state_.objects(), names_, read(index, u"c1"), villager)) {
+        if (const auto problem = centreProblem(state_.objects(), names_, view(index, u"c1"), villager)) {
             // A building's is said when its statement names the town the script never makes.
             if (villager)
                 add(index, problem);
@@ -308,7 +308,7 @@ private:
                 missingCentres_.insert(index, problem->text);
         }
         if (villager)
-            add(index, hutProblem(state_.objects(), names_, read(index, u"c2")));
+            add(index, hutProblem(state_.objects(), names_, view(index, u"c2")));
     }
 
     bool confirmedStatements(int index, const ObjectKind& kind) const
