@@ -23,9 +23,11 @@ EntryText::EntryText(QStringView text)
 
 EntryText& EntryText::operator=(const EntryText& other) noexcept
 {
+    // `other` may be this text itself, which release() empties.
+    Block* const block = other.block_;
     other.retain();
     release();
-    block_ = other.block_;
+    block_ = block;
     return *this;
 }
 
@@ -50,12 +52,23 @@ void EntryText::release()
 
 EntryKey::EntryKey(QStringView spelling)
 {
+    // Each thread asks its own table first, without a lock: a map file brings the same
+    // few keys some 180,000 times.
+    thread_local QHash<QString, EntryText> seen;
+    const QString borrowed = QString::fromRawData(spelling.constData(), spelling.size());
+    if (const auto known = seen.constFind(borrowed); known != seen.cend()) {
+        text_ = *known;
+        return;
+    }
     // Never let go of: what the program's windows write and what files bring.
     static QMutex mutex;
     static QHash<QString, EntryText> keys;
-    const QMutexLocker lock(&mutex);
-    auto known = keys.constFind(QString::fromRawData(spelling.constData(), spelling.size()));
-    if (known == keys.cend())
-        known = keys.insert(spelling.toString(), EntryText(spelling));
-    text_ = *known;
+    {
+        const QMutexLocker lock(&mutex);
+        auto known = keys.constFind(borrowed);
+        if (known == keys.cend())
+            known = keys.insert(spelling.toString(), EntryText(spelling));
+        text_ = *known;
+    }
+    seen.insert(spelling.toString(), text_);
 }
