@@ -31,7 +31,6 @@ public:
     const void* data() const { return block_; }
 
     friend bool operator==(const EntryText& a, const EntryText& b) { return a.block_ == b.block_ || a.view() == b.view(); }
-    friend bool operator==(const EntryText& a, QStringView b) { return a.view() == b; }
     friend size_t qHash(const EntryText& text, size_t seed = 0) { return qHash(text.view(), seed); }
 
 private:
