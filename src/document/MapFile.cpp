@@ -152,8 +152,6 @@ public:
                 into.entries.push_back({key, it.value().toString()});
         }
     }
-
-private:
 };
 
 QString parseProblem(const QByteArray& bytes, const QJsonParseError& error)

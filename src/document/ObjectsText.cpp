@@ -1,7 +1,5 @@
 #include "document/ObjectsText.h"
 
-
-#include <QHash>
 #include <QLocale>
 #include <QStringDecoder>
 #include <algorithm>

@@ -95,17 +95,8 @@ void ImportedMap::store(const StoreBatch& batch)
     const QString& name = batch.entries().front().section;
     OwnSection section;
     section.entries.reserve(batch.entries().size());
-    for (const StoreBatch::Entry& entry : batch.entries()) {
-        // The editors store their keys from texts made once: the same characters every time,
-        // found without comparing them.
-        auto known = std::find_if(keys_.begin(), keys_.end(),
-                                  [&](const Key& key) { return key.spelling.constData() == entry.key.constData(); });
-        if (known == keys_.end())
-            known = std::find_if(keys_.begin(), keys_.end(), [&](const Key& key) { return key.spelling == entry.key; });
-        if (known == keys_.end())
-            known = keys_.insert(keys_.end(), {entry.key, entry.key});
-        section.entries.push_back({known->text, *values_.insert(entry.value)});
-    }
+    for (const StoreBatch::Entry& entry : batch.entries())
+        section.entries.push_back({entry.key, *values_.insert(entry.value)});
     content_.sections.emplace(SectionName{name == object ? object : name}, std::move(section));
 }
 

@@ -49,10 +49,5 @@ private:
     MapContent content_;
     ImportNotes notes_;
     QHash<quint64, int> huts_; // by position: the first hut's record
-    struct Key {
-        QString spelling;
-        EntryKey text;
-    };
-    std::vector<Key> keys_; // every key stored so far, each held once
     QSet<EntryText> values_; // every value stored so far, each held once
 };
